@@ -1,0 +1,49 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
+    CommandLine line;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--frames" || arg == "--dt" || arg == "--seed") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            bool ok = arg == "--frames" ? ParseNumber(*text, line.frames) && line.frames >= 0
+                      : arg == "--dt"   ? ParseNumber(*text, line.dt) && line.dt > 0
+                                        : ParseNumber(*text, line.seed.emplace());
+            if (!ok) {
+                error = "bad value for " + arg + ": " + *text;
+                return std::nullopt;
+            }
+        } else if (arg == "--data-dir" || arg == "--resources") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            (arg == "--data-dir" ? line.dataDir : line.resources) = *text;
+        } else {
+            error = "unknown argument: " + arg;
+            return std::nullopt;
+        }
+    }
+    return line;
+}

@@ -1,0 +1,72 @@
+# Helpers that turn the folder layout into targets.
+include(GoogleTest)
+
+# ct_library(NAME DEPS ...): the sources of src/NAME as library ct::NAME; headers are included as
+# "NAME/Header.h" from src/.
+function(ct_library name)
+  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  if(sources)
+    add_library(ct_${name} STATIC ${sources})
+    target_include_directories(ct_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(ct_${name} PUBLIC ${L_DEPS})
+  else()
+    add_library(ct_${name} INTERFACE)
+    target_include_directories(ct_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(ct_${name} INTERFACE ${L_DEPS})
+  endif()
+  add_library(ct::${name} ALIAS ct_${name})
+endfunction()
+
+# Every game and framework library, for the executables and the whole-game tests.
+set(CT_ALL_LIBRARIES ct::platform ct::services ct::net ct::engine ct::rules ct::playfield
+    ct::gamescreen ct::effects ct::screens)
+
+# ct_tests(FOLDER): tests/FOLDER/*.cpp as one GoogleTest program, labelled FOLDER in CTest.
+# Files named *_main.cpp are helper programs that a test starts, one executable each.
+function(ct_tests folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  file(GLOB helpers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*_main.cpp)
+  if(helpers)
+    list(REMOVE_ITEM sources ${helpers})
+  endif()
+  if(NOT sources)
+    return()
+  endif()
+  set(target ${folder}_tests)
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${CT_ALL_LIBRARIES} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    CT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  foreach(helper ${helpers})
+    get_filename_component(helper_name ${helper} NAME_WE)
+    string(REPLACE "_main" "" helper_name ${helper_name})
+    add_executable(${helper_name} ${helper})
+    target_link_libraries(${helper_name} PRIVATE ${CT_ALL_LIBRARIES})
+    add_dependencies(${target} ${helper_name})
+  endforeach()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    PROPERTIES LABELS ${folder})
+endfunction()
+
+# bench/*.cpp as one Google Benchmark program, critter-bench.
+function(ct_benchmarks)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(critter-bench ${sources})
+  target_include_directories(critter-bench PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+  target_link_libraries(critter-bench PRIVATE ${CT_ALL_LIBRARIES} benchmark::benchmark_main)
+  target_compile_definitions(critter-bench PRIVATE CT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# resources/ is copied beside the executables, where the game looks for it by default.
+function(ct_copy_resources)
+  add_custom_target(resources ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/resources
+            ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/resources
+    COMMENT "Copying resources")
+endfunction()

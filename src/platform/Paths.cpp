@@ -1,0 +1,53 @@
+#include "platform/Paths.h"
+
+#include "platform/Log.h"
+
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+std::optional<std::filesystem::path> g_resourceRoot;
+std::optional<std::filesystem::path> g_dataFolder;
+
+std::filesystem::path DefaultResourceRoot() {
+    std::error_code error;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "resources";
+    return exe.parent_path() / "resources";
+}
+
+std::filesystem::path DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "critter-tower";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/critter-tower";
+    return std::filesystem::current_path() / "critter-tower-data";
+}
+
+}  // namespace
+
+const std::filesystem::path& ResourceRoot() {
+    if (!g_resourceRoot) g_resourceRoot = DefaultResourceRoot();
+    return *g_resourceRoot;
+}
+
+void SetResourceRoot(std::filesystem::path root) {
+    g_resourceRoot = std::move(root);
+}
+
+const std::filesystem::path& DataFolder() {
+    if (!g_dataFolder) SetDataFolder(DefaultDataFolder());
+    return *g_dataFolder;
+}
+
+void SetDataFolder(std::filesystem::path folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Log::Error("cannot create the data folder {}: {}", folder.string(), error.message());
+    g_dataFolder = std::move(folder);
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+// Where the game finds its resources and keeps the player's files.
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+// The resource root: set from --resources, else "resources" beside the executable.
+const std::filesystem::path& ResourceRoot();
+void SetResourceRoot(std::filesystem::path root);
+
+// The user data folder: set from --data-dir, else $XDG_DATA_HOME/critter-tower, else
+// ~/.local/share/critter-tower. Created on first use.
+const std::filesystem::path& DataFolder();
+void SetDataFolder(std::filesystem::path folder);
+
+}  // namespace platform

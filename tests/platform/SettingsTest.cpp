@@ -1,0 +1,59 @@
+#include "platform/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using platform::Settings;
+
+namespace {
+
+struct SettingsFolders : ::testing::Test {
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("settings-test-" + std::to_string(::getpid()));
+    void SetUp() override {
+        std::filesystem::create_directories(root / "res/Config");
+        std::filesystem::create_directories(root / "data");
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    void Write(const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(root / file) << text;
+    }
+};
+
+}  // namespace
+
+TEST_F(SettingsFolders, DataFolderOverridesResourcesAndEnvironmentOverridesBoth) {
+    Write("res/Config/settings.json",
+          R"({"socket_address":"10.0.0.1","socket_port":1155,"salt":"a"})");
+    Write("data/settings.json", R"({"socket_port":2000,"salt":"b"})");
+    ::setenv("CRITTER_TOWER_SALT", "from-env", 1);
+    auto settings = Settings::Load(root / "res", root / "data");
+    ::unsetenv("CRITTER_TOWER_SALT");
+
+    EXPECT_EQ(settings.GetString("socket_address", ""), "10.0.0.1");
+    EXPECT_EQ(settings.GetInt("socket_port", 0), 2000);
+    EXPECT_EQ(settings.GetString("salt", ""), "b");
+    EXPECT_FALSE(settings.GetString("missing").has_value());
+}
+
+TEST_F(SettingsFolders, EnvironmentIsReadAtLookup) {
+    Settings settings(nlohmann::json{{"bundle_key", 1}});
+    ::setenv("CRITTER_TOWER_BUNDLE_KEY", "77", 1);
+    EXPECT_EQ(settings.GetInt("bundle_key", 0), 77);
+    ::unsetenv("CRITTER_TOWER_BUNDLE_KEY");
+    EXPECT_EQ(settings.GetInt("bundle_key", 0), 1);
+}
+
+TEST_F(SettingsFolders, MalformedFileIsSkippedAndTheOtherStillCounts) {
+    Write("res/Config/settings.json", R"({"socket_port":1155})");
+    Write("data/settings.json", "{not json");
+    auto settings = Settings::Load(root / "res", root / "data");
+    EXPECT_EQ(settings.GetInt("socket_port", 0), 1155);
+}
+
+TEST(Settings, EnvironmentNameOfAKey) {
+    EXPECT_EQ(platform::SettingEnvironmentName("http.sign-salt"), "CRITTER_TOWER_HTTP_SIGN_SALT");
+}
