@@ -20,3 +20,16 @@ void MainGameView::initGameView() {
     m_isAddTxt = false;
     m_AddTxtTimes = 0;
 }
+
+void MainGameView::endGameView(bool isWin) {
+    if (m_isEnd) return;
+    m_isEnd = true;
+    if (!isWin) return;
+    auto& game = GameManager::Instance();
+    game.m_UserInfo->m_missInd += 1;
+    game.OnPause();
+    if (m_scoreVal > game.m_UserInfo->m_hightSrc) {
+        game.m_UserInfo->m_hightSrc = m_scoreVal;
+        game.OnPause();
+    }
+}
