@@ -2,6 +2,8 @@
 
 #include "platform/Log.h"
 
+#include <algorithm>
+
 namespace platform {
 
 std::shared_ptr<detail::TweenCore> Tween::Core() const {
@@ -44,7 +46,7 @@ Tween& Tween::SetDelay(float seconds) {
 
 Tween& Tween::SetLoops(int count, LoopType type) {
     if (auto core = Controllable("SetLoops")) {
-        core->m_loops = count < 0 ? -1 : count;
+        core->m_loops = count < 0 ? -1 : std::max(count, 1);
         core->m_loopType = type;
     }
     return *this;

@@ -26,7 +26,8 @@ public:
     // Settings take effect when the tween starts playing; set them right after creating it.
     Tween& SetEase(Ease ease);
     Tween& SetDelay(float seconds);
-    // count: number of plays, -1 forever. Inside a sequence an endless tween plays once.
+    // count: number of plays (at least 1), -1 forever. Inside a sequence an endless tween plays
+    // once.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     // The key that Tweens::Pause(target) and Tweens::Kill(target) find this tween by.
     Tween& SetTarget(const void* target);
