@@ -79,7 +79,7 @@ void TweenCore::FireEnd() {
 }
 
 void TweenCore::Rewind() {
-    if (m_started && !m_killed) RewindValues();
+    if (m_started && !m_killed && Alive()) RewindValues();
     m_loop = 0;
     m_completeFired = false;
     m_rendered = -1.0;
