@@ -21,6 +21,7 @@ std::optional<glm::vec2> CanvasToLocal(const glm::mat4& localToCanvas, glm::vec2
 }
 
 bool RectContains(glm::vec2 size, glm::vec2 localPoint) {
+    if (size.x <= 0.0f || size.y <= 0.0f) return false;
     return std::abs(localPoint.x) <= size.x * 0.5f && std::abs(localPoint.y) <= size.y * 0.5f;
 }
 

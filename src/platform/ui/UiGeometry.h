@@ -13,7 +13,7 @@ namespace platform {
 // widget is turned edge-on (or scaled to nothing) and so covers no area.
 std::optional<glm::vec2> CanvasToLocal(const glm::mat4& localToCanvas, glm::vec2 canvasPoint);
 
-// Edges count as inside.
+// Edges count as inside; a rect without area contains nothing.
 bool RectContains(glm::vec2 size, glm::vec2 localPoint);
 
 bool RectHit(const glm::mat4& localToCanvas, glm::vec2 size, glm::vec2 canvasPoint);
