@@ -14,6 +14,12 @@ using testing::IsEmpty;
 
 namespace {
 
+// Lets the pointer through on the left half of the screen.
+class LeftHole : public Component, public RaycastFilter {
+public:
+    bool RaycastLocationValid(glm::vec2 screenPoint) const override { return screenPoint.x >= 360; }
+};
+
 // The click of a tap goes to the top-most widget that takes the pointer.
 TEST(UiEventSystem, TapClicksTheTopMostWidget) {
     struct Case {
@@ -106,6 +112,20 @@ TEST(UiEventSystem, TapClicksTheTopMostWidget) {
          },
          {0, 0},
          "menu"},
+        {"a raycast filter lets the pointer through where it refuses",
+         [](UiScene& ui) {
+             ui.Pressable("under", {0, 0}, {400, 100});
+             ui.Pressable("overlay", {0, 0}, {400, 100}).AddComponent<LeftHole>();
+         },
+         {-100, 0},
+         "under"},
+        {"a raycast filter keeps the pointer where it agrees",
+         [](UiScene& ui) {
+             ui.Pressable("under", {0, 0}, {400, 100});
+             ui.Pressable("overlay", {0, 0}, {400, 100}).AddComponent<LeftHole>();
+         },
+         {100, 0},
+         "overlay"},
         {"outside every widget",
          [](UiScene& ui) {
              ui.Pressable("button", {0, 0}, {100, 100});

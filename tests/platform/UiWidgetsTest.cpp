@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiLayout.h"
+#include "platform/ui/UiMethods.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -144,6 +145,42 @@ TEST(UiTemplates, CopiesPointTheirWidgetsIntoTheCopy) {
     EXPECT_EQ(label.m_text, "");
     EXPECT_EQ(listenerCalls, 0);
     EXPECT_EQ(copyToggle->Group(), copy.GetComponent<ToggleGroup>());
+}
+
+class Shop : public Component {
+public:
+    void clickBack() { log.push_back("back"); }
+    void selectInd(int ind) { log.push_back("select " + std::to_string(ind)); }
+    std::vector<std::string> log;
+};
+
+TEST(UiMethods, FilesBindRegisteredMethodsWithTheirArgument) {
+    UiMethods::Add("Shop", "clickBack", &Shop::clickBack);
+    UiMethods::Add("Shop", "selectInd", &Shop::selectInd);
+    UiScene ui;
+    auto& shop = ui.scene.CreateObject({.name = "shop"}).AddComponent<Shop>();
+    UiEvent<> click;
+    std::string error;
+    for (auto [method, argument] :
+         {std::pair<const char*, std::optional<int>>{"clickBack", {}}, {"selectInd", 2}}) {
+        auto bound = UiMethods::Bind(shop, "Shop", method, argument, error);
+        ASSERT_TRUE(bound) << error;
+        click.AddBoundCall(std::move(*bound));
+    }
+    click.Invoke();
+    EXPECT_THAT(shop.log, ElementsAre("back", "select 2"));
+
+    struct Refused {
+        const char* method;
+        std::optional<int> argument;
+        const char* error;
+    };
+    for (const Refused& r : {Refused{"clickShot", {}, "Shop has no bindable method clickShot"},
+                             Refused{"selectInd", {}, "Shop.selectInd needs an int argument"},
+                             Refused{"clickBack", 1, "Shop.clickBack takes no argument"}}) {
+        EXPECT_FALSE(UiMethods::Bind(shop, "Shop", r.method, r.argument, error));
+        EXPECT_EQ(error, r.error);
+    }
 }
 
 }  // namespace
