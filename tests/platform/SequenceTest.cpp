@@ -229,3 +229,16 @@ TEST_F(SequenceTest, RefusesBadBuildsWithAWarning) {
     EXPECT_FLOAT_EQ(s.Duration(), 1.0f);
     EXPECT_TRUE(inner.IsPlaying());
 }
+
+TEST_F(SequenceTest, FrameStepsLandOnRoundTimes) {
+    int called = 0;
+    Sequence s = tweens.NewSequence();
+    s.Append(To(x, 1.0f, 1.0f)).InsertCallback(0.5f, [&] { ++called; });
+    Advance(0.48f, 0.02f);
+    EXPECT_EQ(called, 0);
+    tweens.Update(0.02f, 0.02f);  // the 25th frame
+    EXPECT_EQ(called, 1);
+    Advance(0.5f, 0.02f);  // the 50th
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(x, 1.0f);
+}

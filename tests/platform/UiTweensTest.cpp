@@ -1,5 +1,10 @@
 #include "platform/tween/UiTweens.h"
 
+#include "platform/tween/TweenPhase.h"
+#include "platform/ui/Text.h"
+
+#include "RuntimeFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/vec4.hpp>
@@ -58,3 +63,61 @@ TEST_F(UiTweensTest, FillAmountStaysWithinZeroAndOne) {
     EXPECT_EQ(fill, 1.0f);
     EXPECT_EQ(tweens.Pause(&ring), 1);
 }
+
+namespace platform {
+namespace {
+
+class WidgetTweensTest : public testing::RuntimeTest {
+protected:
+    WidgetTweensTest() { loop.Hooks().tweens = RunTweenPhase; }
+    ~WidgetTweensTest() override { Tweens::Main().KillAll(); }
+};
+
+TEST_F(WidgetTweensTest, OverlayFadesOutLinearlyAndHidesWhenDone) {
+    GameObject& overlay = Make("Loading");
+    Image& image = overlay.AddComponent<Image>();
+    image.SetColor({1, 1, 1, 1});
+    DOFade(image, 0.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { overlay.SetActive(false); });
+    Frames(25);
+    EXPECT_NEAR(image.GetColor().a, 0.5f, 1e-4f);
+    EXPECT_EQ(image.GetColor().r, 1.0f);
+    Frames(25);
+    EXPECT_EQ(image.GetColor().a, 0.0f);
+    EXPECT_FALSE(overlay.ActiveSelf());
+}
+
+TEST_F(WidgetTweensTest, TextFadeTowards255IsOpaqueAfterOneFrame) {
+    Text& text = Make("Score").AddComponent<Text>();
+    text.SetColor({0.5f, 0.5f, 0.5f, 0.0f});
+    DOFade(text, 255.0f, 0.2f).SetEase(Ease::Linear);
+    Frame();
+    EXPECT_EQ(text.GetColor(), glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+}
+
+TEST_F(WidgetTweensTest, FillAndColourOfAnImageByItsObject) {
+    GameObject& ring = Make("Ring");
+    Image& image = ring.AddComponent<Image>();
+    image.m_type = ImageType::Filled;
+    image.SetFillAmount(0.0f);
+    DOFillAmount(image, 1.0f, 1.0f).SetEase(Ease::Linear);
+    DOColor(image, {0, 0, 0, 1}, 1.0f).SetEase(Ease::Linear);
+    Frames(25);
+    EXPECT_NEAR(image.GetFillAmount(), 0.5f, 1e-4f);
+    EXPECT_NEAR(image.GetColor().r, 0.5f, 1e-4f);
+    EXPECT_EQ(Tweens::Main().Pause(&ring), 2);
+    Frames(25);
+    EXPECT_NEAR(image.GetFillAmount(), 0.5f, 1e-4f);
+}
+
+TEST_F(WidgetTweensTest, ATweenOfADestroyedWidgetStopsQuietly) {
+    GameObject& tip = Make("Tip");
+    Text& text = tip.AddComponent<Text>();
+    Tween fade = DOFade(text, 0.0f, 0.8f);
+    Frame();
+    Destroy(tip);
+    Frames(2);
+    EXPECT_FALSE(fade.IsActive());
+}
+
+}  // namespace
+}  // namespace platform

@@ -3,8 +3,19 @@
 #include "platform/tween/SequenceCore.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
+namespace {
+
+// Frame deltas summed in floating point fall a hair short of round times (fifty frames of 0.02 s
+// make 0.99999998 s); at microsecond resolution a 1 s tween ends on the fiftieth frame and a
+// callback at 0.5 s fires on the twenty-fifth.
+double ToMicroseconds(double seconds) {
+    return std::round(seconds * 1e6) / 1e6;
+}
+
+}  // namespace
 
 Tweens::~Tweens() {
     KillAll();
@@ -35,7 +46,7 @@ void Tweens::Update(float dt, float unscaledDt) {
         float step = tween->m_unscaled ? unscaledDt : dt;
         if (step <= 0.0f) continue;
         tween->m_elapsed += step;
-        tween->Render(std::min(tween->m_elapsed, tween->Span()));
+        tween->Render(std::min(ToMicroseconds(tween->m_elapsed), tween->Span()));
         if (tween->Finished()) tween->Kill();
     }
     std::erase_if(m_tweens, [](const auto& tween) { return tween->m_killed || tween->m_parent; });

@@ -1,8 +1,13 @@
-// Shortcut tweens for UI colours and fills, over a getter and a setter of the widget's value. C is
-// a colour with float channels r, g, b, a on the 0..1 scale (glm::vec4 qualifies).
+// Shortcut tweens for UI colours and fills: on the widgets, and over a getter and a setter for
+// anything else with a colour. A colour type C has float channels r, g, b, a on the 0..1 scale
+// (glm::vec4 qualifies).
 #pragma once
 
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+
+#include <glm/vec4.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -34,5 +39,12 @@ Tween DOColor(std::function<C()> get, std::function<void(const C&)> set, const C
 // Fill amount of an image, clamped to 0..1.
 Tween DOFillAmount(std::function<float()> get, std::function<void(float)> set, float end,
                    float duration, const void* target = nullptr, Tweens& tweens = Tweens::Main());
+
+// On widgets. Each tween's target is the widget's GameObject; once the widget is destroyed the
+// tween stops quietly at its next step.
+Tween DOFade(Graphic& graphic, float end, float duration, Tweens& tweens = Tweens::Main());
+Tween DOColor(Graphic& graphic, const glm::vec4& end, float duration,
+              Tweens& tweens = Tweens::Main());
+Tween DOFillAmount(Image& image, float end, float duration, Tweens& tweens = Tweens::Main());
 
 }  // namespace platform
