@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using platform::Ease;
 using platform::LogCapture;
 using platform::LoopType;
@@ -186,4 +188,22 @@ TEST_F(TweenTest, ZeroDurationLandsOnTheEndAtTheFirstUpdate) {
     tweens.Update(0.016f, 0.016f);
     EXPECT_EQ(x, 3.0f);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(TweenTest, BadTimesCountAsZero) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ToX(10.0f, nan);
+    ToY(10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(-3.0f);
+    tweens.Update(nan, nan);
+    tweens.Update(std::numeric_limits<float>::infinity(), 1.0f);
+    tweens.Update(-1.0f, -1.0f);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_EQ(y, 0.0f);
+    tweens.Update(0.5f, 0.5f);
+    EXPECT_EQ(x, 10.0f);
+    EXPECT_EQ(y, 5.0f);
+
+    platform::Sequence s = tweens.NewSequence();
+    s.Insert(-1.0f, ToX(0.0f, 1.0f)).InsertCallback(nan, [] {}).AppendInterval(nan);
+    EXPECT_EQ(s.Duration(), 1.0f);
 }

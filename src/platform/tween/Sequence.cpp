@@ -4,6 +4,14 @@
 #include "platform/tween/SequenceCore.h"
 
 namespace platform {
+namespace {
+
+// Times before the start, and NaN, count as 0.
+float NonNegative(float seconds) {
+    return seconds > 0.0f ? seconds : 0.0f;
+}
+
+}  // namespace
 
 std::shared_ptr<detail::SequenceCore> Sequence::Buildable(const char* operation) const {
     auto core = std::static_pointer_cast<detail::SequenceCore>(Core());
@@ -34,7 +42,7 @@ Sequence& Sequence::Add(const char* operation, Place place, float at, Tween twee
     }
     if (place == Place::End) at = core->m_duration;
     if (place == Place::WithLast) at = core->m_lastTweenStart;
-    core->Add(at < 0.0f ? 0.0f : at, std::move(child));
+    core->Add(NonNegative(at), std::move(child));
     return *this;
 }
 
@@ -51,12 +59,13 @@ Sequence& Sequence::Join(Tween tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (auto core = Buildable("AppendInterval")) core->Extend(core->m_duration + seconds);
+    if (auto core = Buildable("AppendInterval"))
+        core->Extend(core->m_duration + NonNegative(seconds));
     return *this;
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
-    if (auto core = Buildable("PrependInterval"); core && seconds > 0.0f) core->Prepend(seconds);
+    if (auto core = Buildable("PrependInterval")) core->Prepend(NonNegative(seconds));
     return *this;
 }
 
@@ -68,7 +77,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 
 Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
     if (auto core = Buildable("InsertCallback"))
-        core->AddCallback(at < 0.0f ? 0.0f : at, std::move(callback));
+        core->AddCallback(NonNegative(at), std::move(callback));
     return *this;
 }
 

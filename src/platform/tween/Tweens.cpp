@@ -44,7 +44,7 @@ void Tweens::Update(float dt, float unscaledDt) {
         detail::TweenCore* tween = m_tweens[i].get();
         if (tween->m_killed || tween->m_parent || !tween->m_playing) continue;
         float step = tween->m_unscaled ? unscaledDt : dt;
-        if (step <= 0.0f) continue;
+        if (!(step > 0.0f) || !std::isfinite(step)) continue;
         tween->m_elapsed += step;
         tween->Render(std::min(ToMicroseconds(tween->m_elapsed), tween->Span()));
         if (tween->Finished()) tween->Kill();

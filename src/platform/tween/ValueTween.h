@@ -30,7 +30,7 @@ public:
 
     ValueTween(Getter get, Setter set, T end, float duration)
         : m_get(std::move(get)), m_set(std::move(set)), m_end(std::move(end)) {
-        m_duration = duration;
+        m_duration = duration > 0.0f ? duration : 0.0f;  // NaN too
     }
 
     Path m_path;
