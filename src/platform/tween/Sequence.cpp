@@ -14,7 +14,7 @@ float NonNegative(float seconds) {
 }  // namespace
 
 std::shared_ptr<detail::SequenceCore> Sequence::Buildable(const char* operation) const {
-    auto core = std::static_pointer_cast<detail::SequenceCore>(Core());
+    auto core = std::dynamic_pointer_cast<detail::SequenceCore>(Core());
     if (!core) return nullptr;
     if (core->m_parent || core->m_elapsed > 0.0 || core->Started()) {
         Log::Warning("Sequence: {} ignored, the sequence is {}", operation,

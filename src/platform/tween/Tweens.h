@@ -1,5 +1,5 @@
 // The tween manager: creates tweens and sequences and advances them once per frame, in the frame
-// loop's tween phase (after Update and the delayed calls, before LateUpdate).
+// loop's tween phase (after Update and the delayed calls, before LateUpdate). Main thread only.
 #pragma once
 
 #include "platform/tween/Sequence.h"
@@ -41,8 +41,8 @@ public:
     // unscaled). Tweens created meanwhile start at the next call; finished ones are killed.
     void Update(float dt, float unscaledDt);
 
-    // Every top-level tween whose target, or the target of a tween nested in it, is target.
-    // Return how many tweens they reached.
+    // Every top-level tween whose target, or the target of a tween nested in it, is target (for
+    // the shortcuts, a GameObject*). Return how many top-level tweens they reached.
     int Pause(const void* target);
     int Play(const void* target);
     int Kill(const void* target);
