@@ -33,7 +33,8 @@ void BM_FrameWithIdleComponents(benchmark::State& state) {
         object.AddComponent<Idle>();
     }
     FrameLoop loop;
-    for (auto _ : state) loop.Tick(1.0f / 60.0f);
+    for (auto _ : state)
+        loop.Tick(1.0f / 60.0f);
     SceneLoading::Reset();
 }
 BENCHMARK(BM_FrameWithIdleComponents)->Unit(benchmark::kMicrosecond);

@@ -20,7 +20,8 @@ int RunHeadless(const CommandLine& line) {
     platform::FrameLoop loop(&input);
     if (!platform::SceneLoading::Load("Start"))
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Start"));
-    for (int frame = 0; frame < line.frames; ++frame) loop.Tick(static_cast<float>(line.dt));
+    for (int frame = 0; frame < line.frames; ++frame)
+        loop.Tick(static_cast<float>(line.dt));
     platform::SceneLoading::Reset();
     return 0;
 }

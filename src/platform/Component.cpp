@@ -76,7 +76,15 @@ void Component::StopAllCoroutines() {
 void Destroy(Component& component) {
     if (component.m_destroyRequested) return;
     component.m_destroyRequested = true;
-    component.m_gameObject->GetScene().QueueDestroy(component.Id());
+    component.GetGameObject().GetScene().QueueDestroy(component.Id());
+}
+
+void DestroyImmediate(Component& component) {
+    const ObjectId id = component.Id();
+    Scene& scene = component.GetGameObject().GetScene();
+    scene.RunDestroyHooks(component);
+    if (auto* still = dynamic_cast<Component*>(Object::Find(id)))
+        still->GetGameObject().GetScene().Delete(*still);
 }
 
 }  // namespace platform

@@ -118,6 +118,7 @@ private:
     friend class Transform;
     friend void Destroy(GameObject&);
     friend void Destroy(Component&);
+    friend void DestroyImmediate(GameObject&);
     GameObject(Scene& scene, const GameObjectDef& def);
 
     void Attach(std::unique_ptr<Component> component);
@@ -150,5 +151,8 @@ private:
 // Deferred: the object and its subtree go at the end of the frame, after LateUpdate and before
 // drawing; until then they answer and Refs to them are not null. Safe to ask twice.
 void Destroy(GameObject& object);
+// At once: hooks run and the object is gone when the call returns. Never from a hook of the object
+// itself or its subtree (the code running would be deleted under it); prefer Destroy.
+void DestroyImmediate(GameObject& object);
 
 }  // namespace platform

@@ -76,7 +76,6 @@ GameObject& Copy(const GameObject& original, Scene& scene, Transform* parent, Co
     return copy;
 }
 
-
 Scene& TargetScene(const GameObject& original, Transform* parent) {
     Scene* scene = parent ? &parent->GetGameObject().GetScene() : SceneLoading::Active();
     return scene ? *scene : original.GetScene();

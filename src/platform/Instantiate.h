@@ -21,8 +21,8 @@ GameObject& Instantiate(const GameObject& original, Scene& scene);
 // null when that component could not be copied.
 Component* InstantiateComponent(const Component& original, Transform* parent);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original,
+                                                        Transform* parent = nullptr) {
     return static_cast<T*>(InstantiateComponent(original, parent));
 }
 
