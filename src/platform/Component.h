@@ -110,5 +110,7 @@ private:
 
 // Deferred: the component goes at the end of the frame. Safe to ask twice.
 void Destroy(Component& component);
+// At once, with the same caution as DestroyImmediate(GameObject&).
+void DestroyImmediate(Component& component);
 
 }  // namespace platform

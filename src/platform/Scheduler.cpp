@@ -111,7 +111,11 @@ void Scheduler::RunCalls() {
     });
     for (Call* call : due) {
         // An earlier call of this pass may have cancelled it or destroyed its host's scene.
-        if (call->cancelled || !Object::Find(call->host)) continue;
+        if (call->cancelled) continue;
+        if (!Object::Find(call->host)) {
+            call->cancelled = true;
+            continue;
+        }
         if (call->repeat) {
             call->due += call->period;
         } else {

@@ -91,6 +91,32 @@ TEST_F(Tasks, WaitsForAnAsyncOperationAndNestedTasks) {
     EXPECT_EQ(steps, (std::vector<std::string>{"child", "child done", "parent"}));
 }
 
+TEST_F(Tasks, WaitsForAnyRequestOrCondition) {
+    struct Request {
+        bool done = false;
+        bool isDone() const { return done; }
+    };
+    auto request = std::make_shared<Request>();
+    bool flag = false;
+    auto task = [&]() -> Task {
+        co_await WaitFor(request);
+        steps.push_back("request");
+        co_await WaitUntil{[&] { return flag; }};
+        steps.push_back("flag");
+        co_await WaitUntil{[] { return true; }};  // already true: no frame lost
+        steps.push_back("at once");
+    };
+    host.StartCoroutine(task());
+    Frame();
+    EXPECT_TRUE(steps.empty());
+    request->done = true;
+    Frame();
+    EXPECT_EQ(steps, (std::vector<std::string>{"request"}));
+    flag = true;
+    Frame();
+    EXPECT_EQ(steps, (std::vector<std::string>{"request", "flag", "at once"}));
+}
+
 TEST_F(Tasks, StopAllFromInsideATaskIsSafe) {
     auto selfStopping = [&]() -> Task {
         co_await NextFrame{};

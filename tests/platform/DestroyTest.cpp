@@ -105,6 +105,23 @@ TEST_F(Destruction, DestroyAskedByADestroyHookRunsInTheSameFlush) {
     EXPECT_EQ(scene().ObjectCount(), 0u);
 }
 
+TEST_F(Destruction, DestroyImmediateRunsHooksAndDeletesAtOnce) {
+    GameObject& parent = Make("p");
+    GameObject& child = Make("c", &parent);
+    child.AddComponent<Recorder>(&journal, "c");
+    auto& extra = parent.AddComponent<Recorder>(&journal, "p");
+    Ref<GameObject> childRef = child;
+    Take();
+    DestroyImmediate(extra);
+    EXPECT_THAT(Take(), ::testing::ElementsAre("p.OnDisable", "p.OnDestroy"));
+    EXPECT_EQ(parent.GetComponent<Recorder>(), nullptr);
+    DestroyImmediate(parent);
+    EXPECT_THAT(Take(), ::testing::ElementsAre("c.OnDisable", "c.OnDestroy"));
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+    Frame();
+}
+
 TEST_F(Destruction, RefToAReusedSlotStaysNull) {
     Ref<GameObject> old = Make("old");
     Destroy(*old);

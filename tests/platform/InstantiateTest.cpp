@@ -92,3 +92,19 @@ TEST_F(Instantiating, ComponentThatCannotBeCopiedIsReportedAndLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Instantiating, TypedCopyAnswersTheCopiedComponent) {
+    GameObject& root = Make("root");
+    auto& link = root.AddComponent<Link>();
+    link.value = 3;
+    GameObject& parent = Make("parent");
+    Link* copy = Instantiate(link, &parent.GetTransform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, &link);
+    EXPECT_EQ(copy->value, 3);
+    EXPECT_EQ(copy->GetTransform().Parent(), &parent.GetTransform());
+}
+
+}  // namespace

@@ -94,4 +94,16 @@ TEST_F(SceneSwitch, LoadDuringAFrameSwitchesAtItsEnd) {
     EXPECT_EQ(scene().Name(), "MainGame");
 }
 
+TEST_F(SceneSwitch, SwitchAskedForWhileASceneWakesWaitsForTheFrameEnd) {
+    struct LoadOnAwake : Component {
+        void Awake() override { SceneLoading::Load("MainGame"); }
+    };
+    auto start = std::make_unique<Scene>("Start");
+    start->CreateObject({.name = "AppInit"}).AddComponent<LoadOnAwake>();
+    SceneLoading::Replace(std::move(start));
+    EXPECT_EQ(scene().Name(), "Start");
+    Frame();
+    EXPECT_EQ(scene().Name(), "MainGame");
+}
+
 }  // namespace

@@ -29,8 +29,9 @@ TEST(EulerDegrees, AppliesZThenXThenY) {
 }
 
 TEST(EulerDegrees, RoundTrips) {
-    const glm::vec3 cases[] = {{0, 0, 0},   {10, 20, 30},  {45, 0, 0},     {0, 270, 0},
-                               {0, 0, 359}, {80, 170, 10}, {300, 45, 200}, {89.9f, 10, 0}};
+    const glm::vec3 cases[] = {{0, 0, 0},      {10, 20, 30},    {45, 0, 0},
+                               {0, 270, 0},    {0, 0, 359},     {80, 170, 10},
+                               {300, 45, 200}, {89.9f, 10, 30}, {270, 10, 30}};
     for (const glm::vec3& angles : cases) {
         const glm::quat q = QuatFromEulerDegrees(angles);
         const glm::vec3 back = EulerDegrees(q);
