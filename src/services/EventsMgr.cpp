@@ -46,5 +46,6 @@ void EventsMgr::DetachEvent(const std::string& strEventKey, const EventHandler& 
 void EventsMgr::TriggerEvent(const std::string& strEventKey, const std::any& param) {
     if (!m_dicEvents.contains(strEventKey)) AddDelegate(strEventKey);
     std::vector<EventHandler> chain = m_dicEvents[strEventKey];
-    for (const EventHandler& handler : chain) handler(param);
+    for (const EventHandler& handler : chain)
+        handler(param);
 }

@@ -104,7 +104,8 @@ TEST(PublicEventTypeTest, KeysAreTheValueNames) {
         {PUBLIC_EVENT_TYPE::COMMON_DIALOG_OPEN, "COMMON_DIALOG_OPEN"},
         {PUBLIC_EVENT_TYPE::COMMON_DIALOG_CLOSE, "COMMON_DIALOG_CLOSE"},
     };
-    for (auto [type, key] : cases) EXPECT_EQ(EventKey(type), key) << int(type);
+    for (auto [type, key] : cases)
+        EXPECT_EQ(EventKey(type), key) << int(type);
 }
 
 }  // namespace

@@ -9,8 +9,7 @@ namespace testing_support {
 
 class FakeClock {
 public:
-    explicit FakeClock(std::uint64_t startMilliseconds = 1'000'000'000)
-        : m_now(startMilliseconds) {
+    explicit FakeClock(std::uint64_t startMilliseconds = 1'000'000'000) : m_now(startMilliseconds) {
         platform::WallClock::SetSourceForTesting([this] { return m_now; });
     }
     ~FakeClock() { platform::WallClock::SetSourceForTesting(nullptr); }

@@ -101,7 +101,8 @@ TEST_F(TimeTaskManagerTest, TasksAddedFromSeveralThreadsAllRunOnceWithDistinctId
     manager().Tick();
     EXPECT_EQ(ran, kThreads * kEach);
     std::vector<std::uint32_t> all;
-    for (const auto& some : ids) all.insert(all.end(), some.begin(), some.end());
+    for (const auto& some : ids)
+        all.insert(all.end(), some.begin(), some.end());
     std::sort(all.begin(), all.end());
     EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
 }

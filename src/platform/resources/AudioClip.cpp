@@ -9,7 +9,8 @@ namespace {
 
 std::uint32_t Le32(std::string_view bytes, size_t at) {
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | std::uint8_t(bytes[at + i]);
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | std::uint8_t(bytes[at + i]);
     return value;
 }
 
@@ -38,7 +39,8 @@ std::optional<OggPage> ReadOggPage(std::string_view bytes, size_t at) {
     size_t segments = std::uint8_t(bytes[at + 26]);
     if (at + kOggHeader + segments > bytes.size()) return std::nullopt;
     size_t body = 0;
-    for (size_t i = 0; i < segments; ++i) body += std::uint8_t(bytes[at + kOggHeader + i]);
+    for (size_t i = 0; i < segments; ++i)
+        body += std::uint8_t(bytes[at + kOggHeader + i]);
     return OggPage{Le64(bytes, at + 6), Le32(bytes, at + 14), at + kOggHeader + segments, body};
 }
 

@@ -14,7 +14,8 @@ bool ReadReferenceTarget(const nlohmann::json& value, const FileObjects& file, R
                            ? "a reference {\"ref\": path, \"component\": type} or null"
                            : "a reference {\"ref\": path} or null";
     if (!value.is_object() || !value.contains("ref") || !value["ref"].is_string()) {
-        error = fmt::format("expects {}, got {}", form, value.is_object() ? value.dump() : value.type_name());
+        error = fmt::format("expects {}, got {}", form,
+                            value.is_object() ? value.dump() : value.type_name());
         return false;
     }
     for (const auto& [key, member] : value.items()) {
@@ -26,11 +27,12 @@ bool ReadReferenceTarget(const nlohmann::json& value, const FileObjects& file, R
     const std::string& path = value["ref"].get_ref<const std::string&>();
     bool named = value.contains("component");
     if (named != (kind == ReferenceKind::Component)) {
-        error = named ? fmt::format("refers to a component of \"{}\", but the field takes an object",
-                                    path)
-                      : fmt::format("refers to the object \"{}\", but the field takes a component "
-                                    "(add \"component\": type)",
-                                    path);
+        error = named ? fmt::format(
+                            "refers to a component of \"{}\", but the field takes an object", path)
+                      : fmt::format(
+                            "refers to the object \"{}\", but the field takes a component "
+                            "(add \"component\": type)",
+                            path);
         return false;
     }
     GameObject* object = file.FindObject(path, error);
@@ -44,7 +46,8 @@ bool ReadReferenceTarget(const nlohmann::json& value, const FileObjects& file, R
         return true;
     }
     if (!value["component"].is_string()) {
-        error = fmt::format("expects a component type name, got {}", value["component"].type_name());
+        error =
+            fmt::format("expects a component type name, got {}", value["component"].type_name());
         return false;
     }
     const std::string& typeName = value["component"].get_ref<const std::string&>();
@@ -90,7 +93,8 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
 
 std::vector<std::string> ComponentRegistry::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, type] : m_types) names.push_back(name);
+    for (const auto& [name, type] : m_types)
+        names.push_back(name);
     return names;
 }
 

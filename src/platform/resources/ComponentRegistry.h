@@ -57,9 +57,9 @@ struct FieldReader;
 
 // bool, int, float, string, vec2, vec3, colour.
 template <class T>
-    requires requires(const nlohmann::json& value, T& out, std::string& error) {
-        { ReadJsonValue(value, out, error) } -> std::same_as<bool>;
-    }
+requires requires(const nlohmann::json& value, T& out, std::string& error) {
+    { ReadJsonValue(value, out, error) } -> std::same_as<bool>;
+}
 struct FieldReader<T> {
     static bool Read(const nlohmann::json& value, T& out, const FileObjects&, std::string& error) {
         return ReadJsonValue(value, out, error);
@@ -68,7 +68,7 @@ struct FieldReader<T> {
 
 // Enums by their integer value.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct FieldReader<T> {
     static bool Read(const nlohmann::json& value, T& out, const FileObjects&, std::string& error) {
         int number = 0;
@@ -138,8 +138,7 @@ template <class C, class M>
 FieldBinding Field(std::string name, M C::*member) {
     return {std::move(name), [member](Component& component, const nlohmann::json& value,
                                       const FileObjects& file, std::string& error) {
-                return FieldReader<M>::Read(value, static_cast<C&>(component).*member, file,
-                                            error);
+                return FieldReader<M>::Read(value, static_cast<C&>(component).*member, file, error);
             }};
 }
 
@@ -179,7 +178,9 @@ public:
         Add(ComponentType{
             std::move(name),
             [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
-            [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; },
+            [](const Component& component) {
+                return dynamic_cast<const T*>(&component) != nullptr;
+            },
             std::move(fields),
         });
     }

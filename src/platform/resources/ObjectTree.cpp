@@ -46,8 +46,9 @@ public:
 
     bool BuildScene(const nlohmann::json& document) {
         if (!document.is_object())
-            return Fail("", "", "", std::string("expects a scene {\"objects\": [...]}, got ") +
-                                        document.type_name());
+            return Fail(
+                "", "", "",
+                std::string("expects a scene {\"objects\": [...]}, got ") + document.type_name());
         for (const auto& [key, value] : document.items())
             if (key != "objects")
                 return Fail(Join("", key), "", "",
@@ -95,8 +96,8 @@ private:
         std::string objectPath;
     };
 
-    bool Fail(const std::string& pointer, const std::string& objectPath,
-              std::string_view component, std::string_view problem) {
+    bool Fail(const std::string& pointer, const std::string& objectPath, std::string_view component,
+              std::string_view problem) {
         std::string place = pointer.empty() ? "/" : pointer;
         if (objectPath.empty())
             m_error = fmt::format("at {}: {}", place, problem);
@@ -159,8 +160,8 @@ private:
             return Fail(childrenPointer, path, "",
                         std::string("expects an array of objects, got ") + children->type_name());
         for (size_t i = 0; i < children->size(); ++i)
-            if (!BuildNode((*children)[i], Join(childrenPointer, i), path,
-                           &object.GetTransform(), depth + 1))
+            if (!BuildNode((*children)[i], Join(childrenPointer, i), path, &object.GetTransform(),
+                           depth + 1))
                 return false;
         return true;
     }
@@ -228,8 +229,7 @@ private:
             for (const auto& [key, value] : pending.node->items()) {
                 if (key == "type" || key == "enabled") continue;
                 std::string problem;
-                if (!pending.type->FindField(key)->read(*pending.component, value, *this,
-                                                        problem))
+                if (!pending.type->FindField(key)->read(*pending.component, value, *this, problem))
                     return Fail(Join(pending.pointer, key), pending.objectPath, pending.type->name,
                                 fmt::format("field \"{}\" {}", key, problem));
             }
@@ -254,8 +254,8 @@ bool BuildTemplateTree(const nlohmann::json& document, Scene& scene,
     return false;
 }
 
-bool BuildSceneTree(const nlohmann::json& document, Scene& scene,
-                    const ComponentRegistry& registry, std::string& error) {
+bool BuildSceneTree(const nlohmann::json& document, Scene& scene, const ComponentRegistry& registry,
+                    std::string& error) {
     TreeBuilder builder(scene, registry);
     if (builder.BuildScene(document)) return true;
     error = builder.Error();

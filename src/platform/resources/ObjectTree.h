@@ -18,7 +18,7 @@ class Scene;
 // in the scene, which the caller then discards.
 bool BuildTemplateTree(const nlohmann::json& document, Scene& scene,
                        const ComponentRegistry& registry, std::string& error);
-bool BuildSceneTree(const nlohmann::json& document, Scene& scene,
-                    const ComponentRegistry& registry, std::string& error);
+bool BuildSceneTree(const nlohmann::json& document, Scene& scene, const ComponentRegistry& registry,
+                    std::string& error);
 
 }  // namespace platform

@@ -23,12 +23,18 @@ constexpr std::array kText = {".txt"sv, ".json"sv, ".csv"sv, ".bytes"sv};
 
 std::span<const std::string_view> ExtensionsOf(ResourceKind kind) {
     switch (kind) {
-        case ResourceKind::Template: return kTemplate;
-        case ResourceKind::Scene: return kScene;
-        case ResourceKind::Texture: return kTexture;
-        case ResourceKind::Sound: return kSound;
-        case ResourceKind::Material: return kMaterial;
-        case ResourceKind::Text: return kText;
+        case ResourceKind::Template:
+            return kTemplate;
+        case ResourceKind::Scene:
+            return kScene;
+        case ResourceKind::Texture:
+            return kTexture;
+        case ResourceKind::Sound:
+            return kSound;
+        case ResourceKind::Material:
+            return kMaterial;
+        case ResourceKind::Text:
+            return kText;
     }
     return {};
 }

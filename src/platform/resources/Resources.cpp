@@ -34,11 +34,16 @@ std::shared_ptr<Asset> ReadAsset(std::string path, const std::filesystem::path& 
     }
     const ComponentRegistry& registry = ComponentRegistry::Global();
     switch (*KindOfExtension(file.extension().string())) {
-        case ResourceKind::Template: return Prefab::Read(std::move(path), *bytes, registry, error);
-        case ResourceKind::Scene: return SceneFile::Read(std::move(path), *bytes, registry, error);
-        case ResourceKind::Texture: return Texture::Read(std::move(path), *bytes, error);
-        case ResourceKind::Sound: return AudioClip::Read(std::move(path), file, *bytes, error);
-        case ResourceKind::Material: return Material::Read(std::move(path), *bytes, error);
+        case ResourceKind::Template:
+            return Prefab::Read(std::move(path), *bytes, registry, error);
+        case ResourceKind::Scene:
+            return SceneFile::Read(std::move(path), *bytes, registry, error);
+        case ResourceKind::Texture:
+            return Texture::Read(std::move(path), *bytes, error);
+        case ResourceKind::Sound:
+            return AudioClip::Read(std::move(path), file, *bytes, error);
+        case ResourceKind::Material:
+            return Material::Read(std::move(path), *bytes, error);
         case ResourceKind::Text:
             return std::make_shared<TextAsset>(std::move(path), std::move(*bytes));
     }

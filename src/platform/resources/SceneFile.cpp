@@ -10,8 +10,7 @@ SceneFile::SceneFile(std::string path, nlohmann::json document)
     : Asset(std::move(path)), m_document(std::move(document)) {}
 
 std::shared_ptr<SceneFile> SceneFile::Read(std::string path, std::string_view text,
-                                           const ComponentRegistry& registry,
-                                           std::string& error) {
+                                           const ComponentRegistry& registry, std::string& error) {
     std::optional<nlohmann::json> document = ParseJsonText(text, error);
     if (!document) return nullptr;
     auto file = std::make_shared<SceneFile>(std::move(path), std::move(*document));

@@ -16,8 +16,8 @@ std::unique_ptr<Scene> LoadSceneFile(std::string_view name) {
         return nullptr;
     }
     std::string error;
-    auto scene = static_cast<const SceneFile&>(*loaded.asset).Build(ComponentRegistry::Global(),
-                                                                     error);
+    auto scene =
+        static_cast<const SceneFile&>(*loaded.asset).Build(ComponentRegistry::Global(), error);
     if (!scene) Log::Error("cannot load scene \"{}\": {}", name, error);
     return scene;
 }

@@ -12,8 +12,8 @@ Texture::Texture(std::string path, int width, int height, std::vector<std::uint8
 std::shared_ptr<Texture> Texture::Read(std::string path, std::string_view bytes,
                                        std::string& error) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    if (bytes.size() > size_t(INT_MAX) || !stbi_info_from_memory(data, int(bytes.size()), nullptr,
-                                                                 nullptr, nullptr)) {
+    if (bytes.size() > size_t(INT_MAX) ||
+        !stbi_info_from_memory(data, int(bytes.size()), nullptr, nullptr, nullptr)) {
         error = "not a PNG image";
         return nullptr;
     }
