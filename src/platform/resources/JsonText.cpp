@@ -12,6 +12,11 @@ std::string Describe(const nlohmann::json& value) {
     if (value.is_number_float()) return fmt::format("number {}", value.get<double>());
     if (value.is_number()) return fmt::format("number {}", value.dump());
     if (value.is_string()) return fmt::format("string {}", value.dump());
+    if (value.is_array() || value.is_object()) {
+        std::string text = value.dump();
+        if (text.size() > 40) text = text.substr(0, 37) + "...";
+        return fmt::format("{} {}", value.type_name(), text);
+    }
     return value.type_name();
 }
 
