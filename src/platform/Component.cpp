@@ -16,6 +16,7 @@ Transform& Component::GetTransform() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;
+    if (!m_gameObject) return;
     Scene& scene = m_gameObject->GetScene();
     if (enabled) {
         scene.AwakeAndEnable(*this);
@@ -75,7 +76,15 @@ void Component::StopAllCoroutines() {
 void Destroy(Component& component) {
     if (component.m_destroyRequested) return;
     component.m_destroyRequested = true;
-    component.m_gameObject->GetScene().QueueDestroy(component.Id());
+    component.GetGameObject().GetScene().QueueDestroy(component.Id());
+}
+
+void DestroyImmediate(Component& component) {
+    const ObjectId id = component.Id();
+    Scene& scene = component.GetGameObject().GetScene();
+    scene.RunDestroyHooks(component);
+    if (auto* still = dynamic_cast<Component*>(Object::Find(id)))
+        still->GetGameObject().GetScene().Delete(*still);
 }
 
 }  // namespace platform

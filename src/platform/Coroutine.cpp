@@ -16,9 +16,9 @@ bool TaskWait::Ready() const {
         case Kind::Frame:
             return true;
         case Kind::Seconds:
-            return Time::ScaledTime() >= until;
-        case Kind::Operation:
-            return !operation || operation->isDone();
+            return Time::ScaledTime() + Time::kDueTolerance >= until;
+        case Kind::Condition:
+            return !condition || condition();
     }
     return true;
 }
@@ -79,9 +79,9 @@ void WaitForSeconds::await_suspend(Task::Handle task) noexcept {
     task.promise().wait = wait;
 }
 
-void WaitFor::await_suspend(Task::Handle task) noexcept {
-    TaskWait wait = WaitFrom(TaskWait::Kind::Operation);
-    wait.operation = operation;
+void WaitUntil::await_suspend(Task::Handle task) noexcept {
+    TaskWait wait = WaitFrom(TaskWait::Kind::Condition);
+    wait.condition = std::move(condition);
     task.promise().wait = std::move(wait);
 }
 

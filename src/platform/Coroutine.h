@@ -3,14 +3,18 @@
 //   Task Blink(Ref<GameObject> lamp) {
 //       co_await WaitForSeconds{0.5f};   // scaled time; stands still at time scale 0
 //       co_await NextFrame{};
-//       co_await request;                // any AsyncOperation, done when isDone()
+//       co_await operation;              // a shared_ptr to an AsyncOperation: until isDone()
+//       co_await WaitFor(request);       // a shared_ptr to anything with isDone()
+//       co_await WaitUntil{[&] { return ready; }};
 //       co_await Child(...);             // a nested Task, its first step at once
 //   }
 //   host.StartCoroutine(Blink(lamp));   // runs up to the first wait inside this call
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -39,11 +43,11 @@ private:
 
 // What a suspended task waits for. Checked once per frame in the task phase.
 struct TaskWait {
-    enum class Kind { None, Frame, Seconds, Operation };
+    enum class Kind { None, Frame, Seconds, Condition };
     Kind kind = Kind::None;
-    std::uint64_t frame = 0;  // Frame: resume once the frame count passes it
-    double until = 0.0;       // Seconds: scaled time to reach
-    std::shared_ptr<const AsyncOperation> operation;  // Operation: resume when done
+    std::uint64_t frame = 0;          // the frame it suspended in; never resumes in that one
+    double until = 0.0;               // Seconds: scaled time to reach
+    std::function<bool()> condition;  // Condition: resume once it answers true
 
     bool Ready() const;
 };
@@ -113,14 +117,27 @@ struct WaitForSeconds {
     void await_resume() noexcept {}
 };
 
-struct WaitFor {
-    std::shared_ptr<const AsyncOperation> operation;
-    bool await_ready() noexcept { return !operation || operation->isDone(); }
+// Until the condition answers true; checked at once, then once per frame. Empty means true.
+struct WaitUntil {
+    std::function<bool()> condition;
+    bool await_ready() { return !condition || condition(); }
     void await_suspend(Task::Handle task) noexcept;
     void await_resume() noexcept {}
 };
-inline WaitFor operator co_await(std::shared_ptr<AsyncOperation> operation) {
-    return WaitFor{std::move(operation)};
+
+// Until a request is done; the wait shares ownership of it. A null request is done.
+template <class Request>
+requires requires(const Request& request) {
+    { request.isDone() } -> std::convertible_to<bool>;
+}
+WaitUntil WaitFor(std::shared_ptr<Request> request) {
+    if (!request) return {};
+    return {[request = std::move(request)] { return static_cast<bool>(request->isDone()); }};
+}
+template <class Operation>
+requires std::derived_from<Operation, AsyncOperation> WaitUntil
+operator co_await(std::shared_ptr<Operation> operation) {
+    return WaitFor(std::move(operation));
 }
 
 // Handle to a started task, for StopCoroutine. Outlives the task harmlessly.

@@ -42,4 +42,11 @@ void Destroy(GameObject& object) {
     object.m_scene->QueueDestroy(object.Id());
 }
 
+void DestroyImmediate(GameObject& object) {
+    const ObjectId id = object.Id();
+    object.m_scene->RunDestroyHooks(object);
+    // The hooks may have destroyed it already.
+    if (auto* still = dynamic_cast<GameObject*>(Object::Find(id))) still->m_scene->Delete(*still);
+}
+
 }  // namespace platform

@@ -48,7 +48,8 @@ public:
     const Transform& GetTransform() const { return m_transform; }
     Scene& GetScene() const { return *m_scene; }
 
-    // Keep this root object (and its subtree) when the running scene is replaced.
+    // Keep this object (and its subtree) when the running scene is replaced. Only roots are
+    // kept: on a child it takes effect once the object is a root.
     void SetDontDestroyOnLoad(bool keep) { m_dontDestroyOnLoad = keep; }
     bool DontDestroyOnLoad() const { return m_dontDestroyOnLoad; }
     // Destroy was asked for; the object still answers until the end of the frame.
@@ -117,6 +118,7 @@ private:
     friend class Transform;
     friend void Destroy(GameObject&);
     friend void Destroy(Component&);
+    friend void DestroyImmediate(GameObject&);
     GameObject(Scene& scene, const GameObjectDef& def);
 
     void Attach(std::unique_ptr<Component> component);
@@ -149,5 +151,8 @@ private:
 // Deferred: the object and its subtree go at the end of the frame, after LateUpdate and before
 // drawing; until then they answer and Refs to them are not null. Safe to ask twice.
 void Destroy(GameObject& object);
+// At once: hooks run and the object is gone when the call returns. Never from a hook of the object
+// itself or its subtree (the code running would be deleted under it); prefer Destroy.
+void DestroyImmediate(GameObject& object);
 
 }  // namespace platform

@@ -210,8 +210,9 @@ void Scene::RunDestroyHooks(GameObject& object) {
     object.m_destroyRequested = true;
     for (std::size_t i = 0; i < object.m_components.size(); ++i)
         RunDestroyHooks(*object.m_components[i]);
+    // A child moved out by a hook is no longer part of this destruction.
     for (GameObject* child : ChildObjects(object))
-        RunDestroyHooks(*child);
+        if (child->m_transform.Parent() == &object.m_transform) RunDestroyHooks(*child);
 }
 
 void Scene::RunDestroyHooks(Component& component) {

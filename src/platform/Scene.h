@@ -51,6 +51,8 @@ private:
     friend class SceneLoading;
     friend void Destroy(GameObject&);
     friend void Destroy(Component&);
+    friend void DestroyImmediate(GameObject&);
+    friend void DestroyImmediate(Component&);
 
     // Hook plumbing. RefreshActive recomputes ActiveInHierarchy below an object whose flag or
     // parent changed and runs the hooks of what changed.

@@ -9,8 +9,9 @@
 namespace platform {
 
 Scheduler& Scheduler::Instance() {
-    static Scheduler scheduler;
-    return scheduler;
+    // Never destroyed: objects torn down by other statics at exit still call in.
+    static auto* scheduler = new Scheduler();
+    return *scheduler;
 }
 
 void Scheduler::Invoke(ObjectId host, std::string name, double delay, double period, bool repeat,
@@ -104,13 +105,18 @@ void Scheduler::RunCalls() {
     const std::uint64_t frame = Time::FrameCount();
     std::vector<Call*> due;
     for (auto& call : m_calls)
-        if (!call->cancelled && call->frame < frame && call->due <= now) due.push_back(call.get());
+        if (!call->cancelled && call->frame < frame && call->due <= now + Time::kDueTolerance)
+            due.push_back(call.get());
     std::sort(due.begin(), due.end(), [](const Call* a, const Call* b) {
         return a->due != b->due ? a->due < b->due : a->order < b->order;
     });
     for (Call* call : due) {
         // An earlier call of this pass may have cancelled it or destroyed its host's scene.
-        if (call->cancelled || !Object::Find(call->host)) continue;
+        if (call->cancelled) continue;
+        if (!Object::Find(call->host)) {
+            call->cancelled = true;
+            continue;
+        }
         if (call->repeat) {
             call->due += call->period;
         } else {

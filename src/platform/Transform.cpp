@@ -29,11 +29,12 @@ glm::vec3 EulerDegrees(const glm::quat& rotation) {
     // m[column][row] of R = Ry * Rx * Rz: row 1 holds (cx sz, cx cz, -sx), column 2 holds
     // (sy cx, -sx, cy cx).
     const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
-    const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sx);
+    const float cx = std::hypot(m[2][0], m[2][2]);  // |cos x|
+    const float x = std::atan2(-m[2][1], cx);       // in [-90, 90] degrees
     float y;
     float z;
-    if (std::abs(sx) < 0.99999f) {
+    // Only when cos x vanishes do Y and Z become one turn.
+    if (cx > 1e-6f) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     } else {
