@@ -33,6 +33,16 @@ public:
     int m_count = 0;
 };
 
+// Stands in for a screen whose touch area is wired in the scene.
+class Touches : public Component {
+public:
+    void onTouchEnter() { m_log.push_back("enter"); }
+    void onTouchMove() { m_log.push_back("move"); }
+    void onTouchClick() { m_log.push_back("click"); }
+    void onTouchExit() { m_log.push_back("exit"); }
+    std::vector<std::string> m_log;
+};
+
 class UiFilesTest : public testing::Test {
 protected:
     UiFilesTest() {
@@ -40,6 +50,12 @@ protected:
         ComponentRegistry::Global().Add<Counter>("Counter");
         UiMethods::Add("Counter", "clickAdd", &Counter::clickAdd);
         UiMethods::Add("Counter", "addMany", &Counter::addMany);
+        ComponentRegistry::Global().Add<Touches>("Touches");
+        for (auto [name, method] : {std::pair{"onTouchEnter", &Touches::onTouchEnter},
+                                    {"onTouchMove", &Touches::onTouchMove},
+                                    {"onTouchClick", &Touches::onTouchClick},
+                                    {"onTouchExit", &Touches::onTouchExit}})
+            UiMethods::Add("Touches", name, method);
         SetResourceRoot(folder.Path());
         Resources::Clear();
         std::filesystem::create_directories(folder.Path() / "Texture/Ui");
@@ -108,6 +124,30 @@ TEST_F(UiFilesTest, TemplateSetsWidgetFieldsAndBindsClicks) {
 
     ui.Tap({0, 0});
     EXPECT_EQ(panel.GetComponent<Counter>()->m_count, 11);
+}
+
+TEST_F(UiFilesTest, EventTriggerWiresATouchAreaToAScreen) {
+    auto loaded = Load(R"({
+      "name": "Panel",
+      "components": [{"type": "Touches"}],
+      "children": [{"name": "TouchArea", "components": [
+        {"type": "UiRect", "size": [720, 1280]}, {"type": "Image", "color": [1, 1, 1, 0]},
+        {"type": "EventTrigger",
+         "onPointerDown": [{"ref": "Panel", "component": "Touches", "method": "onTouchEnter"}],
+         "onDrag": [{"ref": "Panel", "component": "Touches", "method": "onTouchMove"}],
+         "onPointerClick": [{"ref": "Panel", "component": "Touches", "method": "onTouchClick"}],
+         "onPointerUp": [{"ref": "Panel", "component": "Touches", "method": "onTouchExit"}]}]}]
+    })");
+    ASSERT_TRUE(loaded.asset) << loaded.error;
+    UiScene ui;
+    GameObject& panel = Instantiate(std::static_pointer_cast<Prefab>(loaded.asset)->Root(),
+                                    &ui.canvas->GetTransform());
+    ui.Down({0, 0});
+    ui.MoveTo({15, 0});
+    ui.MoveTo({30, 0});
+    ui.Up({30, 0});
+    EXPECT_THAT(panel.GetComponent<Touches>()->m_log,
+                ElementsAre("enter", "move", "move", "exit", "click"));
 }
 
 TEST_F(UiFilesTest, BadUiFieldsRefuseTheFile) {

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Text.h"
@@ -50,6 +51,15 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<ScrollContent>("ScrollContent", {Field("content", &ScrollContent::m_content),
                                                   Field("horizontal", &ScrollContent::m_horizontal),
                                                   Field("vertical", &ScrollContent::m_vertical)});
+    registry.Add<EventTrigger>(
+        "EventTrigger",
+        {Field("onPointerDown", &EventTrigger::m_onPointerDown),
+         Field("onPointerUp", &EventTrigger::m_onPointerUp),
+         Field("onPointerClick", &EventTrigger::m_onPointerClick),
+         Field("onPointerEnter", &EventTrigger::m_onPointerEnter),
+         Field("onPointerExit", &EventTrigger::m_onPointerExit),
+         Field("onBeginDrag", &EventTrigger::m_onBeginDrag),
+         Field("onDrag", &EventTrigger::m_onDrag), Field("onEndDrag", &EventTrigger::m_onEndDrag)});
     registry.Add<EventSystem>("EventSystem",
                               {Field("dragThreshold", &EventSystem::m_dragThreshold)});
 }

@@ -6,7 +6,8 @@ namespace platform {
 
 class ComponentRegistry;
 
-// Canvas, UiRect, Image, Text, Button, Toggle, ToggleGroup, ScrollContent, EventSystem; the
+// Canvas, UiRect, Image, Text, Button, Toggle, ToggleGroup, ScrollContent, EventTrigger,
+// EventSystem; the
 // field names are listed in docs/ui.md.
 void RegisterUiComponents(ComponentRegistry& registry);
 
