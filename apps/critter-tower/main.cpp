@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
+#include "rules/GameComponents.h"
 
 #include <cstdio>
 #include <memory>
@@ -20,7 +21,8 @@ int RunHeadless(const CommandLine& line) {
     platform::FrameLoop loop(&input);
     if (!platform::SceneLoading::Load("Start"))
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Start"));
-    for (int frame = 0; frame < line.frames; ++frame) loop.Tick(static_cast<float>(line.dt));
+    for (int frame = 0; frame < line.frames; ++frame)
+        loop.Tick(static_cast<float>(line.dt));
     platform::SceneLoading::Reset();
     return 0;
 }
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     if (line->seed) platform::Random::Seed(*line->seed);
 
     platform::Log::Info("data folder: {}", platform::DataFolder().string());
+    UseGameResources();
     if (line->headless) return RunHeadless(*line);
     return 0;
 }

@@ -6,8 +6,7 @@
 
 namespace Engine {
 
-void AudioClipLoader::LoadAudioClip(const std::string& path, LoadOverCall callback,
-                                    std::any data) {
+void AudioClipLoader::LoadAudioClip(const std::string& path, LoadOverCall callback, std::any data) {
     if (AssetCatalog::Current().HasDicAssetData(path)) {
         Engine::LoadAudioClip::Start(path, std::move(callback), std::move(data));
         return;

@@ -18,8 +18,7 @@ void PrefabLoader::LoadTexture(const std::string& path, LoadOverCall callback, s
     if (callback) callback(std::move(object), data);
 }
 
-void PrefabLoader::LoadTextureAsync(const std::string& path, LoadOverCall callback,
-                                    std::any data) {
+void PrefabLoader::LoadTextureAsync(const std::string& path, LoadOverCall callback, std::any data) {
     // Built-in resources load synchronously here, so the awaited result is ready at once.
     std::shared_ptr<platform::Asset> object = ResourcesLoad::Load(path);
     if (callback) callback(std::move(object), data);

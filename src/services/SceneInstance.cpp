@@ -8,7 +8,9 @@ ViewTemplateSource& Source() {
 }
 }  // namespace
 
-void SetViewTemplateSource(ViewTemplateSource source) { Source() = std::move(source); }
+void SetViewTemplateSource(ViewTemplateSource source) {
+    Source() = std::move(source);
+}
 
 const platform::GameObject* FindViewTemplate(std::string_view path) {
     return Source() ? Source()(path) : nullptr;

@@ -42,7 +42,8 @@ public:
     }
     void CompleteAll() {
         auto loads = std::move(pending);
-        for (auto& [path, done] : loads) done(packed.at(path));
+        for (auto& [path, done] : loads)
+            done(packed.at(path));
     }
 
     std::map<std::string, std::shared_ptr<platform::Asset>> packed;
@@ -70,7 +71,8 @@ protected:
         platform::SetResourceRoot(folder.Path());
         platform::Resources::Clear();
         Write("FileData/conf.json", "{}");
-        Write("Prefab/Pool/coin_102.prefab", R"({"name": "coin", "transform": {"scale": [3, 3, 3]}})");
+        Write("Prefab/Pool/coin_102.prefab",
+              R"({"name": "coin", "transform": {"scale": [3, 3, 3]}})");
         Write("Prefab/broken.prefab", "{");
     }
     ~ResourcesLoadTest() override {
@@ -198,7 +200,8 @@ TEST_F(ResourcesLoadTest, TestddScattersTwoCoinsPerFrameUnderItsParent) {
     platform::Random::Seed(11);
     platform::Scene scene("diagnostic");
     platform::GameObject& area = scene.CreateObject({.name = "Area"});
-    platform::GameObject& host = scene.CreateObject({.name = "Host", .parent = &area.GetTransform()});
+    platform::GameObject& host =
+        scene.CreateObject({.name = "Host", .parent = &area.GetTransform()});
     host.AddComponent<testdd>();
     scene.Start();
     scene.RunStarts();
