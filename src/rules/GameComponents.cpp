@@ -4,15 +4,19 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"
+#include "platform/ui/UiComponents.h"
 #include "rules/AppInit.h"
 #include "rules/DontDestroyOnSwitch.h"
 #include "rules/LoadView.h"
+#include "rules/LoadingView.h"
 #include "services/SceneInstance.h"
 #include "services/StatisticModels.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
+    platform::RegisterUiComponents(registry);
     AppInit::Register(registry);
     LoadView::Register(registry);
+    LoadingView::Register(registry);
     DontDestroyOnSwitch::Register(registry);
     StatisticModels::Register(registry);
     testdd::Register(registry);
