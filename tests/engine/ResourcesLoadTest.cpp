@@ -15,6 +15,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include <cmath>
 #include <filesystem>
@@ -74,6 +75,9 @@ protected:
         Write("Prefab/Pool/coin_102.prefab",
               R"({"name": "coin", "transform": {"scale": [3, 3, 3]}})");
         Write("Prefab/broken.prefab", "{");
+        std::filesystem::create_directories(folder.Path() / "Texture/Ui");
+        const unsigned char white[4] = {255, 255, 255, 255};
+        stbi_write_png((folder.Path() / "Texture/Ui/dot.png").c_str(), 1, 1, 4, white, 4);
     }
     ~ResourcesLoadTest() override {
         Engine::AssetCatalog::Install(nullptr);
@@ -105,6 +109,11 @@ TEST_F(ResourcesLoadTest, TypedLoadsGiveTheAssetOfThatType) {
     EXPECT_FALSE(ResourcesLoad::Load("FileData/conf", typeid(platform::Texture)));
     EXPECT_FALSE(ResourcesLoad::Load("FileData/conf", typeid(int)));
     EXPECT_FALSE(ResourcesLoad::Load<platform::Material>("FileData/conf"));
+
+    auto sprite = ResourcesLoad::Load<platform::Sprite>("Texture/Ui/dot");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(*sprite, (platform::Sprite{"Texture/Ui/dot", 1, 1}));
+    EXPECT_FALSE(ResourcesLoad::Load<platform::Sprite>("FileData/conf"));
 
     std::shared_ptr<platform::GameObject> coin;
     {

@@ -21,8 +21,8 @@ protected:
         platform::Tweens::Main().KillAll();
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Menu"));
         loop.Hooks().tweens = platform::RunTweenPhase;
-        platform::GameObject& overlay =
-            platform::SceneLoading::Active()->CreateObject({.name = "LoadingView", .active = false});
+        platform::GameObject& overlay = platform::SceneLoading::Active()->CreateObject(
+            {.name = "LoadingView", .active = false});
         image = &overlay.AddComponent<platform::Image>();
         image->SetColor({0.2f, 0.3f, 0.4f, 0.25f});
         view = &overlay.AddComponent<LoadingView>();
@@ -33,7 +33,8 @@ protected:
     }
 
     void Run(float seconds) {
-        for (int i = 0; i < int(seconds / 0.05f + 0.5f); ++i) loop.Tick(0.05f);
+        for (int i = 0; i < int(seconds / 0.05f + 0.5f); ++i)
+            loop.Tick(0.05f);
     }
     bool Active() const { return view->GetGameObject().ActiveSelf(); }
 
