@@ -19,7 +19,7 @@ using testing_support::TempFolder;
 std::string Le(std::uint64_t value, int bytes) {
     std::string out;
     for (int i = 0; i < bytes; ++i)
-        out += char((value >> (8 * i)) & 0xff);
+        out += char(i < 8 ? (value >> (8 * i)) & 0xff : 0);
     return out;
 }
 
