@@ -24,7 +24,8 @@ EventsMgr& EventsMgr::Instance() {
 }
 
 void EventsMgr::AddDelegate(const std::string& key) {
-    m_dicEvents[key] = {EventHandler([](const std::any&) {})};
+    // A key registered already keeps its handlers.
+    m_dicEvents.try_emplace(key, std::vector<EventHandler>{EventHandler([](const std::any&) {})});
 }
 
 void EventsMgr::AttachEvent(const std::string& strEventKey, EventHandler attachEvent) {

@@ -57,7 +57,8 @@ public:
     // Calls the key's handlers in attachment order (registering the key first). Handlers attached
     // or detached meanwhile take effect from the next trigger.
     void TriggerEvent(const std::string& strEventKey, const std::any& param);
-    // Registers the key with a chain holding one handler that does nothing.
+    // Registers the key with a chain holding one handler that does nothing; a registered key
+    // stays as it is.
     void AddDelegate(const std::string& key);
     void Init() {}
 

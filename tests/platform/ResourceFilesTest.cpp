@@ -18,7 +18,8 @@ using testing_support::TempFolder;
 
 std::string Le(std::uint64_t value, int bytes) {
     std::string out;
-    for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xff);
+    for (int i = 0; i < bytes; ++i)
+        out += char(i < 8 ? (value >> (8 * i)) & 0xff : 0);
     return out;
 }
 
@@ -28,27 +29,26 @@ std::string Wav(int rate, int channels, int bits, std::uint32_t dataBytes, std::
     int block = channels * bits / 8;
     std::string fmt = "fmt " + Le(16, 4) + Le(1, 2) + Le(channels, 2) + Le(rate, 4) +
                       Le(rate * block, 4) + Le(block, 2) + Le(bits, 2);
-    std::string data = "data" + Le(headerDataSize ? headerDataSize : dataBytes, 4) +
-                       std::string(dataBytes, '\0');
+    std::string data =
+        "data" + Le(headerDataSize ? headerDataSize : dataBytes, 4) + std::string(dataBytes, '\0');
     std::string body = "WAVE" + fmt + extra + data;
     return "RIFF" + Le(body.size(), 4) + body;
 }
 
 std::string OggPage(std::uint64_t granule, std::uint32_t serial, const std::string& body) {
-    return "OggS" + std::string(1, '\0') + std::string(1, '\x02') + Le(granule, 8) +
-           Le(serial, 4) + Le(0, 4) + Le(0, 4) + std::string(1, '\x01') +
-           std::string(1, char(body.size())) + body;
+    return "OggS" + std::string(1, '\0') + std::string(1, '\x02') + Le(granule, 8) + Le(serial, 4) +
+           Le(0, 4) + Le(0, 4) + std::string(1, '\x01') + std::string(1, char(body.size())) + body;
 }
 
 std::string VorbisOgg(std::uint32_t rate, std::uint64_t samples) {
-    std::string id = std::string("\x01vorbis", 7) + Le(0, 4) + Le(2, 1) + Le(rate, 4) +
-                     Le(0, 12) + std::string(1, '\x01');
+    std::string id = std::string("\x01vorbis", 7) + Le(0, 4) + Le(2, 1) + Le(rate, 4) + Le(0, 12) +
+                     std::string(1, '\x01');
     return OggPage(0, 7, id) + OggPage(samples / 2, 7, "audio") + OggPage(samples, 7, "end");
 }
 
 std::string OpusOgg(std::uint16_t preSkip, std::uint64_t granule) {
-    std::string head = "OpusHead" + Le(1, 1) + Le(2, 1) + Le(preSkip, 2) + Le(44100, 4) +
-                       Le(0, 2) + Le(0, 1);
+    std::string head =
+        "OpusHead" + Le(1, 1) + Le(2, 1) + Le(preSkip, 2) + Le(44100, 4) + Le(0, 2) + Le(0, 1);
     return OggPage(0, 9, head) + OggPage(granule, 9, "end");
 }
 
@@ -67,9 +67,10 @@ protected:
     void WritePng(const std::string& name, int width, int height) {
         std::filesystem::create_directories((folder.Path() / name).parent_path());
         std::vector<std::uint8_t> pixels(size_t(width) * height * 4);
-        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = std::uint8_t(i * 7);
-        ASSERT_TRUE(stbi_write_png((folder.Path() / name).c_str(), width, height, 4,
-                                   pixels.data(), width * 4));
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = std::uint8_t(i * 7);
+        ASSERT_TRUE(stbi_write_png((folder.Path() / name).c_str(), width, height, 4, pixels.data(),
+                                   width * 4));
     }
 
     TempFolder folder;
@@ -80,7 +81,8 @@ TEST_F(ResourceFilesTest, ExtensionPicksTheLoader) {
     Write("FileData/bin.bytes", std::string("\x00\x01\xff", 3));
     Write("FileData/conf.json", "{\"x\": 1}");
     Write("FileData/note.txt", "hello");
-    Write("skybox/def.mat", R"({"color": [1, 0.5, 0], "texture": "Texture/sky", "offset": [0.5, 0]})");
+    Write("skybox/def.mat",
+          R"({"color": [1, 0.5, 0], "texture": "Texture/sky", "offset": [0.5, 0]})");
     Write("Audio/click.wav", Wav(8000, 1, 16, 16000));
     WritePng("Texture/Ui/Game/ball1.png", 3, 2);
 
@@ -122,9 +124,9 @@ TEST_F(ResourceFilesTest, PathsAreExactAndStayUnderTheRoot) {
     Write("Texture/Ball.txt", "x");
     Write("outside.txt", "secret");
     LogCapture capture;
-    for (const char* path : {"Texture/ball", "texture/Ball", "Texture/Ball.txt", "Texture/Ball/",
-                             "/Texture/Ball", "Texture//Ball", "Texture/../outside", "./outside",
-                             "", "Texture\\Ball"})
+    for (const char* path :
+         {"Texture/ball", "texture/Ball", "Texture/Ball.txt", "Texture/Ball/", "/Texture/Ball",
+          "Texture//Ball", "Texture/../outside", "./outside", "", "Texture\\Ball"})
         EXPECT_FALSE(Resources::Load(path)) << path;
     EXPECT_TRUE(Resources::Load("Texture/Ball"));
     EXPECT_TRUE(Resources::Load("outside"));
@@ -159,7 +161,8 @@ TEST_F(ResourceFilesTest, BrokenFilesLoadAsNullAndAreReportedOnceWithTheirName) 
         {"skybox/typo.mat", "{\"colour\": [1, 1, 1]}"},
         {"skybox/text.mat", "{\"color\": "},
     };
-    for (const auto& [file, content] : cases) Write(file, content);
+    for (const auto& [file, content] : cases)
+        Write(file, content);
     LogCapture capture;
     for (const auto& [file, content] : cases) {
         std::string path = std::filesystem::path(file).replace_extension().string();
@@ -194,8 +197,8 @@ TEST(SoundLengthTest, WavLengthComesFromTheByteRateAndTheDataPresent) {
     }
     std::string noData = Wav(8000, 1, 8, 0);
     noData.resize(noData.size() - 8);
-    for (const std::string& bad : {std::string("RIFF"), std::string(64, 'x'), noData,
-                                   Wav(0, 1, 8, 100)}) {
+    for (const std::string& bad :
+         {std::string("RIFF"), std::string(64, 'x'), noData, Wav(0, 1, 8, 100)}) {
         std::string error;
         EXPECT_FALSE(WavLength(bad, error));
         EXPECT_FALSE(error.empty());

@@ -31,9 +31,8 @@ public:
     void SetDoubledSpeed(float value) { speed = 2 * value; }
 
     static void Register(ComponentRegistry& registry) {
-        registry.Add<TestMover>("TestMover",
-                                {Field("speed", &TestMover::speed),
-                                 Field("doubledSpeed", &TestMover::SetDoubledSpeed)});
+        registry.Add<TestMover>("TestMover", {Field("speed", &TestMover::speed),
+                                              Field("doubledSpeed", &TestMover::SetDoubledSpeed)});
     }
 };
 
@@ -213,29 +212,38 @@ struct Refusal {
 const Refusal kRefusals[] = {
     {"not JSON", "{\n  \"name\": \"A\",\n  \"layer\": ,\n}", {"line 3, column 12", "invalid JSON"}},
     {"not an object node", "[1, 2]", {"at /:", "expects an object node, got array"}},
-    {"unknown member of an object", R"({"name": "A", "colour": 1})",
+    {"unknown member of an object",
+     R"({"name": "A", "colour": 1})",
      {"at /colour", "object A", "unknown member \"colour\""}},
     {"layer out of range", R"({"name": "A", "layer": 40})", {"at /layer", "outside 0..31"}},
-    {"wrong member type", R"({"name": "A", "active": "yes"})",
+    {"wrong member type",
+     R"({"name": "A", "active": "yes"})",
      {"at /active", "expects a bool, got string \"yes\""}},
     {"name with a slash", R"({"name": "A/B"})", {"at /name", "contains '/'"}},
-    {"unknown transform member", R"({"name": "A", "transform": {"pos": [0, 0, 0]}})",
+    {"unknown transform member",
+     R"({"name": "A", "transform": {"pos": [0, 0, 0]}})",
      {"at /transform/pos", "unknown member \"pos\""}},
-    {"short vector", R"({"name": "A", "transform": {"scale": [1, 1]}})",
+    {"short vector",
+     R"({"name": "A", "transform": {"scale": [1, 1]}})",
      {"at /transform/scale", "expects a vec3"}},
     {"unknown component",
      R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]})",
      {"at /children/0/components/0/type", "object A/B", "unknown component type \"Nope\""}},
-    {"component without type", R"({"name": "A", "components": [{"speed": 1}]})",
+    {"component without type",
+     R"({"name": "A", "components": [{"speed": 1}]})",
      {"at /components/0", "expects a component"}},
-    {"unknown field", R"({"name": "A", "components": [{"type": "TestMover", "sped": 1}]})",
+    {"unknown field",
+     R"({"name": "A", "components": [{"type": "TestMover", "sped": 1}]})",
      {"at /components/0/sped", "component TestMover", "unknown field \"sped\"",
       "fields: speed, doubledSpeed"}},
-    {"wrong field type", R"({"name": "A", "components": [{"type": "TestHolder", "count": 1.5}]})",
+    {"wrong field type",
+     R"({"name": "A", "components": [{"type": "TestHolder", "count": 1.5}]})",
      {"at /components/0/count", "object A, component TestHolder", "expects an integer"}},
-    {"wrong array item", R"({"name": "A", "components": [{"type": "TestHolder", "numbers": [1, "2"]}]})",
+    {"wrong array item",
+     R"({"name": "A", "components": [{"type": "TestHolder", "numbers": [1, "2"]}]})",
      {"at /components/0/numbers", "item 1 expects an integer"}},
-    {"wrong colour", R"({"name": "A", "components": [{"type": "TestHolder", "tint": "red"}]})",
+    {"wrong colour",
+     R"({"name": "A", "components": [{"type": "TestHolder", "tint": "red"}]})",
      {"at /components/0/tint", "expects a colour"}},
     {"dangling reference",
      R"({"name": "A", "components": [{"type": "TestHolder", "target": {"ref": "A/Missing"}}]})",
@@ -276,7 +284,8 @@ TEST_F(TemplatesTest, EveryRefusalNamesTheFileAndThePlaceAndLoadsAsNull) {
         Resources::Result result = Resources::TryLoad("Bad/file");
         EXPECT_FALSE(result.asset);
         EXPECT_THAT(result.error, HasSubstr("Bad/file.prefab: "));
-        for (const char* mention : refusal.mentions) EXPECT_THAT(result.error, HasSubstr(mention));
+        for (const char* mention : refusal.mentions)
+            EXPECT_THAT(result.error, HasSubstr(mention));
         EXPECT_FALSE(Resources::Load<Prefab>("Bad/file"));
         EXPECT_EQ(capture.Texts(LogLevel::Error).size(), 1u);  // reported once
     }
@@ -295,15 +304,18 @@ TEST_F(TemplatesTest, SceneRefusalsNameThePlaceToo) {
         Write("Scenes/Bad.scene", text);
         Resources::Result result = Resources::TryLoad("Scenes/Bad", ResourceKind::Scene);
         EXPECT_FALSE(result.asset) << text;
-        for (const char* mention : mentions) EXPECT_THAT(result.error, HasSubstr(mention));
+        for (const char* mention : mentions)
+            EXPECT_THAT(result.error, HasSubstr(mention));
     }
 }
 
 TEST_F(TemplatesTest, DeeplyNestedObjectsAreRefusedWithoutCrashing) {
     std::string text;
-    for (int i = 0; i < 5000; ++i) text += R"({"children": [)";
+    for (int i = 0; i < 5000; ++i)
+        text += R"({"children": [)";
     text += "{}";
-    for (int i = 0; i < 5000; ++i) text += "]}";
+    for (int i = 0; i < 5000; ++i)
+        text += "]}";
     Write("Bad/deep.prefab", text);
     Resources::Result result = Resources::TryLoad("Bad/deep");
     EXPECT_FALSE(result.asset);

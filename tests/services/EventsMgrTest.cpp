@@ -43,6 +43,7 @@ TEST_F(EventsMgrTest, TriggerCallsHandlersInAttachmentOrderAndTwiceWhenAttachedT
     bus.AttachEvent("k", EventHandler(&b, &Listener::onEvent));
     bus.AttachEvent("k", EventHandler(&a, &Listener::onEvent));
     bus.AttachEvent("other", EventHandler(&b, &Listener::onEvent));
+    bus.AddDelegate("k");  // registered already: keeps its handlers
     bus.TriggerEvent("k", std::string("x"));
     EXPECT_THAT(log, ElementsAre("a:x", "b:x", "a:x"));
 }

@@ -11,9 +11,11 @@
 namespace platform {
 namespace {
 
+// Never freed: cached templates own scene objects, which must not die after the object table
+// and the scheduler at exit.
 std::map<std::string, Resources::Result, std::less<>>& Cache() {
-    static std::map<std::string, Resources::Result, std::less<>> cache;
-    return cache;
+    static auto* cache = new std::map<std::string, Resources::Result, std::less<>>();
+    return *cache;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
