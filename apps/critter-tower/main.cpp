@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
+#include "rules/GameComponents.h"
 
 #include <cstdio>
 #include <memory>
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     if (line->seed) platform::Random::Seed(*line->seed);
 
     platform::Log::Info("data folder: {}", platform::DataFolder().string());
+    UseGameResources();
     if (line->headless) return RunHeadless(*line);
     return 0;
 }

@@ -3,8 +3,8 @@
 // Hook order (each object in tree order, parent before children; on one object, its components
 // in the order they were added):
 //   created (AddComponent on an object active in a running scene): Awake, OnEnable at once;
-//     Start before the first Update, which comes in the next frame's update phase when the
-//     component was added during the update phase, else in the current one.
+//     Start in the Start pass that opens the next frame (or in the running pass, when a Start
+//     added it), before its first FixedUpdate and Update.
 //   instantiated: the whole copy is built first, then Awake, OnEnable per component (if active).
 //   activated (SetActive(true), enabled = true, scene becomes the running one): Awake the first
 //     time only, then OnEnable for every enabled component.
@@ -12,6 +12,7 @@
 //     enabled; its stepwise tasks stop when the object is deactivated.
 //   destroyed (end of frame): OnDisable if it was enabled and active, then OnDestroy if Awake ran.
 // Awake and OnDestroy never run twice; Start runs at most once; OnEnable/OnDisable pair up.
+// A hook that throws is logged ("<Hook> on "<object>" failed: <what>") and the frame goes on.
 #pragma once
 
 #include "platform/Coroutine.h"
@@ -87,7 +88,8 @@ protected:
     virtual void FixedUpdate() {}
     // Each time it stops being enabled and active, including just before OnDestroy.
     virtual void OnDisable() {}
-    // Once, at the end of the frame it was destroyed in (or when its scene goes), if Awake ran.
+    // Once, if Awake ran: at the end of the frame it was destroyed in, when its scene goes, or
+    // inside DestroyImmediate.
     virtual void OnDestroy() {}
 
 private:

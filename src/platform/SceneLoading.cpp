@@ -23,8 +23,10 @@ struct State {
     bool switching = false;  // inside Replace: hooks of the scenes involved are running
 };
 State& TheState() {
-    static State state;
-    return state;
+    // Never destroyed: a scene left running at exit is not torn down after the log and the other
+    // statics its hooks use are gone. Shut down with Reset.
+    static auto* state = new State();
+    return *state;
 }
 
 std::unique_ptr<Scene> Build(std::string_view name) {

@@ -9,8 +9,9 @@
 namespace platform {
 
 Scheduler& Scheduler::Instance() {
-    static Scheduler scheduler;
-    return scheduler;
+    // Never destroyed: objects torn down by other statics at exit still call in.
+    static auto* scheduler = new Scheduler();
+    return *scheduler;
 }
 
 void Scheduler::Invoke(ObjectId host, std::string name, double delay, double period, bool repeat,

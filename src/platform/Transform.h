@@ -18,8 +18,8 @@ class GameObject;
 glm::quat QuatFromEulerDegrees(const glm::vec3& degrees);
 glm::vec3 EulerDegrees(const glm::quat& rotation);
 
-// Lives inside its GameObject and dies with it. Parent and children are non-owning links; the
-// scene owns every object.
+// Lives inside its GameObject and dies with it (not a component: reach it through
+// GetTransform()). Parent and children are non-owning links; the scene owns every object.
 class Transform : public Object {
 public:
     GameObject& GetGameObject() const { return *m_gameObject; }

@@ -76,22 +76,22 @@ protected:
 TEST_F(WidgetTweensTest, OverlayFadesOutLinearlyAndHidesWhenDone) {
     GameObject& overlay = Make("Loading");
     Image& image = overlay.AddComponent<Image>();
-    image.SetColor({1, 1, 1, 1});
+    image.m_color = glm::vec4{1, 1, 1, 1};
     DOFade(image, 0.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { overlay.SetActive(false); });
     Frames(25);
-    EXPECT_NEAR(image.GetColor().a, 0.5f, 1e-4f);
-    EXPECT_EQ(image.GetColor().r, 1.0f);
+    EXPECT_NEAR(image.m_color.a, 0.5f, 1e-4f);
+    EXPECT_EQ(image.m_color.r, 1.0f);
     Frames(25);
-    EXPECT_EQ(image.GetColor().a, 0.0f);
+    EXPECT_EQ(image.m_color.a, 0.0f);
     EXPECT_FALSE(overlay.ActiveSelf());
 }
 
 TEST_F(WidgetTweensTest, TextFadeTowards255IsOpaqueAfterOneFrame) {
     Text& text = Make("Score").AddComponent<Text>();
-    text.SetColor({0.5f, 0.5f, 0.5f, 0.0f});
+    text.m_color = glm::vec4{0.5f, 0.5f, 0.5f, 0.0f};
     DOFade(text, 255.0f, 0.2f).SetEase(Ease::Linear);
     Frame();
-    EXPECT_EQ(text.GetColor(), glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(text.m_color, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
 }
 
 TEST_F(WidgetTweensTest, FillAndColourOfAnImageByItsObject) {
@@ -103,7 +103,7 @@ TEST_F(WidgetTweensTest, FillAndColourOfAnImageByItsObject) {
     DOColor(image, {0, 0, 0, 1}, 1.0f).SetEase(Ease::Linear);
     Frames(25);
     EXPECT_NEAR(image.GetFillAmount(), 0.5f, 1e-4f);
-    EXPECT_NEAR(image.GetColor().r, 0.5f, 1e-4f);
+    EXPECT_NEAR(image.m_color.r, 0.5f, 1e-4f);
     EXPECT_EQ(Tweens::Main().Pause(&ring), 2);
     Frames(25);
     EXPECT_NEAR(image.GetFillAmount(), 0.5f, 1e-4f);

@@ -154,7 +154,13 @@ public:
     std::vector<std::string> log;
 };
 
+class Menu : public Component {
+public:
+    void clickBack() {}
+};
+
 TEST(UiMethods, FilesBindRegisteredMethodsWithTheirArgument) {
+    UiMethods::Add("Menu", "clickBack", &Menu::clickBack);
     UiMethods::Add("Shop", "clickBack", &Shop::clickBack);
     UiMethods::Add("Shop", "selectInd", &Shop::selectInd);
     UiScene ui;
@@ -181,6 +187,8 @@ TEST(UiMethods, FilesBindRegisteredMethodsWithTheirArgument) {
         EXPECT_FALSE(UiMethods::Bind(shop, "Shop", r.method, r.argument, error));
         EXPECT_EQ(error, r.error);
     }
+    EXPECT_FALSE(UiMethods::Bind(shop, "Menu", "clickBack", {}, error));
+    EXPECT_EQ(error, "Menu.clickBack is bound to a component of another type");
 }
 
 }  // namespace

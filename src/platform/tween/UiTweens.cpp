@@ -25,15 +25,15 @@ Tween OnWidget(W& widget, Tween tween) {
 
 Tween DOFade(Graphic& graphic, float end, float duration, Tweens& tweens) {
     Graphic* g = &graphic;
-    return OnWidget(graphic, DOFade<glm::vec4>([g] { return g->GetColor(); },
-                                               [g](const glm::vec4& c) { g->SetColor(c); }, end,
+    return OnWidget(graphic, DOFade<glm::vec4>([g] { return g->m_color; },
+                                               [g](const glm::vec4& c) { g->m_color = c; }, end,
                                                duration, nullptr, tweens));
 }
 
 Tween DOColor(Graphic& graphic, const glm::vec4& end, float duration, Tweens& tweens) {
     Graphic* g = &graphic;
-    return OnWidget(graphic, DOColor<glm::vec4>([g] { return g->GetColor(); },
-                                                [g](const glm::vec4& c) { g->SetColor(c); }, end,
+    return OnWidget(graphic, DOColor<glm::vec4>([g] { return g->m_color; },
+                                                [g](const glm::vec4& c) { g->m_color = c; }, end,
                                                 duration, nullptr, tweens));
 }
 

@@ -26,9 +26,6 @@ public:
     TextAlignment m_alignment = TextAlignment::MiddleCenter;
     // Breaks lines that are wider than the rect; off lets them run past its sides.
     bool m_wrap = true;
-
-    const std::string& GetText() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
 };
 
 }  // namespace platform

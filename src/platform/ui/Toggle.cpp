@@ -4,7 +4,7 @@
 
 namespace platform {
 
-void Toggle::SetGroup(ToggleGroup* group) {
+void Toggle::SetGroup(Ref<ToggleGroup> group) {
     if (ToggleGroup* old = m_group.Get()) old->Leave(*this);
     m_group = group;
     if (group && IsActiveAndEnabled()) group->Join(*this);

@@ -24,7 +24,7 @@ public:
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
     ToggleGroup* Group() const { return m_group.Get(); }
-    void SetGroup(ToggleGroup* group);
+    void SetGroup(Ref<ToggleGroup> group);
 
     void OnPointerClick(const PointerEventData& event) override;
     void VisitRefs(RefVisitor& visit) override;

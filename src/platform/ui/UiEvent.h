@@ -35,7 +35,6 @@ public:
     }
 
     void AddBoundCall(BoundCall call) { m_bound.push_back(std::move(call)); }
-    const std::vector<BoundCall>& BoundCalls() const { return m_bound; }
 
     void AddListener(Listener listener) { m_listeners.push_back(std::move(listener)); }
     // Run-time listeners only; bound calls stay.

@@ -21,6 +21,11 @@ std::optional<UiEvent<>::BoundCall> UiMethods::Bind(Component& target, std::stri
         return std::nullopt;
     }
     const Entry& entry = found->second;
+    if (!entry.isInstance(target)) {
+        error = std::string(type) + "." + std::string(method) +
+                " is bound to a component of another type";
+        return std::nullopt;
+    }
     if (entry.takesInt != argument.has_value()) {
         error = std::string(type) + "." + std::string(method) +
                 (entry.takesInt ? " needs an int argument" : " takes no argument");

@@ -1,0 +1,28 @@
+#include "rules/LoadingView.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/Image.h"
+
+void LoadingView::Register(platform::ComponentRegistry& registry) {
+    registry.Add<LoadingView>("LoadingView");
+}
+
+void LoadingView::showView() {
+    platform::GameObject& overlay = GetGameObject();
+    auto* image = overlay.GetComponent<platform::Image>();
+    if (!image) {
+        platform::Log::Error("the loading overlay \"{}\" has no Image to fade", overlay.Name());
+        return;
+    }
+    platform::Tweens::Main().Kill(&overlay);
+    overlay.SetActive(true);
+    image->SetColor({1, 1, 1, 1});
+    platform::DOFade(*image, 0.0f, 1.0f)
+        .SetEase(platform::Ease::Linear)
+        .OnComplete([target = platform::Ref<platform::GameObject>(overlay)] {
+            if (target) target->SetActive(false);
+        });
+}

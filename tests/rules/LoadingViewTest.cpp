@@ -1,0 +1,72 @@
+// The white fade overlay: always from opaque white, inactive again 1 s later.
+#include "rules/LoadingView.h"
+
+#include "platform/FrameLoop.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoading.h"
+#include "platform/Scheduler.h"
+#include "platform/tween/TweenPhase.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LoadingViewTest : public testing::Test {
+protected:
+    LoadingViewTest() {
+        platform::SceneLoading::Reset();
+        platform::Scheduler::Instance().Clear();
+        platform::Tweens::Main().KillAll();
+        platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Menu"));
+        loop.Hooks().tweens = platform::RunTweenPhase;
+        platform::GameObject& overlay = platform::SceneLoading::Active()->CreateObject(
+            {.name = "LoadingView", .active = false});
+        image = &overlay.AddComponent<platform::Image>();
+        image->SetColor({0.2f, 0.3f, 0.4f, 0.25f});
+        view = &overlay.AddComponent<LoadingView>();
+    }
+    ~LoadingViewTest() override {
+        platform::Tweens::Main().KillAll();
+        platform::SceneLoading::Reset();
+    }
+
+    void Run(float seconds) {
+        for (int i = 0; i < int(seconds / 0.05f + 0.5f); ++i)
+            loop.Tick(0.05f);
+    }
+    bool Active() const { return view->GetGameObject().ActiveSelf(); }
+
+    platform::FrameLoop loop;
+    platform::Image* image = nullptr;
+    LoadingView* view = nullptr;
+};
+
+TEST_F(LoadingViewTest, FadesFromOpaqueWhiteToInactiveInOneSecond) {
+    view->showView();
+    EXPECT_TRUE(Active());
+    EXPECT_EQ(image->GetColor(), glm::vec4(1, 1, 1, 1));
+    Run(0.5f);
+    EXPECT_NEAR(image->GetColor().a, 0.5f, 0.06f);  // linear
+    EXPECT_EQ(glm::vec3(image->GetColor()), glm::vec3(1));
+    Run(0.45f);
+    EXPECT_TRUE(Active());
+    Run(0.1f);
+    EXPECT_FALSE(Active());
+    EXPECT_NEAR(image->GetColor().a, 0.0f, 1e-5);
+}
+
+TEST_F(LoadingViewTest, ShowingAgainMidFadeRestartsFromOpaqueWhite) {
+    view->showView();
+    Run(0.6f);
+    view->showView();
+    EXPECT_EQ(image->GetColor().a, 1.0f);
+    Run(0.6f);  // past the first fade's end
+    EXPECT_TRUE(Active());
+    EXPECT_NEAR(image->GetColor().a, 0.4f, 0.06f);
+    Run(0.5f);
+    EXPECT_FALSE(Active());
+}
+
+}  // namespace
