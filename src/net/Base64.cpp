@@ -6,8 +6,8 @@ namespace Net {
 namespace {
 
 bool IsAlphabet(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '+' || c == '/';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+           c == '/';
 }
 
 // EVP_EncodeBlock and EVP_DecodeBlock take int lengths; larger inputs go in whole groups.

@@ -94,7 +94,9 @@ std::vector<std::uint8_t> ByteBuffer::ToBytes() const {
     return std::vector<std::uint8_t>(begin, end);
 }
 
-void ByteBuffer::Flush() const { RequireOpen(); }
+void ByteBuffer::Flush() const {
+    RequireOpen();
+}
 
 void ByteBuffer::Close() {
     m_mode = Mode::Closed;

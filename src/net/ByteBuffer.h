@@ -43,9 +43,7 @@ public:
     void WriteDouble(double v) { Put(Converter::GetBigEndian(v)); }
     // The UTF-8 bytes, with no length prefix and no terminator.
     void WriteString(std::string_view text) { WriteRaw(text.data(), text.size()); }
-    void WriteBytes(std::span<const std::uint8_t> bytes) {
-        WriteRaw(bytes.data(), bytes.size());
-    }
+    void WriteBytes(std::span<const std::uint8_t> bytes) { WriteRaw(bytes.data(), bytes.size()); }
 
     // Read mode only; each consumes. Past the end they throw EndOfStreamError; on a writing or
     // closed buffer std::logic_error.
@@ -78,8 +76,7 @@ private:
     }
     template <class T>
     T Take() {
-        if (static_cast<std::size_t>(m_readLimit - m_readCursor) < sizeof(T))
-            FailRead(sizeof(T));
+        if (static_cast<std::size_t>(m_readLimit - m_readCursor) < sizeof(T)) FailRead(sizeof(T));
         T value;
         std::memcpy(&value, m_readCursor, sizeof(T));
         m_readCursor += sizeof(T);

@@ -13,7 +13,9 @@ void LogEncodeUnsupported(std::string_view recordName) {
     Log::Error(" 打包错误！！！！   type.Name:{}", recordName);
 }
 
-void LogEncodeEmpty() { Log::Error(" 打包错误！！！！   sou is null"); }
+void LogEncodeEmpty() {
+    Log::Error(" 打包错误！！！！   sou is null");
+}
 
 void LogDecodeUnsupported(std::string_view fieldType) {
     Log::Error(" DataParse解析包的时候错误！！ {}", fieldType);
@@ -31,9 +33,10 @@ void LogDecodeMismatch(std::string_view recordName, std::size_t byteCount,
 
 void ThrowShortInput(std::string_view field, std::size_t need, std::size_t offset,
                      std::size_t size) {
-    throw DataParseError(fmt::format("DataParse: field {} needs {} bytes at offset {}, the input "
-                                     "has {}",
-                                     field, need, offset, size));
+    throw DataParseError(
+        fmt::format("DataParse: field {} needs {} bytes at offset {}, the input "
+                    "has {}",
+                    field, need, offset, size));
 }
 
 void ThrowTooLong(std::string_view field, std::size_t count, std::size_t fixed) {
@@ -42,9 +45,9 @@ void ThrowTooLong(std::string_view field, std::size_t count, std::size_t fixed) 
 }
 
 void ThrowEncodingTooLong(std::size_t size) {
-    throw DataParseError(fmt::format(
-        "DataParse: the encoding reaches {} bytes, more than the {} a record may take", size,
-        kMaxEncoding));
+    throw DataParseError(
+        fmt::format("DataParse: the encoding reaches {} bytes, more than the {} a record may take",
+                    size, kMaxEncoding));
 }
 
 }  // namespace detail
@@ -53,8 +56,8 @@ namespace {
 
 void RequireFits(std::size_t start, std::size_t length, std::size_t size, const char* what) {
     if (start > size || size - start < length)
-        throw DataParseError(fmt::format("{}: {} bytes at {} do not fit in {}", what, length,
-                                         start, size));
+        throw DataParseError(
+            fmt::format("{}: {} bytes at {} do not fit in {}", what, length, start, size));
 }
 
 }  // namespace
@@ -92,14 +95,15 @@ std::vector<std::uint8_t> CopyHeadMsgData(std::span<const std::uint8_t> data,
 
 bool IsFacesDefined(std::string_view text) {
     auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
     if (text.starts_with("+-")) return false;
     if (text.starts_with("+")) text.remove_prefix(1);
     std::int32_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty() &&
-           value <= 60;
+    return error == std::errc() && end == text.data() + text.size() && !text.empty() && value <= 60;
 }
 
 }  // namespace Net::DataParse

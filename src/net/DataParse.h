@@ -60,21 +60,24 @@ constexpr DataParseField<Record, Member> MakeDataParseField(Member Record::*memb
 }
 
 template <class Record, class... Fields>
-constexpr DataParseRecord<Record, Fields...> MakeDataParseRecord(std::string_view name,
-                                                                 int packing, Fields... fields) {
+constexpr DataParseRecord<Record, Fields...> MakeDataParseRecord(std::string_view name, int packing,
+                                                                 Fields... fields) {
     return {name, packing, std::tuple<Fields...>(fields...)};
 }
 
-#define DATAPARSE_FIELD(Type, member, ...) \
-    ::Net::MakeDataParseField(&Type::member, #member __VA_OPT__(, ::Net::MyTypeAttribute{__VA_ARGS__}))
+#define DATAPARSE_FIELD(Type, member, ...)   \
+    ::Net::MakeDataParseField(&Type::member, \
+                              #member __VA_OPT__(, ::Net::MyTypeAttribute{__VA_ARGS__}))
 
-#define DATAPARSE_RECORD(Type, Packing, ...)                                          \
-    [[maybe_unused]] constexpr auto DescribeDataParseRecord(const Type*) {            \
+#define DATAPARSE_RECORD(Type, Packing, ...)                                                \
+    [[maybe_unused]] constexpr auto DescribeDataParseRecord(const Type*) {                  \
         return ::Net::MakeDataParseRecord<Type>(#Type, Packing __VA_OPT__(, ) __VA_ARGS__); \
     }
 
 template <class T>
-concept DataRecord = requires { DescribeDataParseRecord(static_cast<const T*>(nullptr)); };
+concept DataRecord = requires {
+    DescribeDataParseRecord(static_cast<const T*>(nullptr));
+};
 
 namespace DataParse {
 namespace detail {
@@ -174,8 +177,12 @@ constexpr std::size_t Align(std::size_t x, std::size_t a) {
 constexpr std::size_t FixedCount(MyTypeAttribute attribute) {
     return attribute.Pet() >= 2 ? static_cast<std::size_t>(attribute.Pet()) : 0;
 }
-constexpr std::size_t Rows(MyTypeAttribute attribute) { return (attribute.Pet() >> 8) & 0xFF; }
-constexpr std::size_t Columns(MyTypeAttribute attribute) { return attribute.Pet() & 0xFF; }
+constexpr std::size_t Rows(MyTypeAttribute attribute) {
+    return (attribute.Pet() >> 8) & 0xFF;
+}
+constexpr std::size_t Columns(MyTypeAttribute attribute) {
+    return attribute.Pet() & 0xFF;
+}
 
 // The field type's name as the codec's messages spell it ("Int32", "Byte[]", "Hello[]").
 template <class T>
@@ -267,7 +274,8 @@ private:
             std::size_t count = fixed ? fixed : value.size();
             if (count == 0) return LogEncodeEmpty();
             alignTo(sizeof(E));
-            for (const E& element : value) Put(element);
+            for (const E& element : value)
+                Put(element);
             PadTo(m_out.size() + (count - value.size()) * sizeof(E));
         } else if constexpr (kind == Kind::ByteRows) {
             std::size_t rows = Rows(field.attribute);
@@ -383,7 +391,8 @@ private:
                 fixed ? fixed : (bytes.size() - std::min(x, bytes.size())) / sizeof(E);
             need(count * sizeof(E));
             value.resize(count);
-            for (E& element : value) element = Get<E>(bytes, x);
+            for (E& element : value)
+                element = Get<E>(bytes, x);
         } else if constexpr (kind == Kind::Record) {
             x = Align(x, std::min(P, static_cast<std::size_t>(GetByteAlignNum<Member>())));
             std::size_t n = static_cast<std::size_t>(GetStructLength<Member>());
@@ -543,12 +552,12 @@ void TwoArrayToArray(const std::vector<std::vector<T>>& sou, std::span<T> des, s
 
 // m rows of n elements taken consecutively from sou.
 template <class T>
-std::vector<std::vector<T>> ArrayToTwoArray(std::span<const T> sou, std::size_t m,
-                                            std::size_t n) {
+std::vector<std::vector<T>> ArrayToTwoArray(std::span<const T> sou, std::size_t m, std::size_t n) {
     if (sou.size() < m * n)
         throw DataParseError("ArrayToTwoArray: the array is smaller than the given shape");
     std::vector<std::vector<T>> rows(m);
-    for (std::size_t i = 0; i < m; ++i) rows[i].assign(sou.begin() + i * n, sou.begin() + (i + 1) * n);
+    for (std::size_t i = 0; i < m; ++i)
+        rows[i].assign(sou.begin() + i * n, sou.begin() + (i + 1) * n);
     return rows;
 }
 

@@ -78,8 +78,12 @@ std::string myDecrypt(std::string_view text, std::string_view key) {
     return DecodeUtf8(Run(false, *cipher, key));
 }
 
-std::string myEncrypt(std::string_view text) { return myEncrypt(text, CipherKey()); }
+std::string myEncrypt(std::string_view text) {
+    return myEncrypt(text, CipherKey());
+}
 
-std::string myDecrypt(std::string_view text) { return myDecrypt(text, CipherKey()); }
+std::string myDecrypt(std::string_view text) {
+    return myDecrypt(text, CipherKey());
+}
 
 }  // namespace Net::EncryptionAlgorithm

@@ -77,8 +77,7 @@ std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> bytes) {
     return Decompress(bytes, DecompressionLimit());
 }
 
-std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> bytes,
-                                     std::size_t maxOutput) {
+std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> bytes, std::size_t maxOutput) {
     std::vector<std::uint8_t> out;
     if (bytes.empty()) return out;
     z_stream stream{};
@@ -113,7 +112,9 @@ std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> bytes,
     return out;
 }
 
-std::string CompressString(std::string_view text) { return Base64Encode(Compress(AsBytes(text))); }
+std::string CompressString(std::string_view text) {
+    return Base64Encode(Compress(AsBytes(text)));
+}
 
 std::string DecompressString(std::string_view text) {
     auto bytes = Base64Decode(text);

@@ -32,7 +32,11 @@ TEST(ByteBuffer, WritesBigEndianWireBytes) {
         {"string", [](ByteBuffer& b) { b.WriteString("abc"); }, {'a', 'b', 'c'}},
         {"utf-8 string", [](ByteBuffer& b) { b.WriteString("\xE4\xB8\xAD"); }, {0xE4, 0xB8, 0xAD}},
         {"empty string", [](ByteBuffer& b) { b.WriteString(""); }, {}},
-        {"bytes", [](ByteBuffer& b) { b.WriteBytes(Bytes{0, 9, 0}); }, {0, 9, 0}},
+        {"bytes",
+         [](ByteBuffer& b) {
+             b.WriteBytes(Bytes{0, 9, 0});
+         },
+         {0, 9, 0}},
         {"in order",
          [](ByteBuffer& b) {
              b.WriteByte(7);
@@ -51,9 +55,11 @@ TEST(ByteBuffer, WritesBigEndianWireBytes) {
 
 TEST(ByteBuffer, GrowsAcrossManyWrites) {
     ByteBuffer buffer;
-    for (int i = 0; i < 10000; ++i) buffer.WriteInt(i);
+    for (int i = 0; i < 10000; ++i)
+        buffer.WriteInt(i);
     ByteBuffer reader(buffer.ToBytes());
-    for (int i = 0; i < 10000; ++i) ASSERT_EQ(reader.ReadInt(), i);
+    for (int i = 0; i < 10000; ++i)
+        ASSERT_EQ(reader.ReadInt(), i);
 }
 
 TEST(ByteBuffer, ReadsWhatWasWritten) {
@@ -85,7 +91,9 @@ TEST(ByteBuffer, ReadsIntFromWireBytes) {
 
 TEST(ByteBuffer, ReadStringReplacesMalformedUtf8) {
     ByteBuffer reader(Bytes{'a', 0xFF, 'b'});
-    EXPECT_EQ(reader.ReadString(3), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(reader.ReadString(3),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 TEST(ByteBuffer, ShortFixedReadThrowsAndConsumesNothing) {

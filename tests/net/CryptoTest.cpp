@@ -19,8 +19,8 @@ constexpr char kKey[] = "abcdefghijklmnopqrstuvwxyzABCDEF";
 
 struct WithSettings : ::testing::Test {
     void SetUp() override {
-        platform::Settings::SetCurrent(
-            platform::Settings(nlohmann::json{{"cipher_key", kKey}, {"gzip_max_output_bytes", 1 << 20}}));
+        platform::Settings::SetCurrent(platform::Settings(
+            nlohmann::json{{"cipher_key", kKey}, {"gzip_max_output_bytes", 1 << 20}}));
     }
     void TearDown() override { platform::Settings::SetCurrent(platform::Settings()); }
 };
@@ -37,7 +37,8 @@ TEST(EncryptionAlgorithm, UserMd5IsUpperCaseHex) {
 }
 
 TEST_F(WithSettings, CipherRoundTripsAnyText) {
-    for (const auto& text : kTexts) EXPECT_EQ(Crypto::myDecrypt(Crypto::myEncrypt(text)), text);
+    for (const auto& text : kTexts)
+        EXPECT_EQ(Crypto::myDecrypt(Crypto::myEncrypt(text)), text);
 }
 
 TEST_F(WithSettings, EmptyTextIsOnePaddingBlock) {
@@ -50,9 +51,11 @@ TEST_F(WithSettings, EmptyTextIsOnePaddingBlock) {
 TEST_F(WithSettings, CipherMatchesAesReferenceVector) {
     // FIPS-197 C.3 key with the block 00112233...; the second block is the padding.
     std::string key;
-    for (int i = 0; i < 32; ++i) key += static_cast<char>(i);
+    for (int i = 0; i < 32; ++i)
+        key += static_cast<char>(i);
     std::string plain;
-    for (int i = 0; i < 16; ++i) plain += static_cast<char>(i * 0x11);
+    for (int i = 0; i < 16; ++i)
+        plain += static_cast<char>(i * 0x11);
     auto cipher = Crypto::myEncrypt(plain, key);
     auto bytes = Net::Base64Decode(cipher).value();
     ASSERT_EQ(bytes.size(), 32u);
@@ -63,12 +66,13 @@ TEST_F(WithSettings, DecryptRefusesBadInput) {
     auto good = Crypto::myEncrypt("secret text");
     const std::string bad[] = {
         "not base64!",
-        "QUJD",                   // 3 bytes: not a whole block
-        good.substr(0, 20),       // not a multiple of four characters
+        "QUJD",              // 3 bytes: not a whole block
+        good.substr(0, 20),  // not a multiple of four characters
         Crypto::myEncrypt("x", "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ"),  // padding fails under our key
         good + " ",
     };
-    for (const auto& text : bad) EXPECT_THROW(Crypto::myDecrypt(text), Net::CipherError) << text;
+    for (const auto& text : bad)
+        EXPECT_THROW(Crypto::myDecrypt(text), Net::CipherError) << text;
 }
 
 TEST(EncryptionAlgorithm, MissingOrShortKeyIsAnErrorThatDoesNotShowTheKey) {
@@ -87,7 +91,8 @@ TEST(EncryptionAlgorithm, MissingOrShortKeyIsAnErrorThatDoesNotShowTheKey) {
 TEST_F(WithSettings, GzipRoundTrips) {
     std::mt19937 random(7);
     Bytes noise(100000);
-    for (auto& b : noise) b = static_cast<std::uint8_t>(random());
+    for (auto& b : noise)
+        b = static_cast<std::uint8_t>(random());
     for (const Bytes& data : {Bytes{}, Bytes{1}, Bytes(300000, 'a'), noise}) {
         auto packed = GZip::Compress(data);
         ASSERT_GE(packed.size(), 18u);
@@ -153,7 +158,8 @@ TEST_F(WithSettings, DecompressionStopsAtTheLimit) {
 TEST(GZipUtil, LimitDefaultsTo64MiB) {
     platform::Settings::SetCurrent(platform::Settings());
     EXPECT_EQ(GZip::DecompressionLimit(), 64u << 20);
-    platform::Settings::SetCurrent(platform::Settings(nlohmann::json{{"gzip_max_output_bytes", -3}}));
+    platform::Settings::SetCurrent(
+        platform::Settings(nlohmann::json{{"gzip_max_output_bytes", -3}}));
     EXPECT_EQ(GZip::DecompressionLimit(), 64u << 20);
     platform::Settings::SetCurrent(platform::Settings());
 }
