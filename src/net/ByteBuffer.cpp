@@ -3,17 +3,31 @@
 #include "net/TextEncoding.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <utility>
 
 namespace Net {
 
 ByteBuffer::ByteBuffer() : m_mode(Mode::Write) {}
 
+void ByteBuffer::Free::operator()(std::uint8_t* bytes) const {
+    std::free(bytes);
+}
+
+namespace {
+
+std::uint8_t* Allocate(std::size_t size) {
+    auto* bytes = static_cast<std::uint8_t*>(std::malloc(std::max<std::size_t>(size, 1)));
+    if (!bytes) throw std::bad_alloc();
+    return bytes;
+}
+
+}  // namespace
+
 ByteBuffer::ByteBuffer(std::span<const std::uint8_t> data)
-    : m_mode(Mode::Read),
-      m_stream(std::make_unique_for_overwrite<std::uint8_t[]>(data.size())),
-      m_size(data.size()) {
-    std::copy(data.begin(), data.end(), m_stream.get());
+    : m_mode(Mode::Read), m_stream(Allocate(data.size())), m_size(data.size()) {
+    if (!data.empty()) std::memcpy(m_stream.get(), data.data(), data.size());
     m_readCursor = m_stream.get();
     m_readLimit = m_stream.get() + m_size;
 }
@@ -52,9 +66,10 @@ void ByteBuffer::Grow(std::size_t size) {
     if (m_mode != Mode::Write) throw std::logic_error("ByteBuffer: write on a reading buffer");
     std::size_t used = m_writeCursor - m_stream.get();
     std::size_t capacity = std::max({used + size, m_size * 2, std::size_t{256}});
-    auto bigger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-    if (used) std::memcpy(bigger.get(), m_stream.get(), used);
-    m_stream = std::move(bigger);
+    auto* bigger = static_cast<std::uint8_t*>(std::realloc(m_stream.get(), capacity));
+    if (!bigger) throw std::bad_alloc();
+    m_stream.release();
+    m_stream.reset(bigger);
     m_size = capacity;
     m_writeCursor = m_stream.get() + used;
     m_writeLimit = m_stream.get() + capacity;

@@ -67,6 +67,10 @@ public:
 
 private:
     enum class Mode { Write, Read, Closed };
+    // malloc'd, so that growing can realloc in place instead of copying.
+    struct Free {
+        void operator()(std::uint8_t* bytes) const;
+    };
 
     template <class T>
     void Put(T value) {
@@ -90,7 +94,7 @@ private:
     void RequireOpen() const;
 
     Mode m_mode;
-    std::unique_ptr<std::uint8_t[]> m_stream;
+    std::unique_ptr<std::uint8_t[], Free> m_stream;
     std::size_t m_size = 0;  // read mode: the data's size; write mode: the capacity
     // Write mode: next free byte and end of capacity; null otherwise.
     std::uint8_t* m_writeCursor = nullptr;

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Net::GZipUtil {
 namespace {
@@ -84,19 +85,27 @@ std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> bytes, std::s
     int code = inflateInit2(&stream, kGzipWindow);
     if (code != Z_OK) Fail(stream, code, "gzip decompression could not start");
     InflateGuard guard{stream};
+    // Output grows geometrically but never past one byte over the limit, which is how an
+    // over-long stream is seen.
+    std::size_t cap = maxOutput == SIZE_MAX ? maxOutput : maxOutput + 1;
+    out.resize(std::min(cap, std::max(kChunk, bytes.size() * 4)));
     std::size_t in = 0;
     std::size_t produced = 0;
     while (true) {
-        // Inflate straight into the tail of the result, one chunk at a time.
-        out.resize(produced + kChunk);
-        std::size_t feed = std::min(kMaxFeed, bytes.size() - in);
+        if (produced == out.size()) {
+            if (produced > maxOutput) FailLimit(maxOutput);
+            out.resize(std::min(cap, out.size() * 2));
+        }
+        // The compressed stream is read in chunks of kChunk bytes.
+        std::size_t feed = std::min(kChunk, bytes.size() - in);
+        std::size_t room = std::min(kMaxFeed, out.size() - produced);
         stream.next_in = const_cast<Bytef*>(bytes.data() + in);
         stream.avail_in = static_cast<uInt>(feed);
         stream.next_out = out.data() + produced;
-        stream.avail_out = static_cast<uInt>(kChunk);
+        stream.avail_out = static_cast<uInt>(room);
         code = inflate(&stream, Z_NO_FLUSH);
         in += feed - stream.avail_in;
-        produced += kChunk - stream.avail_out;
+        produced += room - stream.avail_out;
         if (produced > maxOutput) FailLimit(maxOutput);
         if (code == Z_STREAM_END) {
             if (in == bytes.size()) break;

@@ -25,7 +25,8 @@ std::size_t DecompressionLimit();
 
 // One gzip member holding the bytes.
 std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> bytes);
-// All output of a gzip stream (consecutive members are joined). Empty input gives empty output.
+// All output of a gzip stream, read in chunks of 4096 bytes (consecutive members are joined).
+// Empty input gives empty output.
 // A stream that inflates past maxOutput bytes fails instead of growing further.
 std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> bytes);
 std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> bytes, std::size_t maxOutput);
