@@ -21,10 +21,9 @@ constexpr std::size_t kMiB = 1 << 20;
 constexpr std::size_t kInts = kMiB / 4;
 constexpr char kKey[] = "BenchKeyBenchKeyBenchKeyBenchKey";
 
-const int kSettings = [] {
+void UseCipherKey() {
     platform::Settings::SetCurrent(platform::Settings(nlohmann::json{{"cipher_key", kKey}}));
-    return 0;
-}();
+}
 
 // 1 MiB of word-like text: compresses about as well as the tables and messages the client sends.
 const std::string& Text() {
@@ -179,6 +178,7 @@ void BM_ZlibCompress(benchmark::State& state) {
 BENCHMARK(BM_ZlibCompress)->Name("BM_ZlibCompress1MiB/direct")->Unit(benchmark::kMillisecond);
 
 void BM_GzipDecompress(benchmark::State& state) {
+    platform::Settings::SetCurrent(platform::Settings());  // the default 64 MiB limit
     auto packed = Net::GZipUtil::Compress(TextBytes());
     for (auto _ : state)
         benchmark::DoNotOptimize(Net::GZipUtil::Decompress(packed));
@@ -206,6 +206,7 @@ void BM_ZlibDecompress(benchmark::State& state) {
 BENCHMARK(BM_ZlibDecompress)->Name("BM_ZlibDecompress1MiB/direct")->Unit(benchmark::kMillisecond);
 
 void BM_MyEncrypt(benchmark::State& state) {
+    UseCipherKey();
     for (auto _ : state)
         benchmark::DoNotOptimize(Net::EncryptionAlgorithm::myEncrypt(Text()));
     state.SetBytesProcessed(state.iterations() * kMiB);
@@ -239,6 +240,7 @@ void BM_OpenSslEncrypt(benchmark::State& state) {
 BENCHMARK(BM_OpenSslEncrypt)->Name("BM_OpenSslEncrypt1MiB/direct")->Unit(benchmark::kMillisecond);
 
 void BM_MyDecrypt(benchmark::State& state) {
+    UseCipherKey();
     auto cipher = Net::EncryptionAlgorithm::myEncrypt(Text());
     for (auto _ : state)
         benchmark::DoNotOptimize(Net::EncryptionAlgorithm::myDecrypt(cipher));
@@ -247,6 +249,7 @@ void BM_MyDecrypt(benchmark::State& state) {
 BENCHMARK(BM_MyDecrypt)->Name("BM_MyDecrypt1MiB/ours")->Unit(benchmark::kMillisecond);
 
 void BM_OpenSslDecrypt(benchmark::State& state) {
+    UseCipherKey();
     auto cipher = Net::EncryptionAlgorithm::myEncrypt(Text());
     for (auto _ : state) {
         std::vector<std::uint8_t> bytes(cipher.size() / 4 * 3);

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
@@ -98,18 +100,6 @@ std::u16string GbkUnits(std::span<const std::uint8_t> bytes) {
     return units;
 }
 
-std::vector<std::uint8_t> UnitsToBytesUntilZero(std::u16string_view units) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(units.size() * 2 + 1);
-    for (char16_t unit : units) {
-        if (unit == 0) break;
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
-    bytes.push_back(0);
-    return bytes;
-}
-
 struct WebPidSettings {
     std::string sign;
     std::uint8_t start;
@@ -176,7 +166,16 @@ std::optional<std::uint8_t> BundleKeyByte() {
 
 void EncryptResData(std::span<std::uint8_t> bytes, std::size_t count, std::uint8_t key) {
     count = std::min(count, bytes.size());
-    for (std::size_t i = 0; i < count; ++i)
+    // Eight bytes at a time; bundles are megabytes.
+    const std::uint64_t pattern = 0x0101010101010101ull * key;
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        word ^= pattern;
+        std::memcpy(bytes.data() + i, &word, 8);
+    }
+    for (; i < count; ++i)
         bytes[i] ^= key;
 }
 
@@ -207,6 +206,10 @@ int EncryptBundleFile(const std::filesystem::path& source, const std::filesystem
     auto bytes = ReadFile(source);
     if (!bytes) {
         Log::Error("EncryptBundleFile: cannot read {}", source.string());
+        return -1;
+    }
+    if (bytes->size() > static_cast<std::size_t>(INT_MAX) - m_EncryptSign.size()) {
+        Log::Error("EncryptBundleFile: {} is too large for a bundle", source.string());
         return -1;
     }
     if (bytes->size() > m_EncryptSign.size() && HasMarker(*bytes))
@@ -297,7 +300,23 @@ std::vector<std::uint8_t> GBK_To_UTF16(MaybeBytes bytes) {
         return {};
     }
     if (bytes->size() > MAX_CHAR_COUNT) return {};
-    return UnitsToBytesUntilZero(GbkUnits(*bytes));
+    const auto& table = Tab_GBK_To_UTF16::m_aCharTable_GBK_To_UTF16();
+    const auto& in = *bytes;
+    std::vector<std::uint8_t> out(in.size() * 2 + 1);
+    std::uint8_t* at = out.data();
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        std::uint16_t unit = in[i];
+        if (unit >= 0x80) {
+            std::uint8_t trail = i + 1 < in.size() ? in[++i] : 0;
+            unit = table[unit + 256 * trail];
+        }
+        if (unit == 0) break;
+        *at++ = static_cast<std::uint8_t>(unit & 0xFF);
+        *at++ = static_cast<std::uint8_t>(unit >> 8);
+    }
+    *at++ = 0;
+    out.resize(at - out.data());
+    return out;
 }
 
 std::vector<std::uint8_t> UTF16_To_GBK(MaybeUnits units) {

@@ -2,13 +2,19 @@
 
 #include <openssl/evp.h>
 
+#include <array>
+#include <string_view>
+
 namespace Net {
 namespace {
 
-bool IsAlphabet(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-           c == '/';
-}
+constexpr std::array<bool, 256> kAlphabet = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c :
+         std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"))
+        table[c] = true;
+    return table;
+}();
 
 // EVP_EncodeBlock and EVP_DecodeBlock take int lengths; larger inputs go in whole groups.
 constexpr std::size_t kGroupLimit = 3 * (1u << 28);
@@ -33,8 +39,15 @@ std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
     std::size_t padding = 0;
     while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=')
         ++padding;
-    for (std::size_t i = 0; i + padding < text.size(); ++i)
-        if (!IsAlphabet(text[i])) return std::nullopt;
+    // The block decoder refuses every character outside the alphabet except three it tolerates:
+    // '=' anywhere, white space before the text and line ends after it. Those are refused here.
+    if (text.empty()) return std::vector<std::uint8_t>{};
+    std::string_view body = text.substr(0, text.size() - padding);
+    if (body.find('=') != std::string_view::npos) return std::nullopt;
+    if (!kAlphabet[static_cast<unsigned char>(text.front())] && text.front() != '=')
+        return std::nullopt;
+    if (!kAlphabet[static_cast<unsigned char>(text.back())] && text.back() != '=')
+        return std::nullopt;
     std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
     std::size_t out = 0;
     constexpr std::size_t kTextLimit = kGroupLimit / 3 * 4;

@@ -359,10 +359,13 @@ private:
         constexpr std::size_t P = Packing<R>();
         constexpr Kind kind = KindOf<Member>();
         Member& value = record.*field.member;
-        // An empty read may start past the end (an empty array after alignment padding).
-        auto need = [&](std::size_t n) {
-            if (n > 0 && (x > bytes.size() || bytes.size() - x < n))
+        // The n bytes at x. An empty read may start past the end (an empty array after
+        // alignment padding) and gives an empty span.
+        auto need = [&](std::size_t n) -> std::span<const std::uint8_t> {
+            if (n == 0) return {};
+            if (x > bytes.size() || bytes.size() - x < n)
                 ThrowShortInput(field.name, n, x, bytes.size());
+            return bytes.subspan(x, n);
         };
         if constexpr (kind == Kind::Scalar) {
             if constexpr (sizeof(Member) > 1) x = Align(x, std::min(P, sizeof(Member)));
@@ -371,18 +374,17 @@ private:
         } else if constexpr (kind == Kind::Bytes) {
             std::size_t fixed = FixedCount(field.attribute);
             std::size_t n = fixed ? fixed : bytes.size() - std::min(x, bytes.size());
-            need(n);
-            value.assign(bytes.begin() + x, bytes.begin() + x + n);
+            auto span = need(n);
+            value.assign(span.begin(), span.end());
             x += n;
         } else if constexpr (kind == Kind::ByteRows) {
             std::size_t rows = Rows(field.attribute);
             std::size_t columns = Columns(field.attribute);
-            need(rows * columns);
+            auto span = need(rows * columns);
             value.assign(rows, {});
-            for (auto& row : value) {
-                row.assign(bytes.begin() + x, bytes.begin() + x + columns);
-                x += columns;
-            }
+            for (std::size_t r = 0; r < rows && columns > 0; ++r)
+                value[r].assign(span.begin() + r * columns, span.begin() + (r + 1) * columns);
+            x += rows * columns;
         } else if constexpr (kind == Kind::Array) {
             using E = Element<Member>;
             x = Align(x, std::min(P, sizeof(E)));
@@ -396,8 +398,7 @@ private:
         } else if constexpr (kind == Kind::Record) {
             x = Align(x, std::min(P, static_cast<std::size_t>(GetByteAlignNum<Member>())));
             std::size_t n = static_cast<std::size_t>(GetStructLength<Member>());
-            need(n);
-            if (auto nested = BytesToStruct<Member>(bytes.subspan(x, n))) value = *nested;
+            if (auto nested = BytesToStruct<Member>(need(n))) value = *nested;
             x += n;
         } else if constexpr (kind == Kind::RecordArray) {
             using E = Element<Member>;
@@ -408,8 +409,7 @@ private:
             value.resize(count);
             for (E& element : value) {
                 x = Align(x, e);
-                need(n);
-                if (auto nested = BytesToStruct<E>(bytes.subspan(x, n))) element = *nested;
+                if (auto nested = BytesToStruct<E>(need(n))) element = *nested;
                 x += n;
             }
         } else {
@@ -467,6 +467,7 @@ std::vector<std::uint8_t> StructToBytes(const T& value) {
     std::vector<std::uint8_t> out;
     out.reserve(64);
     detail::Encoder(out).EncodeRecord(value);
+    if (out.size() > detail::kMaxEncoding) detail::ThrowEncodingTooLong(out.size());
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "net/TextEncoding.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Net {
 namespace {
@@ -64,16 +65,33 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 }  // namespace
 
 std::string DecodeUtf8(std::span<const std::uint8_t> bytes) {
-    // Valid text, the common case, is copied as it stands.
+    // Valid runs, the common case, are copied in bulk; only malformed sequences are rewritten.
     std::string out;
     out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        if (bytes[i] < 0x80) {
-            out += static_cast<char>(bytes[i++]);
+    std::size_t runStart = 0;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        // Skip ASCII eight bytes at a time.
+        std::uint64_t word;
+        if (i + 8 <= bytes.size() &&
+            (std::memcpy(&word, bytes.data() + i, 8), (word & 0x8080808080808080ull) == 0)) {
+            i += 8;
             continue;
         }
-        AppendUtf8(out, NextCodePoint(bytes, i));
+        if (bytes[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t start = i;
+        char32_t cp = NextCodePoint(bytes, i);
+        if (cp == kReplacement && !(i - start == 3 && bytes[start] == 0xEF &&
+                                    bytes[start + 1] == 0xBF && bytes[start + 2] == 0xBD)) {
+            out.append(reinterpret_cast<const char*>(bytes.data()) + runStart, start - runStart);
+            AppendUtf8(out, kReplacement);
+            runStart = i;
+        }
     }
+    out.append(reinterpret_cast<const char*>(bytes.data()) + runStart, bytes.size() - runStart);
     return out;
 }
 

@@ -163,3 +163,14 @@ TEST(GZipUtil, LimitDefaultsTo64MiB) {
     EXPECT_EQ(GZip::DecompressionLimit(), 64u << 20);
     platform::Settings::SetCurrent(platform::Settings());
 }
+
+TEST(Base64, DecodesOnlyCanonicalPaddedText) {
+    EXPECT_EQ(Net::Base64Decode("QUJD"), (Bytes{'A', 'B', 'C'}));
+    EXPECT_EQ(Net::Base64Decode("QQ=="), Bytes{'A'});
+    EXPECT_EQ(Net::Base64Decode("QUI="), (Bytes{'A', 'B'}));
+    EXPECT_EQ(Net::Base64Decode(""), Bytes{});
+    EXPECT_EQ(Net::Base64Encode(Bytes{0xFB, 0xFF}), "+/8=");
+    for (const char* bad :
+         {"Q=Q=", "=QQQ", " QQ=", "QQ==\n", "QQ ==", "Q\nJD", "QU-D", "QUJD====", "QQ=", "===="})
+        EXPECT_EQ(Net::Base64Decode(bad), std::nullopt) << bad;
+}

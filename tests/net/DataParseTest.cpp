@@ -100,6 +100,15 @@ struct Loose {
 };
 DATAPARSE_RECORD(Loose, 4, DATAPARSE_FIELD(Loose, id), DATAPARSE_FIELD(Loose, values))
 
+struct Gap {
+    std::uint16_t a;
+    std::vector<std::int32_t> values;
+    std::vector<std::uint8_t> rest;
+    std::vector<std::vector<std::uint8_t>> none;
+};
+DATAPARSE_RECORD(Gap, 4, DATAPARSE_FIELD(Gap, a), DATAPARSE_FIELD(Gap, values),
+                 DATAPARSE_FIELD(Gap, rest), DATAPARSE_FIELD(Gap, none))
+
 struct Big {
     std::vector<std::uint8_t> blob;
 };
@@ -162,17 +171,17 @@ TEST(DataParse, FixedArraysAreZeroFilledAndRowsAreAnnotated) {
 
 TEST(DataParse, WideTypesEncodeAsTheDecoderReadsThem) {
     Wide wide{u'Z', 0x8877665544332211ull, {u'a', u'b'}, {-1}, {2, 3}, 1.0f, -2.0, {5, 6, 7}};
-    Bytes expected = {
-        'Z',  0,    0,    0,    0,    0,    0,    0,  // Char, then UInt64 aligned to 8
-        0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 'a', 0, 'b', 0, 0, 0, 0, 0,  // Char[3],
-                                                                                     // then Int64[]
-                                                                                     // aligned to 8
-        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0,   0, 0,   0, 0, 0, 0, 0, 2,
-        0,    0,    0,    0,    0,    0,    0,    3,    0,   0, 0,   0, 0, 0, 0, 0, 0,
-        0x80, 0x3F, 0,    0,    0,    0,  // Single, then Double aligned to 8
-        0,    0,    0,    0,    0,    0,    0,    0xC0, 5,   0, 6,   0, 7, 0, 0, 0};  // UInt16[3],
-                                                                                      // rounded up
-                                                                                      // to 8
+    Bytes expected = {'Z', 0, 0, 0, 0, 0, 0, 0,  // Char, then UInt64 aligned to 8
+                      0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 'a', 0, 'b', 0, 0, 0, 0,
+                      0,  // Char[3],
+                          // then Int64[]
+                          // aligned to 8
+                      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0,
+                      0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x3F, 0, 0, 0,
+                      0,  // Single, then Double aligned to 8
+                      0, 0, 0, 0, 0, 0, 0, 0xC0, 5, 0, 6, 0, 7, 0, 0, 0};  // UInt16[3],
+                                                                           // rounded up
+                                                                           // to 8
     ExpectLayout(wide, expected, 80);
 }
 
@@ -212,6 +221,13 @@ TEST(DataParse, UnannotatedArraysTakeTheRestOfTheInput) {
     auto loose = DataParse::BytesToStruct<Loose>(Bytes{1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4});
     EXPECT_EQ(loose->values, (std::vector<std::int32_t>{2, 3}));
     EXPECT_TRUE(DataParse::BytesToStruct<Loose>(Bytes{1, 0, 0, 0})->values.empty());
+
+    // Alignment padding may run past a short input when nothing more is read.
+    auto gap = DataParse::BytesToStruct<Gap>(Bytes{5, 0});
+    EXPECT_EQ(gap->a, 5);
+    EXPECT_TRUE(gap->values.empty());
+    EXPECT_TRUE(gap->rest.empty());
+    EXPECT_TRUE(gap->none.empty());
 }
 
 TEST(DataParse, ShortInputIsAnErrorWithTheMismatchLine) {
