@@ -5,6 +5,7 @@
 #include "net/DataParse.h"
 #include "net/EncryptionAlgorithm.h"
 #include "net/GZipUtil.h"
+#include "net/TextEncoding.h"
 #include "platform/Settings.h"
 
 #include <benchmark/benchmark.h>

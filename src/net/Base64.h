@@ -14,8 +14,4 @@ std::string Base64Encode(std::span<const std::uint8_t> bytes);
 // Nothing for text that is not canonical padded Base64 (white space included).
 std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text);
 
-inline std::span<const std::uint8_t> AsBytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 }  // namespace Net

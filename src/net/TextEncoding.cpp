@@ -58,10 +58,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-std::span<const std::uint8_t> AsBytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 }  // namespace
 
 std::string DecodeUtf8(std::span<const std::uint8_t> bytes) {

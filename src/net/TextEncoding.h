@@ -9,6 +9,11 @@
 
 namespace Net {
 
+// The bytes of a text, borrowed from it.
+inline std::span<const std::uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
 // Bytes taken as UTF-8: valid sequences kept, each malformed one replaced by U+FFFD.
 std::string DecodeUtf8(std::span<const std::uint8_t> bytes);
 std::u16string Utf8ToUtf16(std::string_view text);
