@@ -8,3 +8,6 @@ find_package(ZLIB REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(PkgConfig REQUIRED)
+# Debian's Bullet CONFIG package is broken; its pkg-config file works.
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
