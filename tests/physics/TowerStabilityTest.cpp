@@ -109,6 +109,7 @@ TEST_P(BallShot, BallDoesNotTunnelThroughARing) {
               0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, BallShot, testing::Values(40.0f, 150.0f));
+// A shot is one continuous push of 35000 for one step: 700 / mass units per second.
+INSTANTIATE_TEST_SUITE_P(Speeds, BallShot, testing::Values(40.0f, 150.0f, 700.0f));
 
 }  // namespace
