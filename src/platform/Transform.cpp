@@ -1,0 +1,178 @@
+#include "platform/Transform.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+float Wrap360(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    // fmod of a value just below 0 can round up to exactly 360.
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+}  // namespace
+
+glm::quat QuatFromEulerDegrees(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 EulerDegrees(const glm::quat& rotation) {
+    // m[column][row] of R = Ry * Rx * Rz: row 1 holds (cx sz, cx cz, -sx), column 2 holds
+    // (sy cx, -sx, cy cx).
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sx);
+    float y;
+    float z;
+    if (std::abs(sx) < 0.99999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: Y and Z turn about the same axis; give it all to Y.
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    m_localRotation = QuatFromEulerDegrees(degrees);
+}
+
+glm::vec3 Transform::Position() const {
+    if (!m_parent) return m_localPosition;
+    return glm::vec3(m_parent->LocalToWorldMatrix() * glm::vec4(m_localPosition, 1.0f));
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+    m_localPosition =
+        m_parent ? glm::vec3(m_parent->WorldToLocalMatrix() * glm::vec4(position, 1.0f)) : position;
+}
+
+glm::quat Transform::Rotation() const {
+    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+    m_localRotation = m_parent ? glm::inverse(m_parent->Rotation()) * rotation : rotation;
+}
+
+glm::vec3 Transform::LossyScale() const {
+    return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale;
+}
+
+glm::mat4 Transform::LocalMatrix() const {
+    return glm::scale(
+        glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation),
+        m_localScale);
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    return m_parent ? m_parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const {
+    return Rotation() * direction;
+}
+
+Transform& Transform::Root() {
+    Transform* at = this;
+    while (at->m_parent)
+        at = at->m_parent;
+    return *at;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* at = this; at; at = at->m_parent)
+        if (at == &ancestor) return true;
+    return false;
+}
+
+std::vector<Transform*>& Transform::Siblings() const {
+    return m_parent ? m_parent->m_children : m_gameObject->m_scene->m_roots;
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+    if (parent == m_parent) return;
+    if (parent && parent->IsChildOf(*this)) {
+        Log::Error("\"{}\" cannot become a child of its own descendant \"{}\"",
+                   m_gameObject->Name(), parent->m_gameObject->Name());
+        return;
+    }
+    const glm::vec3 position = Position();
+    const glm::quat rotation = Rotation();
+    const glm::vec3 scale = LossyScale();
+
+    std::erase(Siblings(), this);
+    m_parent = parent;
+    Scene& target = parent ? *parent->m_gameObject->m_scene : *m_gameObject->m_scene;
+    if (&target != m_gameObject->m_scene) target.Adopt(*m_gameObject);
+    Siblings().push_back(this);
+
+    if (keepWorld) {
+        SetPosition(position);
+        SetRotation(rotation);
+        const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
+        for (int axis = 0; axis < 3; ++axis)
+            if (parentScale[axis] != 0.0f) m_localScale[axis] = scale[axis] / parentScale[axis];
+    }
+    target.RefreshActive(*m_gameObject);
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& siblings = Siblings();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& siblings = Siblings();
+    std::erase(siblings, this);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Siblings().size()));
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    const Transform* at = this;
+    while (at && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view step = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const Transform* next = nullptr;
+        for (const Transform* child : at->m_children) {
+            if (child->m_gameObject->Name() == step) {
+                next = child;
+                break;
+            }
+        }
+        at = next;
+    }
+    return const_cast<Transform*>(at);
+}
+
+}  // namespace platform
