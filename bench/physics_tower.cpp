@@ -1,7 +1,15 @@
 // One physics step of a tower of locked box cells, each with a neighbour sensor, plus one trigger
-// volume per floor: our world (triggers compared, poses read back) against Bullet stepping the
-// same bodies and trigger objects directly.
+// volume per floor: our scene objects (transform sync both ways, trigger messages delivered to
+// components) against Bullet stepping the same bodies and trigger objects directly (the sensors
+// moved along with their cells, nothing else).
+#include "platform/FrameLoop.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoading.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -41,58 +49,72 @@ bool Falls(int index, int total, bool falling) {
     return falling && index >= total - kFalling;
 }
 
-struct Ours {
-    platform::PhysicsWorld world;
-    std::vector<platform::BodyId> cells;
-    std::vector<Slot> slots;
-    size_t events = 0;
+// Receives the trigger messages, as the floor volumes and the cell sensors of the game do.
+class Counter : public platform::Component {
+public:
+    void OnTriggerEnter(platform::Collider&) override { ++entered; }
+    void OnTriggerExit(platform::Collider&) override { ++left; }
+    int entered = 0;
+    int left = 0;
+};
 
-    Ours(int floors) {
+// Scene objects: per floor an object with a trigger volume, its cells as children, each cell a
+// body with a box and a sensor child; the physics hooks as the frame loop runs them.
+struct Ours {
+    platform::FrameLoop loop;
+    std::vector<platform::Rigidbody*> cells;
+    std::vector<Slot> slots;
+
+    explicit Ours(int floors) {
+        platform::SceneLoading::Reset();
+        platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Tower"));
+        platform::Scene& scene = *platform::SceneLoading::Active();
+        platform::Physics::Install(loop);
         for (int f = 0; f < floors; ++f) {
-            platform::ColliderDef volume;
-            volume.name = "floor";
-            volume.size = kFloorHalf * 2.0f;
-            volume.isTrigger = true;
-            volume.pose.position =
-                glm::vec3(0.0f, kFloorHeight * (static_cast<float>(f) + 0.5f), 0.0f);
-            world.CreateCollider(volume);
+            platform::GameObject& floor = scene.CreateObject({.name = "floor"});
+            floor.GetTransform().SetPosition(
+                glm::vec3(0.0f, kFloorHeight * (static_cast<float>(f) + 0.5f), 0.0f));
+            floor.AddComponent<Counter>();
+            auto& volume = floor.AddComponent<platform::BoxCollider>();
+            volume.SetSize(kFloorHalf * 2.0f);
+            volume.SetIsTrigger(true);
             for (int c = 0; c < kCells; ++c) {
                 const Slot slot = CellSlot(f, c);
-                platform::BodyDef body;
-                body.name = "cell";
-                body.pose = {slot.position, slot.rotation};
-                body.isKinematic = f == 0;
-                body.canSleep = false;
-                body.verticalLock = true;
-                const platform::BodyId id = world.CreateBody(body);
-                platform::ColliderDef box;
-                box.name = "cell";
-                box.size = kCellHalf * 2.0f;
-                box.body = id;
-                world.CreateCollider(box);
-                box.size = kSensorHalf * 2.0f;
-                box.isTrigger = true;
-                world.CreateCollider(box);
-                cells.push_back(id);
+                platform::GameObject& cell =
+                    scene.CreateObject({.name = "cell", .parent = &floor.GetTransform()});
+                cell.GetTransform().SetPosition(slot.position);
+                cell.GetTransform().SetRotation(slot.rotation);
+                cell.AddComponent<Counter>();
+                auto& body = cell.AddComponent<platform::Rigidbody>();
+                body.SetIsKinematic(f == 0);
+                body.SetCanSleep(false);
+                body.SetVerticalLock(true);
+                cell.AddComponent<platform::BoxCollider>().SetSize(kCellHalf * 2.0f);
+                platform::GameObject& sensor =
+                    scene.CreateObject({.name = "sensor", .parent = &cell.GetTransform()});
+                sensor.AddComponent<Counter>();
+                auto& box = sensor.AddComponent<platform::BoxCollider>();
+                box.SetSize(kSensorHalf * 2.0f);
+                box.SetIsTrigger(true);
+                cells.push_back(&body);
                 slots.push_back(slot);
             }
         }
     }
+    ~Ours() { platform::SceneLoading::Reset(); }
 
     void Lift(bool falling) {
         const int total = static_cast<int>(cells.size());
         for (int i = 0; i < total; ++i) {
             if (!Falls(i, total, falling)) continue;
-            world.SetBodyPose(
-                cells[i], {slots[i].position + glm::vec3(0, kDropHeight, 0), slots[i].rotation});
-            world.SetVelocity(cells[i], glm::vec3(0.0f));
+            cells[i]->GetTransform().SetPosition(slots[i].position + glm::vec3(0, kDropHeight, 0));
+            cells[i]->SetVelocity(glm::vec3(0.0f));
         }
     }
 
     void Step() {
-        events += world.Step().size();
-        for (platform::BodyId id : world.MovedBodies())
-            benchmark::DoNotOptimize(world.BodyPose(id));
+        loop.Hooks().physicsStep(platform::PhysicsWorld::kStep);
+        loop.Hooks().deliverTriggers();
     }
 };
 
@@ -113,6 +135,7 @@ struct Raw {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> cells;
     std::vector<std::unique_ptr<btCollisionObject>> triggers;
+    std::vector<btCollisionObject*> sensors;  // of cells[i]
     std::vector<Slot> slots;
 
     btCollisionObject* AddTrigger(glm::vec3 half, const btTransform& at, int flags) {
@@ -127,7 +150,7 @@ struct Raw {
         return t.get();
     }
 
-    Raw(int floors) {
+    explicit Raw(int floors) {
         world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
         for (int f = 0; f < floors; ++f) {
             AddTrigger(
@@ -146,8 +169,9 @@ struct Raw {
                                                               shape, inertia);
                 info.m_friction = 0.5f;
                 info.m_angularDamping = 0.05f;
+                // The start transform also seeds the previous pose a kinematic speed comes from.
+                info.m_startWorldTransform = Bt(slot);
                 auto& body = cells.emplace_back(std::make_unique<btRigidBody>(info));
-                body->setWorldTransform(Bt(slot));
                 if (kinematic) {
                     body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
                 } else {
@@ -159,6 +183,7 @@ struct Raw {
                 btCollisionObject* sensor =
                     AddTrigger(kSensorHalf, Bt(slot), btCollisionObject::CF_KINEMATIC_OBJECT);
                 sensor->setIgnoreCollisionCheck(body.get(), true);
+                sensors.push_back(sensor);
                 slots.push_back(slot);
             }
         }
@@ -174,8 +199,14 @@ struct Raw {
         }
     }
 
+    // Sensors ride along with their awake cells, as any trigger fixed to a body must.
     void Step() {
         world.stepSimulation(platform::PhysicsWorld::kStep, 0, platform::PhysicsWorld::kStep);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i]->isActive() && !cells[i]->isStaticOrKinematicObject()) {
+                sensors[i]->setWorldTransform(cells[i]->getWorldTransform());
+            }
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/TransformPose.h"
 
 #include <cstring>
 
@@ -21,7 +22,7 @@ bool Same(const ColliderDef& a, const ColliderDef& b) {
            SameBits(a.radius, b.radius) && SameBits(a.scale, b.scale) &&
            a.isTrigger == b.isTrigger && a.enabled == b.enabled && a.layer == b.layer &&
            a.body == b.body && SameBits(a.pose.position, b.pose.position) &&
-           SameBits(a.pose.rotation, b.pose.rotation) && a.user == b.user && a.name == b.name;
+           SameBits(a.pose.rotation, b.pose.rotation) && a.user == b.user;
 }
 
 }  // namespace
@@ -60,24 +61,27 @@ Rigidbody* Collider::FindOwner() const {
 ColliderDef Collider::Definition(const Rigidbody* owner) const {
     ColliderDef def;
     DescribeShape(def);
-    const GameObject& object = GetGameObject();
     const Transform& t = GetTransform();
-    def.name = object.Name();
     def.center = m_center;
     def.isTrigger = m_isTrigger;
-    def.layer = object.Layer();
+    def.layer = GetGameObject().Layer();
     def.user = PackId(Id());
-    def.scale = t.LossyScale();
     if (!owner) {
-        def.pose = {t.Position(), t.Rotation()};
+        const ScaledPose world = PoseIn(t);
+        def.pose = world.pose;
+        def.scale = world.scale;
         return def;
     }
     def.body = owner->m_body;
     const Transform& bodyTransform = owner->GetTransform();
-    if (&bodyTransform != &t) {
-        const glm::quat toBody = glm::inverse(bodyTransform.Rotation());
-        def.pose = {toBody * (t.Position() - bodyTransform.Position()), toBody * t.Rotation()};
+    const ScaledPose body = PoseIn(bodyTransform);
+    if (&bodyTransform == &t) {
+        def.scale = body.scale;
+        return def;
     }
+    const ScaledPose relative = PoseIn(t, &bodyTransform);
+    def.pose = {body.scale * relative.pose.position, relative.pose.rotation};
+    def.scale = body.scale * relative.scale;
     return def;
 }
 
@@ -86,6 +90,7 @@ void Collider::Refresh() {
     ColliderDef def = Definition(owner);
     if (m_synced && owner == m_owner && Same(def, *m_synced)) return;
     m_owner = owner;
+    def.name = GetGameObject().Name();
     m_synced = def;
     PhysicsWorld& world = m_physics->World();
     if (m_collider) {

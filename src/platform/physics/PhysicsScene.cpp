@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/TransformPose.h"
 
 #include <algorithm>
 #include <cstring>
@@ -93,8 +94,7 @@ void PhysicsScene::SyncIn() {
         collider->Refresh();
     for (Rigidbody* body : m_bodies) {
         if (!body->m_body) continue;
-        const Transform& t = body->GetTransform();
-        const Pose now{t.Position(), t.Rotation()};
+        const Pose now = PoseIn(body->GetTransform()).pose;
         if (SameBits(now, body->m_syncedPose)) continue;
         body->m_syncedPose = now;
         m_world.SetBodyPose(body->m_body, now);
@@ -106,10 +106,8 @@ void PhysicsScene::SyncOut() {
         auto* body = static_cast<Rigidbody*>(Object::Find(UnpackId(m_world.BodyUser(id))));
         if (!body) continue;
         Transform& t = body->GetTransform();
-        const Pose pose = m_world.BodyPose(id);
-        t.SetPosition(pose.position);
-        t.SetRotation(pose.rotation);
-        body->m_syncedPose = {t.Position(), t.Rotation()};
+        SetWorldPose(t, m_world.BodyPose(id));
+        body->m_syncedPose = PoseIn(t).pose;
     }
 }
 

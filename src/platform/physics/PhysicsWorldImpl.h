@@ -69,10 +69,12 @@ struct BodyRecord {
     bool inWorld = false;
 };
 
-struct TriggerPair {
-    ColliderId first, second;  // first < second
-    auto operator<=>(const TriggerPair&) const = default;
-};
+// The two collider slots, smaller one high; a destroyed collider's pairs are dropped at once, so
+// slots alone name live colliders.
+using TriggerPair = uint64_t;
+inline TriggerPair MakePair(uint32_t a, uint32_t b) {
+    return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
+}
 
 class LayerFilter : public btOverlapFilterCallback {
 public:

@@ -129,7 +129,9 @@ void PhysicsWorld::Impl::DetachCollider(ColliderId id, ColliderRecord& c) {
 }
 
 void PhysicsWorld::Impl::DropPairsOf(ColliderId id) {
-    std::erase_if(pairs, [&](const TriggerPair& p) { return p.first == id || p.second == id; });
+    std::erase_if(pairs, [&](TriggerPair p) {
+        return static_cast<uint32_t>(p >> 32) == id.index || static_cast<uint32_t>(p) == id.index;
+    });
 }
 
 ColliderId PhysicsWorld::CreateCollider(const ColliderDef& def) {

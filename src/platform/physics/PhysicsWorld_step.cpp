@@ -31,7 +31,7 @@ void PhysicsWorld::Impl::UpdateTriggerPairs() {
         const ColliderId ca = ResolveCollider(a, point.m_index0);
         const ColliderId cb = ResolveCollider(b, point.m_index1);
         if (!ca || !cb) continue;
-        scratch.push_back(ca < cb ? TriggerPair{ca, cb} : TriggerPair{cb, ca});
+        scratch.push_back(MakePair(ca.index, cb.index));
     }
     std::sort(scratch.begin(), scratch.end());
     scratch.erase(std::unique(scratch.begin(), scratch.end()), scratch.end());
@@ -44,7 +44,10 @@ void PhysicsWorld::Impl::UpdateTriggerPairs() {
         for (const TriggerPair& p : from) {
             while (it != without.end() && *it < p)
                 ++it;
-            if (it == without.end() || p < *it) events.push_back({phase, p.first, p.second});
+            if (it == without.end() || p < *it) {
+                events.push_back({phase, ColliderIdAt(static_cast<uint32_t>(p >> 32)),
+                                  ColliderIdAt(static_cast<uint32_t>(p))});
+            }
         }
     };
     diff(scratch, pairs, TriggerPhase::Enter);

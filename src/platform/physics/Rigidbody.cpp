@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsScene.h"
+#include "platform/physics/TransformPose.h"
 
 #include <cmath>
 
@@ -44,7 +45,7 @@ std::unique_ptr<Component> Rigidbody::Clone() const {
 BodyDef Rigidbody::Definition() const {
     BodyDef def;
     def.name = GetGameObject().Name();
-    def.pose = {GetTransform().Position(), GetTransform().Rotation()};
+    def.pose = PoseIn(GetTransform()).pose;
     def.mass = m_mass;
     def.isKinematic = m_isKinematic;
     def.useGravity = m_useGravity;
