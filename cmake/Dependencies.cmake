@@ -9,5 +9,7 @@ find_package(Boost 1.81 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
+# stb has no CMake package; its pkg-config file names the compiled library.
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 # Debian's Bullet CONFIG package is broken; its pkg-config file works.
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)

@@ -1,11 +1,32 @@
 // critter-tower: the game. Reads the command line, points the platform at its folders and runs.
 #include "CommandLine.h"
 
+#include "platform/FrameLoop.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoading.h"
+#include "rules/GameComponents.h"
 
 #include <cstdio>
+#include <memory>
+
+namespace {
+// Runs the requested number of frames with a fixed delta, starting from the "Start" scene (an
+// empty one while no scene loader is registered). Same seed, same run.
+int RunHeadless(const CommandLine& line) {
+    platform::ScriptedInput input;
+    platform::FrameLoop loop(&input);
+    if (!platform::SceneLoading::Load("Start"))
+        platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Start"));
+    for (int frame = 0; frame < line.frames; ++frame)
+        loop.Tick(static_cast<float>(line.dt));
+    platform::SceneLoading::Reset();
+    return 0;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -22,5 +43,7 @@ int main(int argc, char** argv) {
     if (line->seed) platform::Random::Seed(*line->seed);
 
     platform::Log::Info("data folder: {}", platform::DataFolder().string());
+    UseGameResources();
+    if (line->headless) return RunHeadless(*line);
     return 0;
 }

@@ -16,6 +16,7 @@ Transform& Component::GetTransform() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;
+    if (!m_gameObject) return;
     Scene& scene = m_gameObject->GetScene();
     if (enabled) {
         scene.AwakeAndEnable(*this);

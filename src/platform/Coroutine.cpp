@@ -16,7 +16,7 @@ bool TaskWait::Ready() const {
         case Kind::Frame:
             return true;
         case Kind::Seconds:
-            return Time::ScaledTime() >= until;
+            return Time::ScaledTime() + Time::kDueTolerance >= until;
         case Kind::Operation:
             return !operation || operation->isDone();
     }

@@ -48,7 +48,8 @@ public:
     const Transform& GetTransform() const { return m_transform; }
     Scene& GetScene() const { return *m_scene; }
 
-    // Keep this root object (and its subtree) when the running scene is replaced.
+    // Keep this object (and its subtree) when the running scene is replaced. Only roots are
+    // kept: on a child it takes effect once the object is a root.
     void SetDontDestroyOnLoad(bool keep) { m_dontDestroyOnLoad = keep; }
     bool DontDestroyOnLoad() const { return m_dontDestroyOnLoad; }
     // Destroy was asked for; the object still answers until the end of the frame.

@@ -16,6 +16,10 @@ std::uint64_t Key(ObjectId id) {
 class CopyRemap : public RefVisitor {
 public:
     void Add(ObjectId original, ObjectId copy) { m_map.emplace(Key(original), copy); }
+    ObjectId CopyOf(ObjectId original) const {
+        auto it = m_map.find(Key(original));
+        return it == m_map.end() ? ObjectId{} : it->second;
+    }
 
 protected:
     void Visit(ObjectId& id) override {
@@ -57,13 +61,12 @@ void CopyTree(const GameObject& original, GameObject& copy, Scene& scene, CopyRe
     }
 }
 
-GameObject& Copy(const GameObject& original, Scene& scene, Transform* parent) {
+GameObject& Copy(const GameObject& original, Scene& scene, Transform* parent, CopyRemap& remap) {
     // Built as an inactive root so that no hook runs before the whole copy exists.
     GameObject& copy = scene.CreateObject({.name = original.Name(),
                                            .tag = original.Tag(),
                                            .layer = original.Layer(),
                                            .active = false});
-    CopyRemap remap;
     std::vector<Component*> copied;
     CopyTree(original, copy, scene, remap, copied);
     for (Component* component : copied)
@@ -72,15 +75,29 @@ GameObject& Copy(const GameObject& original, Scene& scene, Transform* parent) {
     copy.SetActive(original.ActiveSelf());
     return copy;
 }
+
+
+Scene& TargetScene(const GameObject& original, Transform* parent) {
+    Scene* scene = parent ? &parent->GetGameObject().GetScene() : SceneLoading::Active();
+    return scene ? *scene : original.GetScene();
+}
 }  // namespace
 
 GameObject& Instantiate(const GameObject& original, Transform* parent) {
-    Scene* scene = parent ? &parent->GetGameObject().GetScene() : SceneLoading::Active();
-    return Copy(original, scene ? *scene : original.GetScene(), parent);
+    CopyRemap remap;
+    return Copy(original, TargetScene(original, parent), parent, remap);
 }
 
 GameObject& Instantiate(const GameObject& original, Scene& scene) {
-    return Copy(original, scene, nullptr);
+    CopyRemap remap;
+    return Copy(original, scene, nullptr, remap);
+}
+
+Component* InstantiateComponent(const Component& original, Transform* parent) {
+    CopyRemap remap;
+    const GameObject& object = original.GetGameObject();
+    Copy(object, TargetScene(object, parent), parent, remap);
+    return dynamic_cast<Component*>(Object::Find(remap.CopyOf(original.Id())));
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 
 #include "platform/GameObject.h"
 
+#include <type_traits>
+
 namespace platform {
 
 class Scene;
@@ -14,5 +16,14 @@ class Transform;
 GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
 // The same, as a root of a given scene.
 GameObject& Instantiate(const GameObject& original, Scene& scene);
+
+// Copies the component's object (with its subtree) and answers the copy of the component, or
+// null when that component could not be copied.
+Component* InstantiateComponent(const Component& original, Transform* parent);
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Instantiate(const T& original, Transform* parent = nullptr) {
+    return static_cast<T*>(InstantiateComponent(original, parent));
+}
 
 }  // namespace platform

@@ -2,15 +2,16 @@
 
 namespace platform {
 namespace {
+// The tables are never freed: objects owned by other statics may die after them at exit.
 std::vector<std::uint32_t>& FreeSlots() {
-    static std::vector<std::uint32_t> free;
-    return free;
+    static auto* free = new std::vector<std::uint32_t>();
+    return *free;
 }
 }  // namespace
 
 std::vector<Object::Slot>& Object::Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 stays empty: the null id
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);  // slot 0 stays empty: the null id
+    return *slots;
 }
 
 Object::Object() {

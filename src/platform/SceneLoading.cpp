@@ -20,6 +20,7 @@ struct State {
     std::unique_ptr<Scene> next;  // a synchronous load asked for during a frame
     std::vector<AsyncLoad> loads;
     bool inFrame = false;
+    bool switching = false;  // inside Replace: hooks of the scenes involved are running
 };
 State& TheState() {
     static State state;
@@ -48,6 +49,11 @@ Scene* SceneLoading::Active() {
 void SceneLoading::Replace(std::unique_ptr<Scene> scene) {
     if (!scene) return;
     State& state = TheState();
+    if (state.inFrame || state.switching) {
+        state.next = std::move(scene);
+        return;
+    }
+    state.switching = true;
     if (state.active) {
         for (Transform* root : std::vector<Transform*>(state.active->Roots())) {
             GameObject& object = root->GetGameObject();
@@ -61,18 +67,14 @@ void SceneLoading::Replace(std::unique_ptr<Scene> scene) {
     state.active.reset();
     state.active = std::move(scene);
     state.active->Start();
+    state.switching = false;
     Log::Info("scene loaded: {}", state.active->Name());
 }
 
 bool SceneLoading::Load(std::string_view name) {
     std::unique_ptr<Scene> scene = Build(name);
     if (!scene) return false;
-    State& state = TheState();
-    if (state.inFrame) {
-        state.next = std::move(scene);
-    } else {
-        Replace(std::move(scene));
-    }
+    Replace(std::move(scene));
     return true;
 }
 
@@ -89,6 +91,7 @@ void SceneLoading::Reset() {
     state.loads.clear();
     state.loader = nullptr;
     state.inFrame = false;
+    state.switching = false;
 }
 
 void SceneLoading::SetInFrame(bool inFrame) {

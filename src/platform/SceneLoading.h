@@ -21,11 +21,13 @@ public:
     // The running scene; null before the first one.
     static Scene* Active();
     // Replaces the running scene: roots marked DontDestroyOnLoad move into the new scene, the
-    // old scene is destroyed, the new one starts. Logs "scene loaded: <Name>".
+    // old scene is destroyed, the new one starts. Logs "scene loaded: <Name>". Outside a frame
+    // this happens at once; asked for during a frame or during another switch, it happens at the
+    // end of the frame (a scene never goes away under its own running hooks). The latest asked
+    // for wins.
     static void Replace(std::unique_ptr<Scene> scene);
-    // Builds the scene through the loader at once; false (error log) when it gives nothing.
-    // The switch happens at once outside a frame, else at the end of the current frame (the
-    // scene being updated never goes away under its own components).
+    // Builds the scene through the loader at once, then Replace; false (error log) when the
+    // loader gives nothing.
     static bool Load(std::string_view name);
     // Builds and switches at the end of a later frame; the operation is done after the switch,
     // failed() when the loader gave nothing.

@@ -104,7 +104,8 @@ void Scheduler::RunCalls() {
     const std::uint64_t frame = Time::FrameCount();
     std::vector<Call*> due;
     for (auto& call : m_calls)
-        if (!call->cancelled && call->frame < frame && call->due <= now) due.push_back(call.get());
+        if (!call->cancelled && call->frame < frame && call->due <= now + Time::kDueTolerance)
+            due.push_back(call.get());
     std::sort(due.begin(), due.end(), [](const Call* a, const Call* b) {
         return a->due != b->due ? a->due < b->due : a->order < b->order;
     });

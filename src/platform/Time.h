@@ -10,6 +10,9 @@ public:
     static constexpr float kFixedDeltaTime = 0.02f;
     // A frame longer than this counts as this long (a stall must not run hundreds of steps).
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+    // A due time this close counts as reached, so float frame deltas never slip a call or a
+    // wait by a whole frame.
+    static constexpr double kDueTolerance = 1e-5;
 
     // Seconds of the current frame, scaled; inside FixedUpdate and the physics step the fixed
     // delta. 0 at time scale 0.

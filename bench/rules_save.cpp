@@ -1,0 +1,74 @@
+// The cost of saving and loading the player record. A save must not stall a frame: its
+// main-thread part is the record -> text -> store hand-over; the disk write runs on the writer.
+#include "platform/Preferences.h"
+#include "rules/LocalDataManager.h"
+#include "rules/SaveDataManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A store in a fresh temporary folder, current while it lives.
+class BenchStore {
+public:
+    BenchStore() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ct-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        m_folder = pattern;
+        platform::Preferences::SetCurrent(std::make_unique<platform::Preferences>(m_folder));
+        SaveDataManager::Depose();
+        LocalDataManager::Depose();
+    }
+    ~BenchStore() {
+        SaveDataManager::Depose();
+        platform::Preferences::SetCurrent(nullptr);
+        std::filesystem::remove_all(m_folder);
+    }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+void BM_SaveRecord(benchmark::State& state) {
+    BenchStore store;
+    auto& save = SaveDataManager::Instance();
+    auto user = save.getUserInfo();
+    for (auto _ : state) {
+        ++user->m_missInd;
+        save.SaveDate();
+    }
+    if (!platform::Preferences::Current().Flush()) state.SkipWithError("write failed");
+}
+BENCHMARK(BM_SaveRecord)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The whole save until it is on disk, for comparison: what the writer thread keeps off the frame.
+void BM_SaveRecordDurable(benchmark::State& state) {
+    BenchStore store;
+    auto& save = SaveDataManager::Instance();
+    auto user = save.getUserInfo();
+    for (auto _ : state) {
+        ++user->m_missInd;
+        save.SaveDate();
+        if (!platform::Preferences::Current().Flush()) state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_SaveRecordDurable)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_LoadRecord(benchmark::State& state) {
+    BenchStore store;
+    auto& save = SaveDataManager::Instance();
+    save.getUserInfo()->m_missInd = 42;
+    save.SaveDate();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(save.ReadData());
+}
+BENCHMARK(BM_LoadRecord)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,155 @@
+// Records as JSON text, field by field: a struct described with BOOST_DESCRIBE_STRUCT is written
+// as an object of its public fields in declaration order, and read back with every member missing
+// from the text keeping its default. Field types: bool, integers, floating point, std::string,
+// std::vector of any of these, and nested described records.
+#pragma once
+
+#include <boost/describe.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// The outcome of reading a record: ok, or a message naming the member that was wrong and why.
+class [[nodiscard]] JsonStatus {
+public:
+    static JsonStatus Ok() { return JsonStatus(); }
+    static JsonStatus Error(std::string message) { return JsonStatus(std::move(message)); }
+
+    bool IsOk() const { return m_error.empty(); }
+    const std::string& Message() const { return m_error; }
+
+private:
+    JsonStatus() = default;
+    explicit JsonStatus(std::string message) : m_error(std::move(message)) {}
+
+    std::string m_error;
+};
+
+namespace json_record_detail {
+
+template <class T>
+constexpr bool kDescribed = boost::describe::has_describe_members<T>::value;
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+nlohmann::ordered_json Write(const T& value) {
+    if constexpr (kDescribed<T>) {
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
+        boost::mp11::mp_for_each<Members>(
+            [&](auto member) { object[member.name] = Write(value.*member.pointer); });
+        return object;
+    } else if constexpr (IsVector<T>::value) {
+        nlohmann::ordered_json array = nlohmann::ordered_json::array();
+        for (const auto& item : value)
+            array.push_back(Write(item));
+        return array;
+    } else {
+        static_assert(std::is_arithmetic_v<T> || std::is_same_v<T, std::string>,
+                      "field type not supported by the JSON record writer");
+        return value;
+    }
+}
+
+inline std::string TypeName(const nlohmann::ordered_json& json) {
+    return json.type_name();
+}
+
+// Reads json into out; on a mismatch returns a message naming the member path.
+template <class T>
+std::string Read(const nlohmann::ordered_json& json, T& out, const std::string& path) {
+    auto wrong = [&](std::string_view expected) {
+        return (path.empty() ? std::string("record") : path) + ": expected " +
+               std::string(expected) + ", found " + TypeName(json);
+    };
+    if constexpr (kDescribed<T>) {
+        if (!json.is_object()) return wrong("an object");
+        std::string error;
+        using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
+        boost::mp11::mp_for_each<Members>([&](auto member) {
+            if (!error.empty()) return;
+            auto it = json.find(member.name);
+            if (it == json.end()) return;
+            error = Read(*it, out.*member.pointer,
+                         path.empty() ? member.name : path + "." + member.name);
+        });
+        return error;
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array()) return wrong("an array");
+        T items(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            std::string error = Read(json[i], items[i], path + "[" + std::to_string(i) + "]");
+            if (!error.empty()) return error;
+        }
+        out = std::move(items);
+        return {};
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) return wrong("true or false");
+        out = json.get<bool>();
+        return {};
+    } else if constexpr (std::is_integral_v<T>) {
+        bool fits = json.is_number_unsigned()  ? std::in_range<T>(json.get<std::uint64_t>())
+                    : json.is_number_integer() ? std::in_range<T>(json.get<std::int64_t>())
+                                               : false;
+        if (!fits) return wrong("an integer in range");
+        out = json.get<T>();
+        return {};
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!json.is_number()) return wrong("a number");
+        out = json.get<T>();
+        return {};
+    } else {
+        static_assert(std::is_same_v<T, std::string>,
+                      "field type not supported by the JSON record reader");
+        if (!json.is_string()) return wrong("a string");
+        out = json.get<std::string>();
+        return {};
+    }
+}
+
+}  // namespace json_record_detail
+
+// The record as a JSON value, members in declaration order.
+template <class T>
+nlohmann::ordered_json JsonRecordValue(const T& record) {
+    static_assert(json_record_detail::kDescribed<T>,
+                  "describe the record with BOOST_DESCRIBE_STRUCT");
+    return json_record_detail::Write(record);
+}
+
+// The record as compact JSON text. Invalid UTF-8 in a string field is written as U+FFFD rather
+// than failing.
+template <class T>
+std::string WriteJsonRecord(const T& record) {
+    return JsonRecordValue(record).dump(-1, ' ', false,
+                                        nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// Reads text into record. Members missing from the text keep the values record already has;
+// unknown members are ignored. On any error (text that is not JSON, a member of the wrong type)
+// record is left exactly as it was.
+template <class T>
+JsonStatus ReadJsonRecord(std::string_view text, T& record) {
+    static_assert(json_record_detail::kDescribed<T>,
+                  "describe the record with BOOST_DESCRIBE_STRUCT");
+    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded()) return JsonStatus::Error("not JSON text");
+    T copy = record;
+    std::string error = json_record_detail::Read(json, copy, "");
+    if (!error.empty()) return JsonStatus::Error(std::move(error));
+    record = std::move(copy);
+    return JsonStatus::Ok();
+}
+
+}  // namespace platform

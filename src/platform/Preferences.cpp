@@ -1,0 +1,267 @@
+#include "platform/Preferences.h"
+
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ErrnoText() {
+    return std::error_code(errno, std::generic_category()).message();
+}
+
+// Temp file in the same folder, write, flush to the device, rename over the file, then flush the
+// folder so the rename itself survives a power cut. Readers see the old or the new file, never a
+// mix.
+bool WriteAtomically(const fs::path& file, const std::string& text) {
+    fs::path temp = file;
+    temp += ".tmp";
+    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    if (!out) {
+        Log::Error("cannot create {}: {}", temp.string(), ErrnoText());
+        return false;
+    }
+    bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
+                   std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
+    std::string error = written ? "" : ErrnoText();
+    if (std::fclose(out) != 0 && written) {
+        written = false;
+        error = ErrnoText();
+    }
+    if (!written || std::rename(temp.c_str(), file.c_str()) != 0) {
+        if (error.empty()) error = ErrnoText();
+        Log::Error("cannot write the preferences file {}: {}", file.string(), error);
+        std::remove(temp.c_str());
+        return false;
+    }
+    int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool synced = folder >= 0 && ::fsync(folder) == 0;
+    if (!synced) Log::Error("cannot flush the folder of {}: {}", file.string(), ErrnoText());
+    if (folder >= 0) ::close(folder);
+    return synced;
+}
+
+fs::path CorruptName(const fs::path& file) {
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+    fs::path name = file;
+    name += ".corrupt-" + std::to_string(seconds);
+    std::error_code error;
+    for (int n = 1; fs::exists(name, error); ++n) {
+        name = file;
+        name += ".corrupt-" + std::to_string(seconds) + "-" + std::to_string(n);
+    }
+    return name;
+}
+
+// Statics die in reverse order of construction and the store may still log while it flushes at
+// exit, so the slot is first touched only after a store (whose constructor logs) exists. The flag
+// is trivial and can be read at any time.
+bool g_haveCurrent = false;
+
+std::unique_ptr<Preferences>& CurrentSlot() {
+    static std::unique_ptr<Preferences> slot;
+    return slot;
+}
+
+}  // namespace
+
+// Owns the thread that puts snapshots on disk. Only the newest snapshot not yet taken is kept.
+class Preferences::Writer {
+public:
+    explicit Writer(fs::path file) : m_file(std::move(file)), m_thread([this] { Run(); }) {}
+
+    ~Writer() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    void Submit(std::string text) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_pending = std::move(text);
+        }
+        m_wake.notify_one();
+    }
+
+    bool WaitIdle() {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return !m_pending && !m_busy; });
+        return m_lastOk;
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_pending || m_stop; });
+            if (!m_pending) return;
+            std::string text = std::move(*m_pending);
+            m_pending.reset();
+            m_busy = true;
+            lock.unlock();
+            bool ok = WriteAtomically(m_file, text);
+            lock.lock();
+            m_busy = false;
+            m_lastOk = ok;
+            if (!m_pending) m_idle.notify_all();
+        }
+    }
+
+    const fs::path m_file;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::optional<std::string> m_pending;
+    bool m_busy = false;
+    bool m_stop = false;
+    bool m_lastOk = true;
+    std::thread m_thread;  // last: starts after the fields it uses exist
+};
+
+Preferences::Preferences(const fs::path& folder) : m_file(folder / "prefs.json") {
+    Log::Info("preferences file: {}", m_file.string());
+    std::error_code error;
+    fs::create_directories(folder, error);
+    Load();
+}
+
+Preferences::~Preferences() = default;
+
+void Preferences::Load() {
+    std::error_code error;
+    bool present = fs::exists(m_file, error);
+    if (!present && !error) {
+        m_writer = std::make_unique<Writer>(m_file);
+        return;
+    }
+    std::ifstream in(m_file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in && !error) {
+        auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+        if (parsed.is_object()) {
+            m_values = std::move(parsed);
+            m_writer = std::make_unique<Writer>(m_file);
+            return;
+        }
+    }
+    fs::path aside = CorruptName(m_file);
+    fs::rename(m_file, aside, error);
+    if (error) {
+        Log::Error(
+            "preferences file {} is unreadable or not a JSON object and cannot be moved aside "
+            "({}); starting empty, changes are kept in memory only",
+            m_file.string(), error.message());
+        return;
+    }
+    Log::Error("preferences file {} is not a JSON object; moved to {}, starting empty",
+               m_file.string(), aside.string());
+    m_writer = std::make_unique<Writer>(m_file);
+}
+
+void Preferences::Store() {
+    if (m_writer) m_writer->Submit(m_values.dump(2) + "\n");
+}
+
+bool Preferences::Flush() {
+    return m_writer ? m_writer->WaitIdle() : false;
+}
+
+Preferences& Preferences::Current() {
+    if (!g_haveCurrent) SetCurrent(std::make_unique<Preferences>(DataFolder()));
+    return *CurrentSlot();
+}
+
+void Preferences::SetCurrent(std::unique_ptr<Preferences> store) {
+    g_haveCurrent = store != nullptr;
+    CurrentSlot() = std::move(store);
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    return m_values.contains(key);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return;
+    m_values.erase(it);
+    Store();
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end() || !it->is_string()) return std::string(fallback);
+    return it->get<std::string>();
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return fallback;
+    if (it->is_number_unsigned()) {
+        auto value = it->get<std::uint64_t>();
+        return value <= INT_MAX ? static_cast<int>(value) : fallback;
+    }
+    if (it->is_number_integer()) {
+        auto value = it->get<std::int64_t>();
+        return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : fallback;
+    }
+    return fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end() || !it->is_number_float()) return fallback;
+    return static_cast<float>(it->get<double>());
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    nlohmann::json text = value;
+    try {
+        (void)text.dump();
+    } catch (const nlohmann::json::exception&) {
+        Log::Error("preference {}: the text is not valid UTF-8; not stored", std::string(key));
+        return;
+    }
+    m_values[std::string(key)] = std::move(text);
+    Store();
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    m_values[std::string(key)] = value;
+    Store();
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("preference {}: {} cannot be stored; not stored", std::string(key), value);
+        return;
+    }
+    m_values[std::string(key)] = static_cast<double>(value);
+    Store();
+}
+
+}  // namespace platform

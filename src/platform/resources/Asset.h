@@ -1,0 +1,22 @@
+// Base of everything the resource loader hands out: a loaded file, known by its resource path.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class Asset {
+public:
+    explicit Asset(std::string path) : m_path(std::move(path)) {}
+    virtual ~Asset() = default;
+    Asset(const Asset&) = delete;
+    Asset& operator=(const Asset&) = delete;
+
+    // The resource path it was loaded from (no extension).
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// An object template loaded from a .prefab resource: an inert object tree (no hooks run) that
+// Instantiate copies.
+#pragma once
+
+#include "platform/resources/Asset.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class ComponentRegistry;
+class GameObject;
+class Scene;
+
+class Prefab : public Asset {
+public:
+    Prefab(std::string path, std::unique_ptr<Scene> objects);
+    ~Prefab() override;
+
+    // Parses and builds the template; nothing and an error text naming the place on refusal.
+    static std::shared_ptr<Prefab> Read(std::string path, std::string_view text,
+                                        const ComponentRegistry& registry, std::string& error);
+
+    // The template's root, owned by the prefab: copy it with Instantiate, do not change it.
+    GameObject& Root() const;
+
+private:
+    std::unique_ptr<Scene> m_objects;  // never running
+};
+
+}  // namespace platform

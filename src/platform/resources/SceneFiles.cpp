@@ -1,0 +1,29 @@
+#include "platform/resources/SceneFiles.h"
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoading.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Resources.h"
+
+namespace platform {
+
+std::unique_ptr<Scene> LoadSceneFile(std::string_view name) {
+    std::string path = "Scenes/" + std::string(name);
+    Resources::Result loaded = Resources::TryLoad(path, ResourceKind::Scene);
+    if (!loaded.asset) {
+        if (loaded.error.empty()) Log::Error("no scene \"{}\" (no file {}.scene)", name, path);
+        return nullptr;
+    }
+    std::string error;
+    auto scene =
+        static_cast<const SceneFile&>(*loaded.asset).Build(ComponentRegistry::Global(), error);
+    if (!scene) Log::Error("cannot load scene \"{}\": {}", name, error);
+    return scene;
+}
+
+void UseSceneFiles() {
+    SceneLoading::SetLoader(LoadSceneFile);
+}
+
+}  // namespace platform

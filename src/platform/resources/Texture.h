@@ -1,0 +1,33 @@
+// A picture loaded from a .png resource: its size and RGBA pixels, for textures and sprites.
+#pragma once
+
+#include "platform/resources/Asset.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Texture : public Asset {
+public:
+    Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels);
+
+    // Decodes PNG bytes; nothing and an error text for anything else.
+    static std::shared_ptr<Texture> Read(std::string path, std::string_view bytes,
+                                         std::string& error);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // Rows from the top, 4 bytes per pixel (R, G, B, A).
+    const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<std::uint8_t> m_pixels;
+};
+
+}  // namespace platform

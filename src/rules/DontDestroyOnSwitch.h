@@ -1,0 +1,16 @@
+// Marks its object (a root of the scene) to survive scene loads.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace platform {
+class ComponentRegistry;
+}
+
+class DontDestroyOnSwitch : public platform::Component {
+public:
+    static void Register(platform::ComponentRegistry& registry);
+
+protected:
+    void Awake() override;
+};

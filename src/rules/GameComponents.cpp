@@ -1,0 +1,29 @@
+#include "rules/GameComponents.h"
+
+#include "engine/testdd.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/SceneFiles.h"
+#include "rules/AppInit.h"
+#include "rules/DontDestroyOnSwitch.h"
+#include "rules/LoadView.h"
+#include "services/SceneInstance.h"
+#include "services/StatisticModels.h"
+
+void RegisterGameComponents(platform::ComponentRegistry& registry) {
+    AppInit::Register(registry);
+    LoadView::Register(registry);
+    DontDestroyOnSwitch::Register(registry);
+    StatisticModels::Register(registry);
+    testdd::Register(registry);
+}
+
+void UseGameResources() {
+    RegisterGameComponents(platform::ComponentRegistry::Global());
+    platform::UseSceneFiles();
+    // The resource cache keeps the template alive.
+    Util::SetViewTemplateSource([](std::string_view path) -> const platform::GameObject* {
+        auto prefab = platform::Resources::Load<platform::Prefab>(path);
+        return prefab ? &prefab->Root() : nullptr;
+    });
+}

@@ -1,0 +1,3 @@
+#include "screens/MainMenuView.h"
+
+MainMenuView* MainMenuView::m_this = nullptr;

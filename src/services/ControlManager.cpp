@@ -1,0 +1,3 @@
+#include "services/ControlManager.h"
+
+void ControlManager::Init() {}

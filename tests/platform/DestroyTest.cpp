@@ -1,0 +1,126 @@
+#include "RuntimeFixture.h"
+
+#include "platform/Ref.h"
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+class Destruction : public RuntimeTest {};
+
+// Destroys its target during Update and checks what it still sees in the same frame.
+class Remover : public Component {
+public:
+    Ref<GameObject> target;
+    bool sawTargetAfterDestroy = false;
+    std::string nameAfterDestroy;
+
+protected:
+    void Update() override {
+        if (!target) return;
+        Destroy(*target);
+        Destroy(*target);  // safe twice
+        sawTargetAfterDestroy = static_cast<bool>(target);
+        nameAfterDestroy = target->Name();
+    }
+};
+
+TEST_F(Destruction, ObjectAnswersUntilTheFrameEndsThenRefsReadNull) {
+    GameObject& victim = Make("victim");
+    Ref<GameObject> ref = victim;
+    Ref<Transform> transformRef = victim.GetTransform();
+    auto& remover = Make("remover").AddComponent<Remover>();
+    remover.target = ref;
+    Frame();
+    EXPECT_TRUE(remover.sawTargetAfterDestroy);
+    EXPECT_EQ(remover.nameAfterDestroy, "victim");
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_FALSE(transformRef);
+    EXPECT_EQ(scene().ObjectCount(), 1u);
+}
+
+TEST_F(Destruction, DestroyingAParentKeepsChildrenAttachedUntilTheFlush) {
+    GameObject& parent = Make("p");
+    GameObject& child = Make("c", &parent);
+    GameObject& grandchild = Make("g", &child);
+    Ref<GameObject> childRef = child, grandRef = grandchild;
+    Destroy(parent);
+    EXPECT_EQ(child.GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_EQ(parent.GetTransform().ChildCount(), 1);
+    scene().FlushDestroyed();
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(grandRef);
+    EXPECT_TRUE(scene().Roots().empty());
+}
+
+TEST_F(Destruction, DetachingTakesEffectAtOnceAndADetachedChildSurvivesItsOldParent) {
+    GameObject& parent = Make("p");
+    GameObject& child = Make("c", &parent);
+    Ref<GameObject> childRef = child;
+    Destroy(parent);
+    child.GetTransform().SetParent(nullptr);
+    EXPECT_EQ(parent.GetTransform().ChildCount(), 0);
+    EXPECT_EQ(child.GetTransform().Parent(), nullptr);
+    Frame();
+    EXPECT_TRUE(childRef);
+    ASSERT_EQ(scene().Roots().size(), 1u);
+    EXPECT_EQ(scene().Roots()[0], &child.GetTransform());
+}
+
+TEST_F(Destruction, ComponentDestroyLeavesTheObjectAndEndsItsCalls) {
+    GameObject& object = Make("a");
+    auto& recorder = object.AddComponent<Recorder>(&journal, "a");
+    Ref<Recorder> ref = recorder;
+    int calls = 0;
+    recorder.InvokeRepeating("tick", 0.0f, 0.02f, [&] { ++calls; });
+    Frame();
+    EXPECT_EQ(calls, 1);
+    Destroy(recorder);
+    Destroy(recorder);
+    EXPECT_TRUE(ref);
+    Frame();
+    EXPECT_EQ(calls, 2);  // still fired in the frame it was destroyed in
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    Frames(3);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Destruction, DestroyAskedByADestroyHookRunsInTheSameFlush) {
+    struct Chain : Component {
+        Ref<GameObject> next;
+        void OnDestroy() override {
+            if (next) Destroy(*next);
+        }
+    };
+    GameObject& first = Make("first");
+    GameObject& second = Make("second");
+    Ref<GameObject> secondRef = second;
+    first.AddComponent<Chain>().next = second;
+    Destroy(first);
+    Frame();
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
+TEST_F(Destruction, RefToAReusedSlotStaysNull) {
+    Ref<GameObject> old = Make("old");
+    Destroy(*old);
+    Frame();
+    GameObject& fresh = Make("fresh");  // likely takes the freed slot
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(Ref<GameObject>(fresh));
+    EXPECT_FALSE(Ref<GameObject>(fresh) == old);
+}
+
+TEST_F(Destruction, RefCastChecksTheType) {
+    GameObject& object = Make("a");
+    Ref<Component> base = object.AddComponent<Recorder>(&journal, "a");
+    EXPECT_TRUE(RefCast<Recorder>(base));
+    struct Other : Component {};
+    EXPECT_FALSE(RefCast<Other>(base));
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+using platform::LogLevel;
+using platform::Preferences;
+using testing_support::TempFolder;
+
+namespace {
+
+nlohmann::json FileContents(const TempFolder& folder) {
+    return nlohmann::json::parse(folder.Read("prefs.json"), nullptr, false);
+}
+
+std::vector<std::filesystem::path> CorruptFiles(const TempFolder& folder) {
+    std::vector<std::filesystem::path> found;
+    for (auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (entry.path().filename().string().starts_with("prefs.json.corrupt-"))
+            found.push_back(entry.path());
+    return found;
+}
+
+}  // namespace
+
+TEST(Preferences, ValuesAreOnDiskAfterFlushAndReadBackByANewStore) {
+    TempFolder folder;
+    {
+        Preferences prefs(folder.Path());
+        prefs.SetString("name", "Ada \"quoted\" \xE4\xB8\xAD");
+        prefs.SetInt("level", -7);
+        prefs.SetFloat("volume", 0.3f);
+        prefs.SetInt("gone", 1);
+        prefs.DeleteKey("gone");
+        ASSERT_TRUE(prefs.Flush());
+        auto file = FileContents(folder);
+        ASSERT_TRUE(file.is_object());
+        EXPECT_EQ(file["level"], -7);
+        EXPECT_FALSE(file.contains("gone"));
+    }
+    Preferences reopened(folder.Path());
+    EXPECT_EQ(reopened.GetString("name", ""), "Ada \"quoted\" \xE4\xB8\xAD");
+    EXPECT_EQ(reopened.GetInt("level", 0), -7);
+    EXPECT_EQ(reopened.GetFloat("volume", 0), 0.3f);
+    EXPECT_TRUE(reopened.HasKey("level"));
+    EXPECT_FALSE(reopened.HasKey("gone"));
+}
+
+TEST(Preferences, DestructionWaitsForTheLastWrite) {
+    TempFolder folder;
+    {
+        Preferences prefs(folder.Path());
+        for (int i = 0; i <= 200; ++i)
+            prefs.SetInt("counter", i);
+    }
+    EXPECT_EQ(FileContents(folder)["counter"], 200);
+}
+
+TEST(Preferences, ATypedGetOnAKeyOfAnotherTypeGivesTheFallback) {
+    TempFolder folder;
+    Preferences prefs(folder.Path());
+    prefs.SetString("text", "12");
+    prefs.SetInt("whole", 3);
+    prefs.SetFloat("real", 3.0f);
+    EXPECT_EQ(prefs.GetInt("text", -1), -1);
+    EXPECT_EQ(prefs.GetFloat("text", -1), -1);
+    EXPECT_EQ(prefs.GetString("whole", "none"), "none");
+    EXPECT_EQ(prefs.GetFloat("whole", -1), -1);
+    EXPECT_EQ(prefs.GetInt("real", -1), -1);
+    EXPECT_EQ(prefs.GetString("missing", "none"), "none");
+    // The same holds after a round trip through the file: 3.0 stays a float.
+    ASSERT_TRUE(prefs.Flush());
+    Preferences reopened(folder.Path());
+    EXPECT_EQ(reopened.GetInt("real", -1), -1);
+    EXPECT_EQ(reopened.GetFloat("real", -1), 3.0f);
+    EXPECT_EQ(reopened.GetInt("whole", -1), 3);
+}
+
+TEST(Preferences, AnIntegerOutsideIntRangeInTheFileGivesTheFallback) {
+    TempFolder folder;
+    folder.Write("prefs.json", R"({"big": 4294967296, "small": -4294967296})");
+    Preferences prefs(folder.Path());
+    EXPECT_EQ(prefs.GetInt("big", 5), 5);
+    EXPECT_EQ(prefs.GetInt("small", 5), 5);
+}
+
+TEST(Preferences, ValuesTheFileCannotHoldAreRefusedAndReported) {
+    TempFolder folder;
+    Preferences prefs(folder.Path());
+    prefs.SetString("text", "kept");
+    platform::LogCapture log;
+    prefs.SetString("text", "\xFF\xFE");
+    prefs.SetFloat("real", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(prefs.GetString("text", ""), "kept");
+    EXPECT_FALSE(prefs.HasKey("real"));
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 2u);
+}
+
+TEST(Preferences, AFileThatIsNotAJsonObjectIsMovedAsideAndTheStoreStartsEmpty) {
+    for (const char* text : {"{\"a\": 1", "[1, 2]", "", "\"text\""}) {
+        SCOPED_TRACE(text);
+        TempFolder folder;
+        folder.Write("prefs.json", text);
+        platform::LogCapture log;
+        Preferences prefs(folder.Path());
+        EXPECT_FALSE(prefs.HasKey("a"));
+        auto aside = CorruptFiles(folder);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(folder.Read(aside[0].filename().string()), text);
+        EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+
+        prefs.SetInt("a", 2);
+        ASSERT_TRUE(prefs.Flush());
+        EXPECT_EQ(FileContents(folder)["a"], 2);
+        EXPECT_EQ(folder.Read(aside[0].filename().string()), text);
+    }
+}
+
+TEST(Preferences, TwoCorruptionsInTheSameSecondKeepBothFiles) {
+    TempFolder folder;
+    folder.Write("prefs.json", "first");
+    { Preferences prefs(folder.Path()); }
+    folder.Write("prefs.json", "second");
+    { Preferences prefs(folder.Path()); }
+    EXPECT_EQ(CorruptFiles(folder).size(), 2u);
+}
+
+TEST(Preferences, AFailedWriteIsReportedAndKeepsTheValuesInMemory) {
+    TempFolder folder;
+    Preferences prefs(folder.Path() / "sub");
+    std::filesystem::remove_all(folder.Path() / "sub");
+    platform::LogCapture log;
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(prefs.GetInt("a", 0), 1);
+    EXPECT_FALSE(log.Texts(LogLevel::Error).empty());
+}
+
+TEST(Preferences, CurrentCanBeReplaced) {
+    TempFolder folder;
+    Preferences::SetCurrent(std::make_unique<Preferences>(folder.Path()));
+    Preferences::Current().SetInt("a", 4);
+    EXPECT_EQ(Preferences::Current().File(), folder.Path() / "prefs.json");
+    Preferences::SetCurrent(nullptr);
+    EXPECT_EQ(FileContents(folder)["a"], 4);
+}

@@ -1,0 +1,81 @@
+// A running scene and a frame loop for platform tests, plus a component that records its hooks.
+#pragma once
+
+#include "platform/FrameLoop.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoading.h"
+#include "platform/Scheduler.h"
+#include "platform/Time.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::testing {
+
+using Journal = std::vector<std::string>;
+
+// Writes "<label>.<Hook>" to a journal for every hook.
+class Recorder : public Component {
+public:
+    Recorder(Journal* journal, std::string label) : m_journal(journal), m_label(std::move(label)) {}
+
+    void OnTriggerEnter(Collider&) override { Note("OnTriggerEnter"); }
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { m_journal->push_back(m_label + "." + hook); }
+    Journal* m_journal;
+    std::string m_label;
+};
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    RuntimeTest() {
+        SceneLoading::Reset();
+        Scheduler::Instance().Clear();
+        Input::Reset();
+        SceneLoading::Replace(std::make_unique<Scene>("Test"));
+        Time::SetTimeScale(1.0f);
+    }
+    ~RuntimeTest() override {
+        SceneLoading::Reset();
+        Scheduler::Instance().Clear();
+        Time::SetTimeScale(1.0f);
+    }
+
+    Scene& scene() { return *SceneLoading::Active(); }
+    GameObject& Make(std::string name, GameObject* parent = nullptr, bool active = true) {
+        return scene().CreateObject({.name = std::move(name),
+                                     .active = active,
+                                     .parent = parent ? &parent->GetTransform() : nullptr});
+    }
+    void Frame(float dt = 0.02f) { loop.Tick(dt); }
+    void Frames(int count, float dt = 0.02f) {
+        for (int i = 0; i < count; ++i)
+            Frame(dt);
+    }
+    // Journal entries since the last call.
+    Journal Take() { return std::exchange(journal, {}); }
+
+    ScriptedInput input;
+    FrameLoop loop{&input};
+    Journal journal;
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,100 @@
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "rules/AppConst.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+namespace {
+
+auto Row(const MissData& d) {
+    return std::tuple(d.m_balls, d.m_colors, d.m_aniNums1, d.m_toolNumVal1, d.m_toolNumVal2,
+                      d.m_toolProbVal1, d.m_toolProbVal2);
+}
+
+}  // namespace
+
+TEST(AppConst, LevelTableRows) {
+    ASSERT_EQ(AppConst::m_MissData.size(), 51u);
+    const auto& t = AppConst::m_MissData;
+    EXPECT_EQ(Row(t[0]), std::tuple(20, 4, 3, 0, 0, 0, 0));
+    EXPECT_EQ(Row(t[1]), std::tuple(15, 2, 60, 0, 0, 0, 0));
+    EXPECT_EQ(Row(t[2]), std::tuple(20, 3, 60, 1, 0, 100, 0));
+    EXPECT_EQ(Row(t[3]), std::tuple(20, 3, 60, 0, 1, 0, 100));
+    EXPECT_EQ(Row(t[6]), std::tuple(20, 3, 60, 0, 1, 0, 10));
+    EXPECT_EQ(Row(t[14]), std::tuple(10, 3, 85, 2, 2, 20, 20));
+    EXPECT_EQ(Row(t[16]), std::tuple(15, 4, 60, 2, 2, 10, 10));
+    EXPECT_EQ(Row(t[25]), std::tuple(22, 4, 75, 2, 2, 10, 10));
+    EXPECT_EQ(Row(t[35]), std::tuple(26, 4, 85, 2, 2, 20, 20));
+    EXPECT_EQ(Row(t[49]), std::tuple(32, 4, 105, 2, 2, 20, 20));
+    EXPECT_EQ(Row(t[50]), std::tuple(32, 4, 105, 2, 2, 20, 20));
+    for (const MissData& d : t) {
+        EXPECT_EQ(d.m_aniNums2, d.m_aniNums1);
+        EXPECT_EQ(d.m_aniNums3, d.m_aniNums1);
+        EXPECT_EQ(d.m_aniNums4, d.m_aniNums1);
+        EXPECT_EQ(d.m_aniNums5, d.m_aniNums1);
+    }
+    // Column sums catch a mistyped cell in any row.
+    std::tuple sums(0, 0, 0, 0, 0, 0, 0);
+    for (const MissData& d : t) {
+        auto [a, b, c, e, f, g, h] = Row(d);
+        auto& [sa, sb, sc, se, sf, sg, sh] = sums;
+        sa += a, sb += b, sc += c, se += e, sf += f, sg += g, sh += h;
+    }
+    EXPECT_EQ(sums, std::tuple(1108, 188, 3993, 89, 90, 760, 770));
+}
+
+TEST(AppConst, TowerTemplates) {
+    ASSERT_EQ(AppConst::m_TrapInfo.size(), 13u);
+    const char* names[] = {"trapGroupB",
+                           "trapGroupB",
+                           "trapGroupB",
+                           "trapGroupG",
+                           "trapGroupG",
+                           "trapGroupH",
+                           "trapGroupH",
+                           "trapGroupI",
+                           "trapGroupI",
+                           "trapGroupC|trapGroupD",
+                           "trapGroupC|trapGroupD",
+                           "trapGroupE|trapGroupF",
+                           "trapGroupE|trapGroupF"};
+    int turns[] = {2, 2, 2, 2, 2, 2, 2, 3, 3, 1, 1, 1, 1};
+    for (int i = 0; i < 13; ++i) {
+        SCOPED_TRACE(i);
+        const TrapInfo& info = AppConst::m_TrapInfo[i];
+        EXPECT_EQ(info.m_name, names[i]);
+        EXPECT_EQ(info.m_ptname, "TrapGroup_a1");
+        EXPECT_EQ(info.m_rotatp, turns[i]);
+        EXPECT_EQ(info.m_num, 12);
+    }
+}
+
+TEST(AppConst, ColoursTipsAndServerDefaults) {
+    ASSERT_EQ(AppConst::m_STrapColors.size(), 6u);
+    EXPECT_EQ(AppConst::m_STrapColors[0],
+              (platform::Color{0.98039216f, 0.8509804f, 0.23529412f, 1}));
+    EXPECT_EQ(AppConst::m_STrapColors[3],
+              (platform::Color{0.37254903f, 0.6627451f, 0.9882353f, 1}));
+    EXPECT_EQ(AppConst::m_STrapColors[4], AppConst::m_STrapColors[5]);
+    ASSERT_EQ(AppConst::m_Tips.size(), 16u);
+    EXPECT_EQ(AppConst::m_Tips[0], "Good!");
+    EXPECT_EQ(AppConst::m_Tips[6], "Wow");
+    EXPECT_EQ(AppConst::m_Tips[15], "Terrific!");
+    EXPECT_EQ(std::set(AppConst::m_Tips.begin(), AppConst::m_Tips.end()).size(), 16u);
+    EXPECT_FALSE(AppConst::m_isTest);
+    EXPECT_EQ(AppConst::SocketPort, 1155);
+
+    testing_support::TempFolder data;
+    platform::Settings::SetCurrent(
+        platform::Settings::Load(CT_SOURCE_DIR "/resources", data.Path()));
+    EXPECT_EQ(AppConst::SocketAddress(), "10.255.255.1");
+    data.Write("settings.json", R"({"socket_address":"192.168.7.7"})");
+    platform::Settings::SetCurrent(
+        platform::Settings::Load(CT_SOURCE_DIR "/resources", data.Path()));
+    EXPECT_EQ(AppConst::SocketAddress(), "192.168.7.7");
+    platform::Settings::SetCurrent(platform::Settings());
+}

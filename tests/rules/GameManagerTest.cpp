@@ -1,0 +1,191 @@
+#include "RulesFixture.h"
+
+#include "gamescreen/MainGameView.h"
+#include "platform/JsonRecord.h"
+#include "platform/Random.h"
+#include "rules/LocalDataDefine.h"
+
+#include <algorithm>
+#include <set>
+
+using Game = RulesFixture;
+
+TEST_F(Game, LookupsPastTheEndOfTheLevelTable) {
+    struct Case {
+        int level, balls, colours;
+    };
+    const Case cases[] = {{1, 15, 2},  {16, 15, 4}, {49, 32, 4},
+                          {50, 34, 4}, {51, 34, 4}, {200, 34, 4}};
+    auto& game = GameManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(game.getBallNums(c.level), c.balls);
+        EXPECT_EQ(game.getColorNums(c.level), c.colours);
+    }
+}
+
+TEST_F(Game, AFreshInstallStartsWithTheDefaultRecord) {
+    auto& user = *GameManager::Instance().m_UserInfo;
+    EXPECT_EQ(user.m_missInd, 1);
+    EXPECT_TRUE(user.SoundState);
+    EXPECT_TRUE(user.YaoState);
+    EXPECT_EQ(user.m_tool1Nums + user.m_tool2Nums + user.m_hightSrc + user.m_stepInd, 0);
+    EXPECT_EQ(user.m_skinInfos, (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_FALSE(Prefs().HasKey("SaveData"));
+}
+
+TEST_F(Game, TheColourPoolHoldsTheLevelsCountOfDistinctColours) {
+    auto& game = GameManager::Instance();
+    std::set<int> everDrawn;
+    for (int level : {1, 16}) {
+        game.m_UserInfo->m_missInd = level;
+        for (int seed = 0; seed < 50; ++seed) {
+            platform::Random::Seed(seed);
+            game.initGame();
+            std::set<int> distinct(game.m_colorData.begin(), game.m_colorData.end());
+            ASSERT_EQ(game.m_colorData.size(), level == 1 ? 2u : 4u);
+            EXPECT_EQ(distinct.size(), game.m_colorData.size());
+            EXPECT_TRUE(*distinct.begin() >= 0 && *distinct.rbegin() <= 5);
+            everDrawn.insert(distinct.begin(), distinct.end());
+        }
+    }
+    EXPECT_EQ(everDrawn.size(), 6u);
+    EXPECT_EQ(game.m_missionInd, 16);
+    EXPECT_EQ(game.m_ballNum, 0);
+}
+
+TEST_F(Game, DrawsComeFromThePoolAndAnEmptyPoolGivesColourZero) {
+    auto& game = GameManager::Instance();
+    game.m_colorData = {3, 5};
+    for (int i = 0; i < 100; ++i) {
+        int c = game.getColorInd();
+        EXPECT_TRUE(c == 3 || c == 5) << c;
+    }
+    game.removeColorInd(3);
+    game.removeColorInd(5);
+    EXPECT_TRUE(game.m_colorData.empty());
+    EXPECT_EQ(game.getColorInd(), 0);
+}
+
+TEST_F(Game, RemoveColorIndTakesTheFirstMatchOnly) {
+    auto& game = GameManager::Instance();
+    game.m_colorData = {2, 4, 2};
+    game.removeColorInd(2);
+    EXPECT_EQ(game.m_colorData, (std::vector<int>{4, 2}));
+    game.removeColorInd(1);
+    EXPECT_EQ(game.m_colorData, (std::vector<int>{4, 2}));
+}
+
+TEST_F(Game, AddToolsRefusesANegativeCountAndIgnoresOtherKinds) {
+    auto& game = GameManager::Instance();
+    auto& user = *game.m_UserInfo;
+    user.m_tool1Nums = 1;
+    EXPECT_TRUE(game.AddTools(0, -1));
+    EXPECT_EQ(user.m_tool1Nums, 0);
+    EXPECT_FALSE(game.AddTools(0, -1));
+    EXPECT_EQ(user.m_tool1Nums, 0);
+    EXPECT_TRUE(game.AddTools(1, 3));
+    EXPECT_EQ(user.m_tool2Nums, 3);
+    EXPECT_TRUE(game.AddTools(5, -1));
+    EXPECT_EQ(user.m_tool1Nums, 0);
+    EXPECT_EQ(user.m_tool2Nums, 3);
+    user.m_tool2Nums = INT_MAX;
+    EXPECT_FALSE(game.AddTools(1, 1));
+    EXPECT_EQ(user.m_tool2Nums, INT_MAX);
+    // Booster changes wait for the next save.
+    EXPECT_FALSE(Prefs().HasKey("SaveData"));
+}
+
+TEST(UserInfoCheck, WidensShortSkinFlagsAndRepairsTheLevel) {
+    struct Case {
+        std::vector<int> stored, repaired;
+    };
+    const Case cases[] = {
+        {{1, 0}, {1, 0, 0, 0}},
+        {{}, {1, 0, 0, 0}},
+        {{0}, {0, 0, 0, 0}},
+        {{0, 1, 0, 1}, {0, 1, 0, 1}},
+        {{1, 1, 0, 1, 0}, {1, 1, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        UserInfo user;
+        user.m_skinInfos = c.stored;
+        user.check();
+        EXPECT_EQ(user.m_skinInfos, c.repaired);
+    }
+    UserInfo user;
+    user.m_missInd = -3;
+    user.check();
+    EXPECT_EQ(user.m_missInd, 1);
+}
+
+TEST_F(Game, LoadingRepairsTheStoredRecord) {
+    Prefs().SetString("SaveData", R"({"UserData":{"m_missInd":9,"m_skinInfos":[1,0]}})");
+    auto& user = *GameManager::Instance().m_UserInfo;
+    EXPECT_EQ(user.m_missInd, 9);
+    EXPECT_EQ(user.m_skinInfos, (std::vector<int>{1, 0, 0, 0}));
+}
+
+TEST_F(Game, TheRecordIsSharedWithTheSaveStoreAndOutlivesADepose) {
+    auto& game = GameManager::Instance();
+    game.m_UserInfo->m_missInd = 12;
+    game.unlockSkin(7);  // ignored: there is no skin 7
+    game.OnPause();
+    SaveDataManager::Data stored;
+    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).IsOk());
+    EXPECT_EQ(stored.UserData.m_missInd, 12);
+
+    std::shared_ptr<UserInfo> held = game.m_UserInfo;
+    SaveDataManager::Depose();
+    held->m_hightSrc = 40;  // still a live object
+    EXPECT_EQ(game.m_UserInfo->m_hightSrc, 40);
+}
+
+TEST_F(Game, InitGameResetsTheGameScreenThroughTheMenuHub) {
+    GameManager::Instance().initGame();  // no menu yet: the level is set up all the same
+
+    MainGameView screen;
+    MainMenuView menu;
+    menu.m_MainGameView = &screen;
+    MainMenuView::m_this = &menu;
+    screen.m_isStartGame = screen.m_isChange = screen.m_isAddTxt = true;
+    screen.m_ballInd = 3;
+    screen.m_ballNextInd = 4;
+    screen.m_aniNum.fill(7);
+    screen.m_aniNumMax.fill(60);
+    screen.m_AddTxtTimes = 1.5f;
+
+    auto& game = GameManager::Instance();
+    game.initGame();
+    EXPECT_FALSE(screen.m_isStartGame || screen.m_isChange || screen.m_isAddTxt);
+    EXPECT_EQ(screen.m_ballInd + screen.m_ballNextInd, 0);
+    EXPECT_EQ(screen.m_aniNum, (std::array<int, 6>{}));
+    EXPECT_EQ(screen.m_aniNumMax, (std::array<int, 6>{}));
+    EXPECT_EQ(screen.m_AddTxtTimes, 0);
+
+    // The first build marks the drag hints as shown and saves that at once.
+    EXPECT_EQ(game.m_UserInfo->m_stepInd, 1);
+    SaveDataManager::Data stored;
+    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).IsOk());
+    EXPECT_EQ(stored.UserData.m_stepInd, 1);
+
+    // Later builds do not save.
+    game.m_UserInfo->m_missInd = 5;
+    game.initGame();
+    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).IsOk());
+    EXPECT_EQ(stored.UserData.m_missInd, 1);
+    EXPECT_EQ(game.m_missionInd, 5);
+}
+
+TEST_F(Game, StartAndReviveSetTheirFlags) {
+    auto& game = GameManager::Instance();
+    game.m_UserInfo->m_missInd = 51;
+    game.initGame();
+    game.startGame();
+    EXPECT_EQ(game.m_ballNum, 34);
+    EXPECT_FALSE(game.m_isSave);
+    game.reStartGame();
+    EXPECT_TRUE(game.m_isSave);
+    game.initGame();
+    EXPECT_FALSE(game.m_isSave);
+}

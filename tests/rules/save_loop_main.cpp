@@ -1,0 +1,38 @@
+// save_loop DATA_FOLDER: saves the player record in a tight loop until it is killed. Each record
+// follows from the level number: m_hightSrc is twice it and the skin flags are its low bits, so a
+// reader can tell a whole record from a mixed one. Prints "ready <level>" once the first record is
+// durable.
+#include "platform/Paths.h"
+#include "platform/Preferences.h"
+#include "rules/SaveDataManager.h"
+
+#include <cstdio>
+#include <memory>
+
+void FillRecord(UserInfo& user, int level) {
+    user.m_missInd = level;
+    user.m_hightSrc = level * 2;
+    user.m_skinInfos = {level & 1, (level >> 1) & 1, (level >> 2) & 1, (level >> 3) & 1};
+}
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: save_loop DATA_FOLDER\n");
+        return 2;
+    }
+    platform::SetDataFolder(argv[1]);
+    platform::Preferences::SetCurrent(std::make_unique<platform::Preferences>(argv[1]));
+    auto& save = SaveDataManager::Instance();
+    save.ReadData();
+    auto user = save.getUserInfo();
+    int level = user->m_missInd + 1;
+    FillRecord(*user, level);
+    save.SaveDate();
+    if (!platform::Preferences::Current().Flush()) return 1;
+    std::printf("ready %d\n", level);
+    std::fflush(stdout);
+    for (;;) {
+        FillRecord(*user, ++level);
+        save.SaveDate();
+    }
+}

@@ -1,0 +1,110 @@
+#include "services/TimeTaskManager.h"
+
+#include "FakeClock.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+
+class TimeTaskManagerTest : public testing::Test {
+protected:
+    TimeTaskManagerTest() {
+        TimeTaskManager::Depose();
+        manager().Tick();  // starts the stopwatch
+    }
+    ~TimeTaskManagerTest() override { TimeTaskManager::Depose(); }
+
+    static TimeTaskManager& manager() { return TimeTaskManager::Instance(); }
+    std::function<void()> Record(std::string name) {
+        return [this, name] { runs.push_back(name); };
+    }
+
+    testing_support::FakeClock clock;
+    std::vector<std::string> runs;
+};
+
+TEST_F(TimeTaskManagerTest, OnceTaskRunsAtTheNextTickAndIsDropped) {
+    manager().AddTimer(0, 0, Record("once"));
+    EXPECT_TRUE(runs.empty());
+    manager().Tick();
+    clock.Advance(1000);
+    manager().Tick();
+    EXPECT_THAT(runs, ElementsAre("once"));
+}
+
+TEST_F(TimeTaskManagerTest, TaskNotYetDueAtTheHeadHoldsBackDueTasksBehindIt) {
+    manager().AddTimer(500, 0, Record("late"));
+    manager().AddTimer(0, 0, Record("due"));
+    clock.Advance(499);
+    manager().Tick();
+    EXPECT_TRUE(runs.empty());
+    clock.Advance(1);
+    manager().Tick();
+    EXPECT_THAT(runs, ElementsAre("late", "due"));
+}
+
+TEST_F(TimeTaskManagerTest, RepeatingTaskGoesToTheBackAndCatchesUpWithinOneTick) {
+    manager().AddTimer(100, 100, Record("repeat"));
+    manager().AddTimer(150, 0, Record("once"));
+    clock.Advance(100);
+    manager().Tick();
+    EXPECT_THAT(runs, ElementsAre("repeat"));
+    // The once task is the head now; the repeat, due at 200, waits behind it.
+    clock.Advance(50);
+    manager().Tick();
+    EXPECT_THAT(runs, ElementsAre("repeat", "once"));
+    clock.Advance(300);  // tick 450: due at 200, 300, 400
+    manager().Tick();
+    EXPECT_THAT(runs, ElementsAre("repeat", "once", "repeat", "repeat", "repeat"));
+}
+
+TEST_F(TimeTaskManagerTest, StartIsCountedFromTheCurrentTick) {
+    clock.Advance(1000);
+    manager().Tick();
+    manager().AddTimer(200, 0, Record("task"));
+    clock.Advance(199);
+    manager().Tick();
+    EXPECT_TRUE(runs.empty());
+    clock.Advance(1);
+    manager().Tick();
+    EXPECT_THAT(runs, ElementsAre("task"));
+}
+
+TEST_F(TimeTaskManagerTest, IdsCountUpByOne) {
+    std::uint32_t first = manager().AddTimer(0, 0, nullptr);
+    EXPECT_GE(first, 1u);
+    EXPECT_EQ(manager().AddTimer(0, 0, nullptr), first + 1);
+    manager().Tick();  // a task without an action runs as nothing
+}
+
+TEST_F(TimeTaskManagerTest, TasksAddedFromSeveralThreadsAllRunOnceWithDistinctIds) {
+    constexpr int kThreads = 4, kEach = 500;
+    std::vector<std::vector<std::uint32_t>> ids(kThreads);
+    int ran = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kEach; ++i)
+                    ids[t].push_back(manager().AddTimer(0, 0, [&ran] { ++ran; }));
+            });
+    }
+    manager().Tick();
+    EXPECT_EQ(ran, kThreads * kEach);
+    std::vector<std::uint32_t> all;
+    for (const auto& some : ids)
+        all.insert(all.end(), some.begin(), some.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+}
+
+}  // namespace
