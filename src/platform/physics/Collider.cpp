@@ -48,9 +48,11 @@ void Collider::ShapeChanged() {
     if (m_physics) Refresh();
 }
 
-Rigidbody* Collider::FindOwner() const {
+Rigidbody* Collider::FindOwner(bool searchAgain) const {
     const Transform& own = GetTransform();
-    if (m_owner && m_owner->m_body && own.IsChildOf(m_owner->GetTransform())) return m_owner;
+    if (!searchAgain && m_owner && m_owner->m_body && own.IsChildOf(m_owner->GetTransform())) {
+        return m_owner;
+    }
     for (const Transform* at = &own; at; at = at->Parent()) {
         Rigidbody* body = at->GetGameObject().GetComponent<Rigidbody>();
         if (body && body->m_body && body->m_physics == m_physics) return body;
@@ -85,18 +87,19 @@ ColliderDef Collider::Definition(const Rigidbody* owner) const {
     return def;
 }
 
-void Collider::Refresh() {
-    Rigidbody* owner = FindOwner();
+void Collider::Refresh(bool searchOwner) {
+    Rigidbody* owner = FindOwner(searchOwner);
     ColliderDef def = Definition(owner);
-    if (m_synced && owner == m_owner && Same(def, *m_synced)) return;
-    m_owner = owner;
+    if (m_synced && Same(def, *m_synced)) return;
     def.name = GetGameObject().Name();
     m_synced = def;
+    // A refused definition is not offered again until it changes; the world keeps the old one.
     PhysicsWorld& world = m_physics->World();
     if (m_collider) {
-        world.ChangeCollider(m_collider, def);
+        if (world.ChangeCollider(m_collider, def)) m_owner = owner;
     } else {
         m_collider = world.CreateCollider(def);
+        m_owner = m_collider ? owner : nullptr;
     }
 }
 

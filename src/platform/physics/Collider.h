@@ -39,12 +39,14 @@ private:
     friend class PhysicsScene;
     friend class Rigidbody;
 
-    // The nearest enabled Rigidbody with a body on this object or above it, or null.
-    Rigidbody* FindOwner() const;
+    // The nearest enabled Rigidbody with a body on this object or above it, or null. Unless
+    // searchAgain, the current owner stands while it is still above.
+    Rigidbody* FindOwner(bool searchAgain) const;
     // The definition from the current transforms, layer and fields.
     ColliderDef Definition(const Rigidbody* owner) const;
-    // Hands the world the current definition when it changed (called before every step).
-    void Refresh();
+    // Hands the world the current definition when it changed (called before every step);
+    // searchOwner looks for a nearer body that may have come.
+    void Refresh(bool searchOwner = false);
 
     bool m_isTrigger = false;
     glm::vec3 m_center{0.0f};

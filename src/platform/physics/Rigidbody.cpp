@@ -71,8 +71,7 @@ void Rigidbody::CreateBody() {
     // Colliders below that were static or belonged to a body further up now belong here.
     for (Collider* collider : m_physics->Colliders()) {
         if (!collider->GetTransform().IsChildOf(GetTransform())) continue;
-        collider->m_owner = nullptr;  // search again: this body may be nearer than the old one
-        collider->Refresh();
+        collider->Refresh(true);
     }
 }
 
