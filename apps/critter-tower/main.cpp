@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
+#include "platform/physics/Physics.h"
 #include "rules/GameComponents.h"
 
 #include <cstdio>
@@ -19,6 +20,7 @@ namespace {
 int RunHeadless(const CommandLine& line) {
     platform::ScriptedInput input;
     platform::FrameLoop loop(&input);
+    platform::Physics::Install(loop);
     if (!platform::SceneLoading::Load("Start"))
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Start"));
     for (int frame = 0; frame < line.frames; ++frame)
