@@ -275,4 +275,30 @@ TEST_F(PhysicsComponents, OverlapSphereFindsCollidersWithTriggersAndLayerMask) {
               std::vector<Collider*>{sensor.GetComponent<BoxCollider>()});
 }
 
+// The bomb pattern: every collider within reach whose object has a body gets the explosion; the
+// locked cells are released and thrown away from the centre, the one out of reach stays locked.
+TEST_F(PhysicsComponents, ExplosionThroughOverlapReleasesAndThrowsLockedCells) {
+    std::vector<Rigidbody*> cells;
+    for (float x : {-2.0f, 2.0f, 30.0f}) {
+        GameObject& cell = Box("cell", glm::vec3(x, 0.0f, 0.0f));
+        Rigidbody& body = Body(cell, false, false);
+        body.SetVerticalLock(true);
+        cells.push_back(&body);
+    }
+    Frame();
+    for (Collider* c : Physics::OverlapSphere(glm::vec3(0.0f), 10.0f)) {
+        if (auto* body = c->GetGameObject().GetComponent<Rigidbody>()) {
+            body->AddExplosionForce(2500.0f, glm::vec3(0.0f), 10.0f);
+        }
+    }
+    Frame();
+    EXPECT_FALSE(cells[0]->VerticalLock());
+    EXPECT_FALSE(cells[1]->VerticalLock());
+    EXPECT_TRUE(cells[2]->VerticalLock());
+    // Closest faces 1.5 away: 2500 * (1 - 1.5 / 10) * 0.02 per unit of mass.
+    EXPECT_NEAR(cells[0]->Velocity().x, -42.5f, 0.01f);
+    EXPECT_NEAR(cells[1]->Velocity().x, 42.5f, 0.01f);
+    EXPECT_EQ(cells[2]->Velocity(), glm::vec3(0.0f));
+}
+
 }  // namespace
