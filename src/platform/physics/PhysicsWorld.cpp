@@ -311,8 +311,12 @@ bool PhysicsWorld::SetBodyPose(BodyId id, const Pose& pose) {
     body->rigid->setWorldTransform(t);
     if (!body->def.isKinematic) body->rigid->setInterpolationWorldTransform(t);
     body->rigid->activate(true);
-    if (body->inWorld) m_impl->world.updateSingleAabb(body->rigid.get());
     m_impl->SyncTriggers(*body);
+    // Queries before the next step see the new place.
+    if (body->inWorld) m_impl->world.updateSingleAabb(body->rigid.get());
+    for (ColliderId trigger : body->triggers) {
+        m_impl->world.updateSingleAabb(m_impl->Collider(trigger)->object.get());
+    }
     return true;
 }
 
