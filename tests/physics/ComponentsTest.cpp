@@ -301,4 +301,36 @@ TEST_F(PhysicsComponents, ExplosionThroughOverlapReleasesAndThrowsLockedCells) {
     EXPECT_EQ(cells[2]->Velocity(), glm::vec3(0.0f));
 }
 
+// The transform sync must not disturb a resting stack: cells under a turned, scaled floor object,
+// each with a sensor, fall asleep and stay where they settled.
+TEST_F(PhysicsComponents, ARestingStackOfSceneObjectsFallsAsleepAndStays) {
+    GameObject& base = Box("base", glm::vec3(0.0f));
+    base.GetComponent<BoxCollider>()->SetSize(glm::vec3(10.0f, 1.0f, 10.0f));
+    GameObject& holder = Make("holder");
+    holder.GetTransform().SetLocalEulerAngles(glm::vec3(0.0f, 30.0f, 0.0f));
+    holder.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& cell =
+            Box("cell", glm::vec3(0.0f, 1.5f + 2.0f * static_cast<float>(i), 0.0f), &holder);
+        Body(cell).SetVerticalLock(true);
+        GameObject& sensor = Box("sensor", glm::vec3(0.0f), &cell);
+        sensor.GetComponent<BoxCollider>()->SetIsTrigger(true);
+        sensor.GetComponent<BoxCollider>()->SetSize(glm::vec3(1.2f));
+        cells.push_back(&cell);
+    }
+    Frames(300);
+    std::vector<glm::vec3> settled;
+    for (GameObject* cell : cells) {
+        EXPECT_TRUE(cell->GetComponent<Rigidbody>()->IsSleeping());
+        settled.push_back(cell->GetTransform().Position());
+    }
+    EXPECT_NEAR(settled[2].y, 5.5f, 0.01f);  // boxes of 2 after the holder's scale
+    Frames(100);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_TRUE(cells[i]->GetComponent<Rigidbody>()->IsSleeping());
+        EXPECT_EQ(cells[i]->GetTransform().Position(), settled[i]);
+    }
+}
+
 }  // namespace
