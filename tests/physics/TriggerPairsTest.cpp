@@ -163,4 +163,58 @@ TEST(TriggerPairs, SwitchingToTriggerKeepsTheOngoingPair) {
     EXPECT_EQ(r.events.size(), 1u);
 }
 
+// A crate asleep on the ground with a sensor around it; whatever comes into the sensor is seen
+// although both the crate and its sensor sleep.
+class SleepingSensor : public testing::Test {
+protected:
+    SleepingSensor() {
+        ground = Make(world, Kind::Static, glm::vec3(0.0f), false, glm::vec3(20.0f, 1.0f, 20.0f));
+        BodyDef def;
+        def.name = "crate";
+        def.pose.position = glm::vec3(0.0f, 1.0f, 0.0f);
+        crate = world.CreateBody(def);
+        ColliderDef c;
+        c.name = "crate";
+        c.body = crate;
+        world.CreateCollider(c);
+        c.isTrigger = true;
+        c.size = glm::vec3(3.0f);
+        sensor = world.CreateCollider(c);
+        recorder.Step(world, 200);
+        recorder.events.clear();
+    }
+
+    PhysicsWorld world;
+    Made ground;
+    BodyId crate;
+    ColliderId sensor;
+    Recorder recorder;
+};
+
+TEST_F(SleepingSensor, SeesAKinematicBodyMovedIn) {
+    ASSERT_TRUE(world.IsSleeping(crate));
+    const Made visitor = Make(world, Kind::Kinematic, glm::vec3(10.0f, 1.0f, 0.0f), false);
+    recorder.Step(world, 100);  // the visitor falls asleep too
+    world.SetBodyPose(visitor.body, Pose{glm::vec3(1.0f, 1.0f, 0.0f)});
+    recorder.Step(world, 2);
+    EXPECT_EQ(recorder.Count(TriggerPhase::Enter, sensor, visitor.collider), 1);
+}
+
+TEST_F(SleepingSensor, SeesAStaticColliderPlacedInIt) {
+    ASSERT_TRUE(world.IsSleeping(crate));
+    const Made post =
+        Make(world, Kind::Static, glm::vec3(1.2f, 2.0f, 0.0f), false, glm::vec3(0.2f));
+    recorder.Step(world, 3);
+    EXPECT_EQ(recorder.Count(TriggerPhase::Enter, sensor, post.collider), 1);
+}
+
+TEST_F(SleepingSensor, IsSeenByAStaticTriggerPlacedOverIt) {
+    ASSERT_TRUE(world.IsSleeping(crate));
+    const Made zone = Make(world, Kind::Static, glm::vec3(0.0f, 1.0f, 0.0f), true, glm::vec3(4.0f));
+    recorder.Step(world, 3);
+    EXPECT_EQ(recorder.Count(TriggerPhase::Enter, zone.collider, sensor), 1);
+    EXPECT_EQ(recorder.Count(TriggerPhase::Enter, zone.collider, ground.collider), 0);
+    EXPECT_EQ(recorder.events.size(), 2u);  // with the crate's box and with its sensor
+}
+
 }  // namespace

@@ -200,12 +200,22 @@ void PhysicsWorld::Impl::RebuildBody(uint32_t index, BodyRecord& body) {
 
 void PhysicsWorld::Impl::WakeNeighbours(const btCollisionObject& object) {
     struct Waker : btBroadphaseAabbCallback {
+        const Impl* impl;
         bool process(const btBroadphaseProxy* proxy) override {
             auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
             if (!other->isStaticOrKinematicObject()) other->activate(true);
+            // A body's trigger wakes with its body.
+            if (other->getUserIndex2() != kColliderObject) return true;
+            const ColliderRecord* c =
+                impl->colliders.At(static_cast<uint32_t>(other->getUserIndex()));
+            if (const BodyRecord* body = c ? impl->Body(c->def.body) : nullptr) {
+                body->rigid->activate(true);
+                other->forceActivationState(ACTIVE_TAG);
+            }
             return true;
         }
     } waker;
+    waker.impl = this;
     btVector3 min, max;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
     const btVector3 slack(0.1f, 0.1f, 0.1f);
@@ -315,7 +325,9 @@ bool PhysicsWorld::SetBodyPose(BodyId id, const Pose& pose) {
     // Queries before the next step see the new place.
     if (body->inWorld) m_impl->world.updateSingleAabb(body->rigid.get());
     for (ColliderId trigger : body->triggers) {
-        m_impl->world.updateSingleAabb(m_impl->Collider(trigger)->object.get());
+        btCollisionObject& object = *m_impl->Collider(trigger)->object;
+        object.forceActivationState(ACTIVE_TAG);
+        m_impl->world.updateSingleAabb(&object);
     }
     return true;
 }

@@ -98,9 +98,10 @@ void PhysicsWorld::Impl::AttachCollider(ColliderId id, ColliderRecord& c) {
         c.object->setUserIndex(static_cast<int>(id.index));
         c.object->setUserIndex2(kColliderObject);
         c.object->setUserPointer(&c.filter);
-        // A trigger must stay awake to see bodies that stand still in it, and must pass the
-        // sensor group with the all-filter mask to see static and kinematic ones.
-        c.object->forceActivationState(c.def.isTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        // A new trigger is awake for its first step, so it sees bodies that stand still in it;
+        // later it sleeps with its body (see Step). It must pass the sensor group with the
+        // all-filter mask to see static and kinematic ones.
+        c.object->forceActivationState(c.def.isTrigger ? ACTIVE_TAG : ISLAND_SLEEPING);
         const int group =
             c.def.isTrigger ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::StaticFilter;
         const int mask = c.def.isTrigger
@@ -109,6 +110,8 @@ void PhysicsWorld::Impl::AttachCollider(ColliderId id, ColliderRecord& c) {
         c.object->setWorldTransform(ColliderWorldTransform(c));
         world.addCollisionObject(c.object.get(), group, mask);
         c.inWorld = true;
+        // Sleeping bodies it lands in or on must notice it.
+        WakeNeighbours(*c.object);
     }
     if (body) {
         body->colliders.push_back(id);

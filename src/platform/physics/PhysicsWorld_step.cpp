@@ -76,6 +76,14 @@ const std::vector<TriggerEvent>& PhysicsWorld::Step() {
         w.moved.push_back(w.BodyIdAt(index));
         if (!body.triggers.empty()) w.SyncTriggers(body);
     });
+    // Triggers sleep while their body sleeps (static ones after their first step): a pair of two
+    // sleeping objects cannot change, and skipping it keeps a resting tower cheap.
+    w.colliders.ForEach([&](uint32_t, ColliderRecord& c) {
+        if (!c.inWorld || !c.def.isTrigger) return;
+        const BodyRecord* body = w.Body(c.def.body);
+        c.object->forceActivationState(body && body->rigid->isActive() ? ACTIVE_TAG
+                                                                       : ISLAND_SLEEPING);
+    });
     w.UpdateTriggerPairs();
     return w.events;
 }
