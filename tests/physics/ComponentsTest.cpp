@@ -236,6 +236,18 @@ TEST_F(PhysicsComponents, BadInputIsRefusedWithTheObjectNamedAndTheWorldRuns) {
     EXPECT_EQ(errors.size(), 3u);
     EXPECT_LT(faller.GetTransform().Position().y, -0.1f);
     EXPECT_EQ(heavy.GetComponent<Rigidbody>()->Mass(), 1.0f);
+
+    // A body refused for its pose comes once the transform is usable again.
+    GameObject& late = Make("Late Cell");
+    late.GetTransform().SetPosition(glm::vec3(std::numeric_limits<float>::quiet_NaN()));
+    Rigidbody& lateBody = Body(late, false, false);
+    Frames(3);
+    late.GetTransform().SetPosition(glm::vec3(0.0f, 50.0f, 0.0f));
+    Frame();
+    lateBody.SetVelocity(glm::vec3(1.0f, 0.0f, 0.0f));
+    Frames(50);
+    EXPECT_NEAR(late.GetTransform().Position().x, 1.0f, 1e-3f);
+    EXPECT_EQ(capture.Texts(LogLevel::Error).size(), 4u);  // one more, for the late cell
 }
 
 TEST_F(PhysicsComponents, InstantiatedCopiesGetTheirOwnBodies) {

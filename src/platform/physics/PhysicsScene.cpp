@@ -93,9 +93,12 @@ void PhysicsScene::SyncIn() {
     for (Collider* collider : m_colliders)
         collider->Refresh();
     for (Rigidbody* body : m_bodies) {
-        if (!body->m_body) continue;
         const Pose now = PoseIn(body->GetTransform()).pose;
         if (SameBits(now, body->m_syncedPose)) continue;
+        if (!body->m_body) {
+            body->CreateBody();  // refused before for a pose that was not a number
+            continue;
+        }
         body->m_syncedPose = now;
         m_world.SetBodyPose(body->m_body, now);
     }
