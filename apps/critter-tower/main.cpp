@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
+#include "platform/physics/Physics.h"
 #include "platform/tween/TweenPhase.h"
 #include "rules/GameComponents.h"
 
@@ -20,6 +21,7 @@ namespace {
 int RunHeadless(const CommandLine& line) {
     platform::ScriptedInput input;
     platform::FrameLoop loop(&input);
+    platform::Physics::Install(loop);
     loop.Hooks().tweens = platform::RunTweenPhase;
     if (!platform::SceneLoading::Load("Start"))
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Start"));
