@@ -15,6 +15,7 @@
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
     platform::RegisterUiComponents(registry);
+    platform::RegisterPhysicsComponents(registry);
     AppInit::Register(registry);
     LoadView::Register(registry);
     LoadingView::Register(registry);
