@@ -11,3 +11,5 @@ find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
 # stb has no CMake package; its pkg-config file names the compiled library.
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+# Debian's Bullet CONFIG package is broken; its pkg-config file works.
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)

@@ -8,6 +8,8 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
+#include "platform/physics/Physics.h"
+#include "platform/tween/TweenPhase.h"
 #include "rules/GameComponents.h"
 
 #include <cstdio>
@@ -19,6 +21,8 @@ namespace {
 int RunHeadless(const CommandLine& line) {
     platform::ScriptedInput input;
     platform::FrameLoop loop(&input);
+    platform::Physics::Install(loop);
+    loop.Hooks().tweens = platform::RunTweenPhase;
     if (!platform::SceneLoading::Load("Start"))
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Start"));
     for (int frame = 0; frame < line.frames; ++frame)
@@ -44,6 +48,10 @@ int main(int argc, char** argv) {
 
     platform::Log::Info("data folder: {}", platform::DataFolder().string());
     UseGameResources();
-    if (line->headless) return RunHeadless(*line);
-    return 0;
+    if (!line->headless) {
+        // Until the game has its window, a plain start plays the start-up flow headless.
+        platform::Log::Warning("no window in this build yet: running headless for 300 frames");
+        line->frames = 300;
+    }
+    return RunHeadless(*line);
 }

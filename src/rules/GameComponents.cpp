@@ -1,6 +1,7 @@
 #include "rules/GameComponents.h"
 
 #include "engine/testdd.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"
@@ -14,6 +15,7 @@
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
     platform::RegisterUiComponents(registry);
+    platform::RegisterPhysicsComponents(registry);
     AppInit::Register(registry);
     LoadView::Register(registry);
     LoadingView::Register(registry);

@@ -19,7 +19,7 @@ void LoadingView::showView() {
     }
     platform::Tweens::Main().Kill(&overlay);
     overlay.SetActive(true);
-    image->SetColor({1, 1, 1, 1});
+    image->m_color = glm::vec4(1.0f);
     platform::DOFade(*image, 0.0f, 1.0f)
         .SetEase(platform::Ease::Linear)
         .OnComplete([target = platform::Ref<platform::GameObject>(overlay)] {

@@ -24,7 +24,7 @@ protected:
         platform::GameObject& overlay = platform::SceneLoading::Active()->CreateObject(
             {.name = "LoadingView", .active = false});
         image = &overlay.AddComponent<platform::Image>();
-        image->SetColor({0.2f, 0.3f, 0.4f, 0.25f});
+        image->m_color = glm::vec4(0.2f, 0.3f, 0.4f, 0.25f);
         view = &overlay.AddComponent<LoadingView>();
     }
     ~LoadingViewTest() override {
@@ -46,25 +46,25 @@ protected:
 TEST_F(LoadingViewTest, FadesFromOpaqueWhiteToInactiveInOneSecond) {
     view->showView();
     EXPECT_TRUE(Active());
-    EXPECT_EQ(image->GetColor(), glm::vec4(1, 1, 1, 1));
+    EXPECT_EQ(image->m_color, glm::vec4(1, 1, 1, 1));
     Run(0.5f);
-    EXPECT_NEAR(image->GetColor().a, 0.5f, 0.06f);  // linear
-    EXPECT_EQ(glm::vec3(image->GetColor()), glm::vec3(1));
+    EXPECT_NEAR(image->m_color.a, 0.5f, 0.06f);  // linear
+    EXPECT_EQ(glm::vec3(image->m_color), glm::vec3(1));
     Run(0.45f);
     EXPECT_TRUE(Active());
     Run(0.1f);
     EXPECT_FALSE(Active());
-    EXPECT_NEAR(image->GetColor().a, 0.0f, 1e-5);
+    EXPECT_NEAR(image->m_color.a, 0.0f, 1e-5);
 }
 
 TEST_F(LoadingViewTest, ShowingAgainMidFadeRestartsFromOpaqueWhite) {
     view->showView();
     Run(0.6f);
     view->showView();
-    EXPECT_EQ(image->GetColor().a, 1.0f);
+    EXPECT_EQ(image->m_color.a, 1.0f);
     Run(0.6f);  // past the first fade's end
     EXPECT_TRUE(Active());
-    EXPECT_NEAR(image->GetColor().a, 0.4f, 0.06f);
+    EXPECT_NEAR(image->m_color.a, 0.4f, 0.06f);
     Run(0.5f);
     EXPECT_FALSE(Active());
 }

@@ -1,0 +1,21 @@
+// Fixed settings for the fuzz targets, so that they never depend on a resource folder.
+#pragma once
+
+#include "platform/Settings.h"
+
+inline int UseFuzzSettings() {
+    platform::Settings::SetCurrent(platform::Settings(nlohmann::json{
+        {"cipher_key", "FuzzKeyFuzzKeyFuzzKeyFuzzKeyFuz!"},
+        {"gzip_max_output_bytes", 1 << 20},
+        {"bundle_key_byte", 0x5C},
+        {"web_pid_sign", "FuzzSign9"},
+        {"web_pid_key_start", 0x3C},
+        {"web_pid_key_step", 0x11},
+    }));
+    return 0;
+}
+
+#define CT_FUZZ_SETTINGS                                 \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) { \
+        return UseFuzzSettings();                        \
+    }

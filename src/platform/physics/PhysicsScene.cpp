@@ -1,0 +1,168 @@
+#include "platform/physics/PhysicsScene.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/TransformPose.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+std::vector<std::unique_ptr<PhysicsScene>>& Registry() {
+    static std::vector<std::unique_ptr<PhysicsScene>> registry;
+    return registry;
+}
+
+// Bit-exact, so a refused value (NaN included) is not offered again every step.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+uint64_t PackId(ObjectId id) {
+    return (uint64_t{id.generation} << 32) | id.index;
+}
+ObjectId UnpackId(uint64_t user) {
+    return {static_cast<uint32_t>(user & 0xffffffffu), static_cast<uint32_t>(user >> 32)};
+}
+
+PhysicsScene::PhysicsScene(Scene& scene) : m_scene(&scene) {
+    m_world.SetGravity(Physics::Gravity());
+    for (int a = 0; a < 32; ++a) {
+        for (int b = a; b < 32; ++b) {
+            if (Physics::GetIgnoreLayerCollision(a, b)) m_world.SetLayerCollision(a, b, false);
+        }
+    }
+}
+
+PhysicsScene& PhysicsScene::Of(Scene& scene) {
+    if (PhysicsScene* found = Find(scene)) return *found;
+    return *Registry().emplace_back(std::make_unique<PhysicsScene>(scene));
+}
+
+PhysicsScene* PhysicsScene::Find(const Scene& scene) {
+    for (const auto& physics : Registry()) {
+        if (physics->m_scene == &scene) return physics.get();
+    }
+    return nullptr;
+}
+
+void PhysicsScene::ForEach(const std::function<void(PhysicsScene&)>& visit) {
+    for (const auto& physics : Registry())
+        visit(*physics);
+}
+
+void PhysicsScene::StepAll() {
+    auto& registry = Registry();
+    std::erase_if(registry,
+                  [](const auto& p) { return p->m_bodies.empty() && p->m_colliders.empty(); });
+    for (const auto& physics : registry)
+        physics->Step();
+}
+
+void PhysicsScene::DeliverAll() {
+    // Delivery may enable colliders in a scene without physics yet, which adds to the registry.
+    for (size_t i = 0; i < Registry().size(); ++i)
+        Registry()[i]->Deliver();
+}
+
+void PhysicsScene::Remove(Rigidbody& body) {
+    std::erase(m_bodies, &body);
+}
+void PhysicsScene::Remove(Collider& collider) {
+    std::erase(m_colliders, &collider);
+}
+
+Collider* PhysicsScene::ColliderOf(ColliderId id) const {
+    const ColliderDef* def = m_world.Definition(id);
+    if (!def) return nullptr;
+    auto* collider = dynamic_cast<Collider*>(Object::Find(UnpackId(def->user)));
+    return collider && collider->m_collider == id ? collider : nullptr;
+}
+
+void PhysicsScene::SyncIn() {
+    for (Collider* collider : m_colliders)
+        collider->Refresh();
+    for (Rigidbody* body : m_bodies) {
+        const Pose now = PoseIn(body->GetTransform()).pose;
+        if (SameBits(now, body->m_syncedPose)) continue;
+        if (!body->m_body) {
+            body->CreateBody();  // refused before for a pose that was not a number
+            continue;
+        }
+        body->m_syncedPose = now;
+        m_world.SetBodyPose(body->m_body, now);
+    }
+}
+
+void PhysicsScene::SyncOut() {
+    for (BodyId id : m_world.MovedBodies()) {
+        auto* body = static_cast<Rigidbody*>(Object::Find(UnpackId(m_world.BodyUser(id))));
+        if (!body) continue;
+        Transform& t = body->GetTransform();
+        SetWorldPose(t, m_world.BodyPose(id));
+        body->m_syncedPose = PoseIn(t).pose;
+    }
+}
+
+void PhysicsScene::Step() {
+    SyncIn();
+    const std::vector<TriggerEvent>& events = m_world.Step();
+    SyncOut();
+    m_events.insert(m_events.end(), events.begin(), events.end());
+}
+
+void PhysicsScene::Deliver() {
+    std::vector<TriggerEvent> events;
+    events.swap(m_events);
+    for (const TriggerEvent& e : events) {
+        // Looked up per event: an earlier message may have disabled either collider.
+        Collider* first = ColliderOf(e.first);
+        Collider* second = ColliderOf(e.second);
+        if (!first || !second) continue;
+        Notify(*first, *second, e.phase);
+        first = ColliderOf(e.first);
+        second = ColliderOf(e.second);
+        if (!first || !second) continue;
+        Notify(*second, *first, e.phase);
+    }
+}
+
+void PhysicsScene::Notify(Collider& self, Collider& other, TriggerPhase phase) {
+    GameObject* receivers[2] = {nullptr, nullptr};
+    GameObject& own = self.GetGameObject();
+    GameObject* bodyObject = self.m_owner ? &self.m_owner->GetGameObject() : nullptr;
+    if (self.m_synced && self.m_synced->isTrigger) {
+        receivers[0] = &own;
+        if (bodyObject != &own) receivers[1] = bodyObject;
+    } else {
+        receivers[0] = bodyObject ? bodyObject : &own;
+    }
+    const Ref<Collider> otherRef(other);
+    for (GameObject* object : receivers) {
+        if (!object) continue;
+        std::vector<Ref<Component>> components;
+        for (const auto& c : object->Components())
+            components.emplace_back(c.get());
+        for (const Ref<Component>& c : components) {
+            Collider* target = otherRef.Get();
+            if (!c || !target) continue;
+            if (phase == TriggerPhase::Enter) {
+                c->OnTriggerEnter(*target);
+            } else {
+                c->OnTriggerExit(*target);
+            }
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#include "platform/physics/SphereCollider.h"
+
+namespace platform {
+
+std::unique_ptr<Component> SphereCollider::Clone() const {
+    return std::make_unique<SphereCollider>(*this);
+}
+
+void SphereCollider::SetRadius(float radius) {
+    m_radius = radius;
+    ShapeChanged();
+}
+
+void SphereCollider::DescribeShape(ColliderDef& def) const {
+    def.shape = ShapeKind::Sphere;
+    def.radius = m_radius;
+}
+
+}  // namespace platform
