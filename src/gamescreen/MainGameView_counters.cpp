@@ -1,6 +1,7 @@
 #include "gamescreen/MainGameView.h"
 
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "rules/AppConst.h"
 #include "rules/GameManager.h"
 
@@ -48,4 +49,42 @@ void MainGameView::breakTrap(int ind) {
         if (allReached) endGameView(true);
     }
     if (m_aniNum[c] == m_aniNumMax[c]) GameManager::Instance().removeColorInd(ind);
+}
+
+void MainGameView::addScore(int) {
+    if (!m_isAddTxt) {
+        m_isAddTxt = true;
+        addTxtS();
+        return;
+    }
+    m_AddTxtTimes += kScoreStagger;
+    Invoke("addTxtS", m_AddTxtTimes, [this] { addTxtS(); });
+    // The burst ends 1 s after its last point. Moving one pending end instead of cancelling and
+    // scheduling it again keeps a burst of thousands of points linear in their number.
+    m_burstEndDue = platform::Time::ScaledTime() + kBurstEnd;
+    if (!m_isBurstEndPending) {
+        m_isBurstEndPending = true;
+        scheduleBurstEnd(kBurstEnd);
+    }
+}
+
+void MainGameView::scheduleBurstEnd(double delay) {
+    Invoke("addEnd", static_cast<float>(delay), [this] {
+        double remaining = m_burstEndDue - platform::Time::ScaledTime();
+        if (remaining > platform::Time::kDueTolerance) {
+            scheduleBurstEnd(remaining);
+            return;
+        }
+        m_isBurstEndPending = false;
+        addEnd();
+    });
+}
+
+void MainGameView::addTxtS() {
+    m_scoreVal += 1;
+}
+
+void MainGameView::addEnd() {
+    m_isAddTxt = false;
+    m_AddTxtTimes = 0;
 }

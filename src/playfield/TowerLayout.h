@@ -13,6 +13,10 @@ constexpr float kFloorSpacing = 4.5f;
 constexpr int kTrapLayer = 22;
 // Physics layer of balls.
 constexpr int kBallLayer = 9;
+// Physics layers of the cells' neighbour parts, the floor volumes and the catch volumes.
+constexpr int kPartLayer = 23;
+constexpr int kFloorLayer = 24;
+constexpr int kCatchLayer = 25;
 // Floors started when play begins; the next floor built becomes the base floor.
 constexpr int kStartedFloors = 9;
 

@@ -1,6 +1,11 @@
 #include "rules/RulesFixture.h"
 
 #include "gamescreen/MainGameView.h"
+#include "platform/FrameLoop.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoading.h"
+#include "platform/Scheduler.h"
 
 using Counters = RulesFixture;
 
@@ -66,4 +71,44 @@ TEST_F(Counters, AWinRaisesTheBestScoreOnlyWhenBeaten) {
     second.endGameView(true);
     EXPECT_EQ(user.m_hightSrc, 45);
     EXPECT_EQ(user.m_missInd, 3);
+}
+
+TEST_F(Counters, APointBurstIsStaggeredAndEndsOneSecondAfterItsLastPoint) {
+    platform::SceneLoading::Reset();
+    platform::Scheduler::Instance().Clear();
+    platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Scores"));
+    platform::FrameLoop loop;
+    auto& screen = platform::SceneLoading::Active()->CreateObject({}).AddComponent<MainGameView>();
+    auto frame = [&] { loop.Tick(0.01f); };
+
+    for (int i = 0; i < 10; ++i)
+        screen.addScore(1);
+    EXPECT_EQ(screen.m_scoreVal, 1);
+    std::vector<int> seen;
+    for (int f = 0; f < 50; ++f) {
+        frame();
+        seen.push_back(screen.m_scoreVal);
+    }
+    // 0.05 s apart: one more point every fifth frame of 0.01 s.
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(seen[5 * k - 1], 1 + k) << k;
+    EXPECT_TRUE(screen.m_isAddTxt);
+
+    for (int f = 0; f < 30; ++f)
+        frame();
+    screen.addScore(1);  // still in the burst: staggered
+    EXPECT_EQ(screen.m_scoreVal, 10);
+    for (int f = 0; f < 99; ++f)
+        frame();
+    EXPECT_TRUE(screen.m_isAddTxt) << "1 s after the last point, not after the first";
+    for (int f = 0; f < 3; ++f)
+        frame();
+    EXPECT_FALSE(screen.m_isAddTxt);
+    EXPECT_EQ(screen.m_AddTxtTimes, 0.0f);
+    EXPECT_EQ(screen.m_scoreVal, 11);
+
+    screen.addScore(1);  // a new burst: at once
+    EXPECT_EQ(screen.m_scoreVal, 12);
+    platform::SceneLoading::Reset();
+    platform::Scheduler::Instance().Clear();
 }

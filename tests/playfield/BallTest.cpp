@@ -1,0 +1,119 @@
+#include "PlayfieldFixture.h"
+
+#include "platform/physics/BoxCollider.h"
+#include "playfield/BallView.h"
+
+using Balls = PlayfieldTest;
+
+namespace {
+
+// A ball as the game screen fires it: from the camera's side towards a point, at speed.
+BallView& Fire(PlayfieldTest& t, const glm::vec3& from, const glm::vec3& to, int colour) {
+    auto prefab = platform::Resources::Load<platform::Prefab>("Prefab/Ball/bullet_01");
+    auto& object = platform::Instantiate(prefab->Root(), &t.Make("ballRunBg").GetTransform());
+    object.GetTransform().SetPosition(from);
+    auto* ball = object.GetComponentInChildren<BallView>();
+    ball->setColor(colour);
+    auto* body = ball->GetGameObject().GetComponent<platform::Rigidbody>();
+    body->SetVelocity(glm::normalize(to - from) * 60.0f);
+    ball->startMove();
+    return *ball;
+}
+
+}  // namespace
+
+TEST_F(Balls, ABallThatTouchesNothingIsRemovedThreeSecondsAfterFiring) {
+    auto& ball = Fire(*this, {0, 500, 0}, {0, 1000, 0}, 2);
+    platform::Ref<BallView> ref = ball;
+    platform::Ref<platform::GameObject> root = ball.GetTransform().Parent()->GetGameObject();
+    Run(2.9f);
+    EXPECT_TRUE(root);
+    Run(0.2f);
+    EXPECT_FALSE(root);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Balls, APlainBallBreaksItsColourAndRecoloursAnother) {
+    StartTower(1);
+    TrapView* target = Cells(4)[0];
+    glm::vec3 at = target->GetTransform().Position();
+    glm::vec3 from = at + glm::normalize(glm::vec3(at.x, 0, at.z)) * 15.0f;
+    int colour = target->m_colorInd;
+    platform::Ref<BallView> ball = Fire(*this, from, at, colour);
+    Run(0.6f);
+    EXPECT_FALSE(ball);
+    EXPECT_TRUE(target->m_isDel);
+    EXPECT_GE(screen->m_aniNum[colour], 1);
+
+    TrapView* other = Cells(6)[0];
+    int was = other->m_colorInd;
+    int paint = (was + 1) % 6;
+    at = other->GetTransform().Position();
+    from = at + glm::normalize(glm::vec3(at.x, 0, at.z)) * 15.0f;
+    int freed = Freed();
+    ball = Fire(*this, from, at, paint);
+    Run(1.2f);
+    EXPECT_FALSE(ball);
+    EXPECT_EQ(Freed(), freed);
+    EXPECT_FALSE(other->m_isDel);
+    EXPECT_EQ(other->m_colorInd, paint);
+}
+
+TEST_F(Balls, AColourBallBreaksTheGroupOfTheCellItHits) {
+    StartTower(1);
+    TrapView* target = Cells(4)[0];
+    int colour = target->m_colorInd;
+    glm::vec3 at = target->GetTransform().Position();
+    auto& ball =
+        Fire(*this, at + glm::normalize(glm::vec3(at.x, 0, at.z)) * 15.0f, at, (colour + 1) % 6);
+    ball.m_isColor = true;
+    Run(0.6f);
+    EXPECT_TRUE(target->m_isDel);
+    EXPECT_GE(screen->m_aniNum[colour], 1);
+}
+
+TEST_F(Balls, ABombBallThrowsTheTowerApartAndScoresNothing) {
+    StartTower(1);
+    TrapView* target = Cells(4)[0];
+    glm::vec3 at = target->GetTransform().Position();
+    auto& ball = Fire(*this, at + glm::normalize(glm::vec3(at.x, 0, at.z)) * 15.0f, at, 0);
+    ball.m_isBump = true;
+    Run(0.6f);
+    EXPECT_FALSE(target->m_isDel) << "the hit cell is removed, not broken";
+    EXPECT_EQ(target->GetTransform().Parent(), nullptr);
+    Run(2.0f);
+    EXPECT_GT(Freed(), 40);
+    EXPECT_EQ(screen->m_scoreVal, 0);
+}
+
+TEST_F(Balls, TheCatchVolumeCountsACellKnockedOffAndNeverOneAtRest) {
+    StartTower(1, 0, 3.0f);
+    EXPECT_EQ(Freed(), 0);
+    TrapView* cell = Cells(3)[2];
+    int colour = cell->m_colorInd;
+    platform::Ref<TrapView> ref = cell;
+    auto* body = cell->GetGameObject().GetComponent<platform::Rigidbody>();
+    body->SetVerticalLock(false);
+    glm::vec3 out = glm::normalize(
+        glm::vec3(cell->GetTransform().Position().x, 0, cell->GetTransform().Position().z));
+    body->SetVelocity(out * 12.0f + glm::vec3(0, 3, 0));
+    // The footprint of the tower: the outer corners of its cells.
+    int left = -1, caught = -1;
+    for (int frame = 0; frame < 300 && caught < 0; ++frame) {
+        Frame();
+        if (!ref) {
+            caught = frame;
+            break;
+        }
+        glm::vec3 p = ref->GetTransform().Position();
+        if (left < 0 && glm::length(glm::vec2(p.x, p.z)) > 7.2f) left = frame;
+    }
+    ASSERT_GE(left, 0);
+    ASSERT_GE(caught, 0);
+    EXPECT_LE((caught - left) * 0.02f, 1.5f);
+    EXPECT_EQ(screen->m_aniNum[colour], 1);
+    EXPECT_EQ(Freed(), 1);
+    EXPECT_EQ(screen->m_scoreVal, 0);
+    Run(3.0f);
+    EXPECT_EQ(Freed(), 1);
+}
