@@ -108,17 +108,20 @@ void BM_InitTrapTenFloors(benchmark::State& state) {
 }
 BENCHMARK(BM_InitTrapTenFloors)->Unit(benchmark::kMillisecond);
 
-// A chain of 5,000 live cells of one colour, each the neighbour of the next.
+// A chain of 5,000 live cells of one colour, each the neighbour of the next, in floors of 12.
 void BM_SearchBreaksFiveThousandCells(benchmark::State& state) {
     BenchField field;
     platform::Scene& scene = *platform::SceneLoading::Active();
     for (auto _ : state) {
         state.PauseTiming();
-        auto& floor =
-            scene.CreateObject({.name = "floor", .parent = &field.holder->GetTransform()});
+        auto& group =
+            scene.CreateObject({.name = "group", .parent = &field.holder->GetTransform()});
         std::vector<TrapView*> cells;
+        platform::GameObject* floor = nullptr;
         for (int i = 0; i < 5000; ++i) {
-            auto& object = scene.CreateObject({.name = "trap", .parent = &floor.GetTransform()});
+            if (i % 12 == 0)
+                floor = &scene.CreateObject({.name = "floor", .parent = &group.GetTransform()});
+            auto& object = scene.CreateObject({.name = "trap", .parent = &floor->GetTransform()});
             TrapView& cell = object.AddComponent<TrapView>();
             cell.m_colorInd = 2;
             cell.m_isInit = true;
@@ -128,11 +131,15 @@ void BM_SearchBreaksFiveThousandCells(benchmark::State& state) {
             }
             cells.push_back(&cell);
         }
-        field.screen->m_isEnd = true;  // counts nothing: the break itself is measured
         state.ResumeTiming();
         cells.front()->search(2, 0);
         state.PauseTiming();
-        platform::Destroy(floor);
+        platform::Destroy(group);
+        for (TrapView* cell : cells)
+            platform::Destroy(cell->GetGameObject());
+        platform::Scheduler::Instance().Clear();
+        for (platform::Transform* effect : field.screen->m_effBg->Children())
+            platform::Destroy(effect->GetGameObject());
         field.Frame();
         state.ResumeTiming();
     }

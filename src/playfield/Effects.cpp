@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Instantiate.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
 #include "playfield/Removal.h"
@@ -35,6 +36,22 @@ platform::GameObject* SpawnTemplate(const std::string& path, platform::Transform
         return nullptr;
     }
     return &platform::Instantiate(prefab->Root(), parent);
+}
+
+platform::GameObject* SpawnTemplatePlaced(const std::string& path, platform::Transform& parent,
+                                          const glm::vec3& position, const glm::vec3& angles) {
+    platform::GameObject& stage = parent.GetGameObject().GetScene().CreateObject(
+        {.name = "stage", .active = false, .parent = &parent});
+    platform::GameObject* object = SpawnTemplate(path, &stage.GetTransform());
+    if (object) {
+        platform::Transform& at = object->GetTransform();
+        at.SetLocalPosition(position);
+        at.SetLocalEulerAngles(angles);
+        at.SetLocalScale(glm::vec3(1.0f));
+        at.SetParent(&parent, false);
+    }
+    RemoveObject(stage);
+    return object;
 }
 
 void RemoveAfter(platform::GameObject& object, float seconds) {

@@ -42,8 +42,13 @@ void TrapGroupView::Awake() {
 }
 
 TrapfloorView* TrapGroupView::buildFloor(bool added) {
+    if (!m_trapBg) return nullptr;
     const std::string& name = TowerLayout::NextFloorName(m_trapName, m_trapNameInd);
-    platform::GameObject* object = SpawnTemplate("Prefab/MainGame/" + name, m_trapBg.Get());
+    int rotatp = AppConst::m_TrapInfo[static_cast<std::size_t>(m_trapInd)].m_rotatp;
+    glm::vec3 position{0.0f, TowerLayout::FloorHeight(m_floorNums, AppConst::m_isTest), 0.0f};
+    glm::vec3 angles{0.0f, TowerLayout::FloorTurn(rotatp, m_floorNums + 1, added), 0.0f};
+    platform::GameObject* object =
+        SpawnTemplatePlaced("Prefab/MainGame/" + name, *m_trapBg, position, angles);
     if (!object) return nullptr;
     auto* floor = object->GetComponent<TrapfloorView>();
     if (!floor) {
@@ -51,15 +56,10 @@ TrapfloorView* TrapGroupView::buildFloor(bool added) {
         RemoveObject(*object);
         return nullptr;
     }
-    platform::Transform& at = object->GetTransform();
-    at.SetLocalPosition({0.0f, TowerLayout::FloorHeight(m_floorNums, AppConst::m_isTest), 0.0f});
-    at.SetLocalScale(glm::vec3(1.0f));
     m_floors.emplace_back(floor);
     floor->m_floorInd = m_floorNums;
     floor->m_TrapGroupView = this;
     ++m_floorNums;
-    int rotatp = AppConst::m_TrapInfo[static_cast<std::size_t>(m_trapInd)].m_rotatp;
-    at.SetLocalEulerAngles({0.0f, TowerLayout::FloorTurn(rotatp, m_floorNums, added), 0.0f});
     return floor;
 }
 
