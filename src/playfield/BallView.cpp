@@ -13,11 +13,7 @@
 #include "rules/AppConst.h"
 
 void BallView::Register(platform::ComponentRegistry& registry) {
-    registry.Add<BallView>("BallView", {
-                                           platform::Field("m_colorInd", &BallView::m_colorInd),
-                                           platform::Field("m_isBump", &BallView::m_isBump),
-                                           platform::Field("m_isColor", &BallView::m_isColor),
-                                       });
+    registry.Add<BallView>("BallView");
 }
 
 platform::GameObject& BallView::ballObject() const {

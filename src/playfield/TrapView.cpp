@@ -53,10 +53,7 @@ struct TowerCells {
 };
 
 void TrapView::Register(platform::ComponentRegistry& registry) {
-    registry.Add<TrapView>("TrapView", {
-                                           platform::Field("m_colorInd", &TrapView::m_colorInd),
-                                           platform::Field("m_toolInd", &TrapView::m_toolInd),
-                                       });
+    registry.Add<TrapView>("TrapView");
 }
 
 void TrapView::VisitRefs(platform::RefVisitor& visit) {

@@ -174,3 +174,18 @@ TEST_F(Tower, DelFloorIgnoresRepeatsAndEndedLevels) {
     EXPECT_EQ(tower->m_ind, 10);
     EXPECT_FLOAT_EQ(screen->m_moveY, -3.0f);
 }
+
+TEST_F(Tower, AFloorClearAtItsFirstPollReportsItselfAfterATenthOfASecond) {
+    StartTower(1);
+    for (TrapView* cell : Cells(9))
+        cell->lightClear();
+    Frame();
+    tower->changeColor();  // starts floor 9, already empty
+    Floor(9).startView();  // a second start adds no second poll
+    Run(0.06f);
+    EXPECT_FALSE(Floor(9).m_isBreak);
+    EXPECT_EQ(tower->m_floors.size(), 10u);
+    Run(0.06f);
+    EXPECT_EQ(tower->m_floors.size(), 11u);
+    EXPECT_FALSE(tower->m_floors[9]) << "no cells left: removed at the same poll";
+}
