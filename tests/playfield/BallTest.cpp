@@ -33,54 +33,58 @@ TEST_F(Balls, ABallThatTouchesNothingIsRemovedThreeSecondsAfterFiring) {
     EXPECT_FALSE(ref);
 }
 
+// From 15 units outside the cell, straight at it.
+static BallView& FireAt(PlayfieldTest& t, TrapView& cell, int colour) {
+    glm::vec3 at = cell.GetTransform().Position();
+    return Fire(t, at + glm::normalize(glm::vec3(at.x, 0, at.z)) * 15.0f, at, colour);
+}
+
+// Frames until the ball is gone (at most 1 s); false if it never went.
+static bool RunUntilGone(PlayfieldTest& t, const platform::Ref<BallView>& ball) {
+    for (int frame = 0; frame < 50 && ball; ++frame)
+        t.Frame();
+    return !ball;
+}
+
 TEST_F(Balls, APlainBallBreaksItsColourAndRecoloursAnother) {
     StartTower(1);
-    TrapView* target = Cells(4)[0];
-    glm::vec3 at = target->GetTransform().Position();
-    glm::vec3 from = at + glm::normalize(glm::vec3(at.x, 0, at.z)) * 15.0f;
+    platform::Ref<TrapView> target = Cells(4)[0];
     int colour = target->m_colorInd;
-    platform::Ref<BallView> ball = Fire(*this, from, at, colour);
-    Run(0.6f);
-    EXPECT_FALSE(ball);
-    EXPECT_TRUE(target->m_isDel);
+    platform::Ref<BallView> ball = FireAt(*this, *target, colour);
+    ASSERT_TRUE(RunUntilGone(*this, ball));
+    EXPECT_FALSE(target) << "broken and destroyed";
     EXPECT_GE(screen->m_aniNum[colour], 1);
 
-    TrapView* other = Cells(6)[0];
-    int was = other->m_colorInd;
-    int paint = (was + 1) % 6;
-    at = other->GetTransform().Position();
-    from = at + glm::normalize(glm::vec3(at.x, 0, at.z)) * 15.0f;
+    platform::Ref<TrapView> other = Cells(6)[0];
+    int paint = (other->m_colorInd + 1) % 6;
     int freed = Freed();
-    ball = Fire(*this, from, at, paint);
-    Run(1.2f);
-    EXPECT_FALSE(ball);
+    ball = FireAt(*this, *other, paint);
+    ASSERT_TRUE(RunUntilGone(*this, ball));
+    Run(0.6f);
+    ASSERT_TRUE(other);
     EXPECT_EQ(Freed(), freed);
-    EXPECT_FALSE(other->m_isDel);
     EXPECT_EQ(other->m_colorInd, paint);
 }
 
 TEST_F(Balls, AColourBallBreaksTheGroupOfTheCellItHits) {
     StartTower(1);
-    TrapView* target = Cells(4)[0];
+    platform::Ref<TrapView> target = Cells(4)[0];
     int colour = target->m_colorInd;
-    glm::vec3 at = target->GetTransform().Position();
-    auto& ball =
-        Fire(*this, at + glm::normalize(glm::vec3(at.x, 0, at.z)) * 15.0f, at, (colour + 1) % 6);
-    ball.m_isColor = true;
-    Run(0.6f);
-    EXPECT_TRUE(target->m_isDel);
+    platform::Ref<BallView> ball = FireAt(*this, *target, (colour + 1) % 6);
+    ball->m_isColor = true;
+    ASSERT_TRUE(RunUntilGone(*this, ball));
+    EXPECT_FALSE(target);
     EXPECT_GE(screen->m_aniNum[colour], 1);
 }
 
 TEST_F(Balls, ABombBallThrowsTheTowerApartAndScoresNothing) {
     StartTower(1);
-    TrapView* target = Cells(4)[0];
-    glm::vec3 at = target->GetTransform().Position();
-    auto& ball = Fire(*this, at + glm::normalize(glm::vec3(at.x, 0, at.z)) * 15.0f, at, 0);
-    ball.m_isBump = true;
-    Run(0.6f);
-    EXPECT_FALSE(target->m_isDel) << "the hit cell is removed, not broken";
-    EXPECT_EQ(target->GetTransform().Parent(), nullptr);
+    platform::Ref<TrapView> target = Cells(4)[0];
+    platform::Ref<BallView> ball = FireAt(*this, *target, 0);
+    ball->m_isBump = true;
+    ASSERT_TRUE(RunUntilGone(*this, ball));
+    EXPECT_FALSE(target) << "the hit cell is removed";
+    EXPECT_EQ(Freed(), 0) << "and not counted";
     Run(2.0f);
     EXPECT_GT(Freed(), 40);
     EXPECT_EQ(screen->m_scoreVal, 0);
