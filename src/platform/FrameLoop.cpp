@@ -1,6 +1,7 @@
 // One frame, in this order (and the code below keeps it):
 //   1. Time      begin the frame: scaled delta (0 at time scale 0), frame count.
-//   2. Input     poll the source and apply this frame's events.
+//   2. Input     poll the source and apply this frame's events; then calls posted from other
+//                threads (MainThreadQueue).
 //   3. Start     components that became live since the last pass, before any of their updates.
 //   4. Fixed     per 0.02 s of scaled time: FixedUpdate, the physics step, then trigger messages
 //                (none at time scale 0).
@@ -13,6 +14,7 @@
 #include "platform/FrameLoop.h"
 
 #include "platform/Input.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
 #include "platform/Scheduler.h"
@@ -34,6 +36,7 @@ void FrameLoop::Tick(float unscaledDelta) {
     Input::BeginFrame(events);
 
     SceneLoading::SetInFrame(true);
+    MainThreadQueue::RunPending();
     Scene* scene = SceneLoading::Active();
     if (scene) scene->RunStarts();
     RunFixedSteps();

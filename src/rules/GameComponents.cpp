@@ -11,6 +11,7 @@
 #include "rules/DontDestroyOnSwitch.h"
 #include "rules/LoadView.h"
 #include "rules/LoadingView.h"
+#include "services/AndroidHelper.h"
 #include "services/SceneInstance.h"
 #include "services/StatisticModels.h"
 
@@ -23,6 +24,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     LoadingView::Register(registry);
     DontDestroyOnSwitch::Register(registry);
     StatisticModels::Register(registry);
+    AndroidHelper::Register(registry);
     testdd::Register(registry);
 }
 

@@ -1,0 +1,6 @@
+#include "services/DesktopPluginBridge.h"
+
+void DesktopPluginBridge::Call(std::string_view, const PluginArgs&,
+                               const std::function<void()>& offDevice) {
+    if (offDevice) offDevice();
+}
