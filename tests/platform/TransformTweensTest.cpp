@@ -1,7 +1,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenPhase.h"
 
-#include "RuntimeFixture.h"
+#include "support/RuntimeFixture.h"
 
 #include <cmath>
 

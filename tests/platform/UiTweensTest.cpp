@@ -3,7 +3,7 @@
 #include "platform/tween/TweenPhase.h"
 #include "platform/ui/Text.h"
 
-#include "RuntimeFixture.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// A running scene and a frame loop for platform tests, plus a component that records its hooks.
+// A running scene and a frame loop for scene tests, plus a component that records its hooks.
 #pragma once
 
 #include "platform/FrameLoop.h"
