@@ -69,6 +69,8 @@ private:
     void RunDestroyHooks(Component& component);
     void Delete(GameObject& object);
     void Delete(Component& component);
+    // Takes the object out of the object list, ownership and all; it keeps its links.
+    std::unique_ptr<GameObject> Release(GameObject& object);
     void CompactLive();
     // Moves a root's subtree (with its registrations and pending destruction) into this scene.
     void Adopt(GameObject& root);
