@@ -1,5 +1,4 @@
 #include "platform/tween/TransformTweens.h"
-#include "platform/tween/TweenPhase.h"
 
 #include "support/RuntimeFixture.h"
 
@@ -8,11 +7,8 @@
 namespace platform {
 namespace {
 
-class TransformTweensTest : public testing::RuntimeTest {
+class TransformTweensTest : public testing::TweenRuntimeTest {
 protected:
-    TransformTweensTest() { loop.Hooks().tweens = RunTweenPhase; }
-    ~TransformTweensTest() override { Tweens::Main().KillAll(); }
-
     GameObject& object = Make("Ball");
     Transform& t = object.GetTransform();
 };
