@@ -91,4 +91,11 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     return found == m_types.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> ComponentRegistry::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, type] : m_types)
+        names.push_back(name);
+    return names;
+}
+
 }  // namespace platform

@@ -186,6 +186,8 @@ public:
     }
 
     const ComponentType* Find(std::string_view name) const;
+    // Every registered name, sorted.
+    std::vector<std::string> Names() const;
 
 private:
     void Add(ComponentType type);
