@@ -1,6 +1,18 @@
 #include "gamescreen/MainGameView.h"
 
+#include "platform/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "playfield/TowerLayout.h"
+#include "playfield/TrapGroupView.h"
+#include "rules/AppConst.h"
 #include "rules/GameManager.h"
+
+void MainGameView::VisitRefs(platform::RefVisitor& visit) {
+    visit(m_cameraBg);
+    visit(m_effBg);
+    visit(m_Camera);
+    visit(m_TrapGroupView);
+}
 
 void MainGameView::initGameView() {
     auto& game = GameManager::Instance();
@@ -19,4 +31,31 @@ void MainGameView::initGameView() {
 
     m_isAddTxt = false;
     m_AddTxtTimes = 0;
+}
+
+void MainGameView::endGameView(bool isWin) {
+    if (m_isEnd) return;
+    m_isEnd = true;
+    if (!isWin) return;
+    auto& game = GameManager::Instance();
+    game.m_UserInfo->m_missInd += 1;
+    game.OnPause();
+    if (m_scoreVal > game.m_UserInfo->m_hightSrc) {
+        game.m_UserInfo->m_hightSrc = m_scoreVal;
+        game.OnPause();
+    }
+}
+
+void MainGameView::downCamera() {
+    if (AppConst::m_isTest || m_isEnd) return;
+    m_moveY -= TowerLayout::kFloorSpacing;
+    if (m_Camera) {
+        platform::Tweens::Main().Pause(&m_Camera->GetGameObject());
+        platform::DOLocalMoveY(*m_Camera, m_moveY, 0.5f);
+    }
+    if (m_TrapGroupView) m_TrapGroupView->setActColor(m_ballInd);
+}
+
+void MainGameView::setTest() {
+    if (m_TrapGroupView) m_TrapGroupView->testStart();
 }

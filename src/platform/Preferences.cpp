@@ -1,5 +1,6 @@
 #include "platform/Preferences.h"
 
+#include "platform/JsonNesting.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/ReplaceFile.h"
@@ -128,10 +129,11 @@ void Preferences::Load() {
         return;
     }
     std::ifstream in(m_file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in && !error) {
-        auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    std::ostringstream content;
+    content << in.rdbuf();
+    std::string text = std::move(content).str();
+    if (in && !error && !NestsTooDeep(text)) {
+        auto parsed = nlohmann::json::parse(text, nullptr, false);
         if (parsed.is_object()) {
             m_values = std::move(parsed);
             m_writer = std::make_unique<Writer>(m_file);
@@ -147,7 +149,7 @@ void Preferences::Load() {
             m_file.string(), error.message());
         return;
     }
-    Log::Error("preferences file {} is not a JSON object; moved to {}, starting empty",
+    Log::Error("preferences file {} is not a readable JSON object; moved to {}, starting empty",
                m_file.string(), aside.string());
     m_writer = std::make_unique<Writer>(m_file);
 }

@@ -13,8 +13,9 @@ namespace platform {
 
 class Preferences {
 public:
-    // Opens folder/prefs.json. A file that is not a JSON object is moved aside to
-    // prefs.json.corrupt-<unix seconds> (reported) and the store starts empty.
+    // Opens folder/prefs.json. A file that is not a JSON object (or nests deeper than
+    // kMaxJsonNesting) is moved aside to prefs.json.corrupt-<unix seconds> (reported) and the
+    // store starts empty.
     explicit Preferences(const std::filesystem::path& folder);
     // Waits until the last change is on disk.
     ~Preferences();

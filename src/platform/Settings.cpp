@@ -1,12 +1,15 @@
 #include "platform/Settings.h"
 
+#include "platform/JsonNesting.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 namespace platform {
 namespace {
@@ -14,11 +17,15 @@ namespace {
 std::optional<Settings> g_current;
 
 void MergeFile(nlohmann::json& into, const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) return;
-    auto parsed = nlohmann::json::parse(in, nullptr, false);
+    std::ostringstream content;
+    content << in.rdbuf();
+    std::string text = std::move(content).str();
+    auto parsed =
+        NestsTooDeep(text) ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
     if (!parsed.is_object()) {
-        Log::Error("settings file {} is not a JSON object; it is ignored", file.string());
+        Log::Error("settings file {} is not a readable JSON object; it is ignored", file.string());
         return;
     }
     for (auto& [key, value] : parsed.items())
@@ -68,6 +75,11 @@ std::optional<std::string> Settings::GetString(std::string_view key) const {
 std::optional<long long> Settings::GetInt(std::string_view key) const {
     auto value = Find(key);
     if (!value) return std::nullopt;
+    // An unsigned number past the long long range would come back negative.
+    if (value->is_number_unsigned() && value->get<unsigned long long>() > LLONG_MAX) {
+        Log::Error("setting {} is an integer out of range", std::string(key));
+        return std::nullopt;
+    }
     if (value->is_number_integer()) return value->get<long long>();
     if (value->is_string()) {
         auto text = value->get<std::string>();

@@ -6,6 +6,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"
 #include "platform/ui/UiComponents.h"
+#include "playfield/PlayfieldSetup.h"
 #include "rules/AppInit.h"
 #include "rules/DontDestroyOnSwitch.h"
 #include "rules/LoadView.h"
@@ -16,6 +17,7 @@
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
     platform::RegisterUiComponents(registry);
     platform::RegisterPhysicsComponents(registry);
+    RegisterPlayfieldComponents(registry);
     AppInit::Register(registry);
     LoadView::Register(registry);
     LoadingView::Register(registry);

@@ -103,8 +103,10 @@ TEST(Preferences, ValuesTheFileCannotHoldAreRefusedAndReported) {
 }
 
 TEST(Preferences, AFileThatIsNotAJsonObjectIsMovedAsideAndTheStoreStartsEmpty) {
-    for (const char* text : {"{\"a\": 1", "[1, 2]", "", "\"text\""}) {
-        SCOPED_TRACE(text);
+    std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text : {std::string("{\"a\": 1"), std::string("[1, 2]"), std::string(),
+                                    std::string("\"text\""), deep}) {
+        SCOPED_TRACE(text.substr(0, 20));
         TempFolder folder;
         folder.Write("prefs.json", text);
         platform::LogCapture log;

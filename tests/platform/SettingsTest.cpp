@@ -48,10 +48,24 @@ TEST_F(SettingsFolders, EnvironmentIsReadAtLookup) {
 }
 
 TEST_F(SettingsFolders, MalformedFileIsSkippedAndTheOtherStillCounts) {
-    Write("res/Config/settings.json", R"({"socket_port":1155})");
-    Write("data/settings.json", "{not json");
-    auto settings = Settings::Load(root / "res", root / "data");
-    EXPECT_EQ(settings.GetInt("socket_port", 0), 1155);
+    std::string deep =
+        R"({"socket_port": 1, "a": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text : {std::string("{not json"), deep}) {
+        Write("res/Config/settings.json", R"({"socket_port":1155})");
+        Write("data/settings.json", text);
+        auto settings = Settings::Load(root / "res", root / "data");
+        EXPECT_EQ(settings.GetInt("socket_port", 0), 1155);
+    }
+}
+
+TEST(Settings, IntegersOutsideTheLongLongRangeAreRefused) {
+    auto settings = Settings(nlohmann::json::parse(
+        R"({"largest": 9223372036854775807, "past": 9223372036854775808, "top": 18446744073709551615,
+            "text": "18446744073709551615"})"));
+    EXPECT_EQ(settings.GetInt("largest"), 9223372036854775807LL);
+    EXPECT_EQ(settings.GetInt("past"), std::nullopt);
+    EXPECT_EQ(settings.GetInt("top", 5), 5);
+    EXPECT_EQ(settings.GetInt("text"), std::nullopt);
 }
 
 TEST(Settings, EnvironmentNameOfAKey) {

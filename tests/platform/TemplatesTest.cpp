@@ -211,6 +211,9 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     {"not JSON", "{\n  \"name\": \"A\",\n  \"layer\": ,\n}", {"line 3, column 12", "invalid JSON"}},
+    {"number beyond double range",
+     R"({"name": "A", "layer": 1e309})",
+     {"invalid JSON", "number overflow parsing '1e309'"}},
     {"not an object node", "[1, 2]", {"at /:", "expects an object node, got array"}},
     {"unknown member of an object",
      R"({"name": "A", "colour": 1})",
@@ -310,16 +313,30 @@ TEST_F(TemplatesTest, SceneRefusalsNameThePlaceToo) {
 }
 
 TEST_F(TemplatesTest, DeeplyNestedObjectsAreRefusedWithoutCrashing) {
-    std::string text;
-    for (int i = 0; i < 5000; ++i)
-        text += R"({"children": [)";
-    text += "{}";
-    for (int i = 0; i < 5000; ++i)
-        text += "]}";
-    Write("Bad/deep.prefab", text);
-    Resources::Result result = Resources::TryLoad("Bad/deep");
-    EXPECT_FALSE(result.asset);
-    EXPECT_THAT(result.error, HasSubstr("nested deeper than"));
+    auto nodes = [](int levels) {
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += R"({"children": [)";
+        text += "{}";
+        for (int i = 0; i < levels; ++i)
+            text += "]}";
+        return text;
+    };
+    std::string deepValue = std::string(100000, '[') + std::string(100000, ']');
+    const std::pair<std::string, const char*> cases[] = {
+        {nodes(300), "objects nested deeper than 200 levels"},
+        {nodes(5000), "arrays and objects nested deeper than 1000 levels"},
+        {R"({"name": "A", "components": [{"type": "TestHolder", "label": )" + deepValue + "}]}",
+         "arrays and objects nested deeper than 1000 levels"},
+    };
+    for (const auto& [text, mention] : cases) {
+        SCOPED_TRACE(mention);
+        Resources::Clear();
+        Write("Bad/deep.prefab", text);
+        Resources::Result result = Resources::TryLoad("Bad/deep");
+        EXPECT_FALSE(result.asset);
+        EXPECT_THAT(result.error, HasSubstr(mention));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/resources/JsonText.h"
 
+#include "platform/JsonNesting.h"
 #include "platform/Log.h"
 
 #include <cmath>
@@ -40,6 +41,11 @@ bool ReadFloats(const nlohmann::json& value, float (&out)[N], int minimum, std::
 }  // namespace
 
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& error) {
+    if (NestsTooDeep(text)) {
+        error = fmt::format("invalid JSON: arrays and objects nested deeper than {} levels",
+                            kMaxJsonNesting);
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
@@ -57,6 +63,13 @@ std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& 
         // nlohmann prefixes "[json.exception.parse_error.101] parse error at line L, column C: ".
         if (size_t colon = reason.find(": "); colon != reason.npos) reason.erase(0, colon + 2);
         error = fmt::format("line {}, column {}: invalid JSON: {}", line, column, reason);
+        return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // A number beyond double range ("number overflow parsing '1e309'") carries no place.
+        std::string reason = e.what();
+        if (size_t bracket = reason.find("] "); bracket != reason.npos)
+            reason.erase(0, bracket + 2);
+        error = fmt::format("invalid JSON: {}", reason);
         return std::nullopt;
     }
 }

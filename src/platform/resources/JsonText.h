@@ -14,7 +14,8 @@
 
 namespace platform {
 
-// Parses text; on malformed JSON returns nothing and sets error to "line L, column C: reason".
+// Parses text; on malformed JSON returns nothing and sets error to "line L, column C: reason"
+// (a number beyond double range, or nesting deeper than kMaxJsonNesting: "invalid JSON: reason").
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& error);
 
 // Each reads one value; on the wrong form it returns false, leaves out alone and sets error to

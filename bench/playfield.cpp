@@ -1,0 +1,161 @@
+// The play field's costs per event: building a level's tower, one large same-colour break, and a
+// frame of a started tower at rest.
+#include "gamescreen/MainGameView.h"
+#include "platform/FrameLoop.h"
+#include "platform/GameObject.h"
+#include "platform/Instantiate.h"
+#include "platform/Paths.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoading.h"
+#include "platform/Scheduler.h"
+#include "platform/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/Resources.h"
+#include "platform/tween/TweenPhase.h"
+#include "platform/tween/Tweens.h"
+#include "playfield/TrapGroupView.h"
+#include "playfield/TrapView.h"
+#include "rules/GameComponents.h"
+#include "rules/GameManager.h"
+#include "rules/SaveDataManager.h"
+#include "screens/MainMenuView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A running scene with physics and tweens, the shipped resources, a fresh record store, and a
+// game screen reachable through the menu hub, for as long as it lives.
+class BenchField {
+public:
+    BenchField() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ct-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        m_folder = pattern;
+        platform::SetDataFolder(m_folder);
+        platform::Preferences::SetCurrent(std::make_unique<platform::Preferences>(m_folder));
+        GameManager::Depose();
+        SaveDataManager::Depose();
+        platform::SceneLoading::Reset();
+        platform::SceneLoading::Replace(std::make_unique<platform::Scene>("MainGame"));
+        platform::Physics::Install(loop);
+        loop.Hooks().tweens = platform::RunTweenPhase;
+        platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
+        RegisterGameComponents(platform::ComponentRegistry::Global());
+        platform::Random::Seed(1);
+
+        platform::Scene& scene = *platform::SceneLoading::Active();
+        auto& root = scene.CreateObject({.name = "MainGameView"});
+        screen = &root.AddComponent<MainGameView>();
+        screen->m_effBg =
+            &scene.CreateObject({.name = "effBg", .parent = &root.GetTransform()}).GetTransform();
+        holder = &scene.CreateObject({.name = "trapBg", .parent = &root.GetTransform()});
+        menu.m_MainGameView = screen;
+        MainMenuView::m_this = &menu;
+        GameManager::Instance().initGame();
+    }
+    ~BenchField() {
+        MainMenuView::m_this = nullptr;
+        platform::SceneLoading::Reset();
+        platform::Scheduler::Instance().Clear();
+        platform::Tweens::Main().KillAll();
+        platform::Resources::Clear();
+        GameManager::Depose();
+        SaveDataManager::Depose();
+        platform::Preferences::SetCurrent(nullptr);
+        std::filesystem::remove_all(m_folder);
+    }
+
+    TrapGroupView& BuildTower() {
+        auto prefab = platform::Resources::Load<platform::Prefab>("Prefab/MainGame/TrapGroup_a1");
+        if (!prefab) std::abort();
+        auto& object = platform::Instantiate(prefab->Root(), &holder->GetTransform());
+        auto& tower = *object.GetComponent<TrapGroupView>();
+        tower.m_trapInd = 0;
+        tower.initTrap();
+        screen->m_TrapGroupView = &tower;
+        return tower;
+    }
+    void Frame() { loop.Tick(platform::Time::kFixedDeltaTime); }
+
+    MainMenuView menu;
+    MainGameView* screen = nullptr;
+    platform::GameObject* holder = nullptr;
+    platform::FrameLoop loop;
+
+private:
+    std::filesystem::path m_folder;
+};
+
+void BM_InitTrapTenFloors(benchmark::State& state) {
+    BenchField field;
+    for (auto _ : state) {
+        TrapGroupView& tower = field.BuildTower();
+        state.PauseTiming();
+        platform::Destroy(tower.GetGameObject());
+        field.Frame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InitTrapTenFloors)->Unit(benchmark::kMillisecond);
+
+// A chain of 5,000 live cells of one colour, each the neighbour of the next, in floors of 12.
+void BM_SearchBreaksFiveThousandCells(benchmark::State& state) {
+    BenchField field;
+    platform::Scene& scene = *platform::SceneLoading::Active();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto& group =
+            scene.CreateObject({.name = "group", .parent = &field.holder->GetTransform()});
+        std::vector<TrapView*> cells;
+        platform::GameObject* floor = nullptr;
+        for (int i = 0; i < 5000; ++i) {
+            if (i % 12 == 0)
+                floor = &scene.CreateObject({.name = "floor", .parent = &group.GetTransform()});
+            auto& object = scene.CreateObject({.name = "trap", .parent = &floor->GetTransform()});
+            TrapView& cell = object.AddComponent<TrapView>();
+            cell.m_colorInd = 2;
+            cell.m_isInit = true;
+            if (!cells.empty()) {
+                cells.back()->m_list.emplace_back(&cell);
+                cell.m_list.emplace_back(cells.back());
+            }
+            cells.push_back(&cell);
+        }
+        state.ResumeTiming();
+        cells.front()->search(2, 0);
+        state.PauseTiming();
+        platform::Destroy(group);
+        for (TrapView* cell : cells)
+            platform::Destroy(cell->GetGameObject());
+        platform::Scheduler::Instance().Clear();
+        for (platform::Transform* effect : field.screen->m_effBg->Children())
+            platform::Destroy(effect->GetGameObject());
+        field.Frame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SearchBreaksFiveThousandCells)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_FrameOfARestingLevelOneTower(benchmark::State& state) {
+    BenchField field;
+    TrapGroupView& tower = field.BuildTower();
+    field.Frame();
+    tower.addEnd();
+    for (int i = 0; i < 250; ++i)
+        field.Frame();
+    for (auto _ : state)
+        field.Frame();
+}
+BENCHMARK(BM_FrameOfARestingLevelOneTower)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,38 @@
+// Template (.prefab) and scene (.scene) text as the resource loader reads it, with every component
+// type of the game registered: each either builds or is refused with an error text. The resource
+// root is a folder that does not exist, so a sprite path names no texture.
+#include "platform/Paths.h"
+#include "platform/Scene.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/SceneFile.h"
+#include "rules/GameComponents.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    platform::SetResourceRoot(std::filesystem::temp_directory_path() /
+                              ("ct-fuzz-no-resources-" + std::to_string(::getpid())));
+    RegisterGameComponents(platform::ComponentRegistry::Global());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto& registry = platform::ComponentRegistry::Global();
+
+    std::string error;
+    auto prefab = platform::Prefab::Read("Prefabs/Fuzz", text, registry, error);
+    if (prefab ? !error.empty() : error.empty()) std::abort();
+    if (prefab) (void)prefab->Root();
+
+    error.clear();
+    auto scene = platform::SceneFile::Read("Scenes/Fuzz", text, registry, error);
+    if (scene ? !error.empty() : error.empty()) std::abort();
+    if (scene && !scene->Build(registry, error)) std::abort();
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "playfield/BallView.h"
+
+#include "gamescreen/MainGameView.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "playfield/Effects.h"
+#include "playfield/Explosion.h"
+#include "playfield/Removal.h"
+#include "playfield/TowerLayout.h"
+#include "playfield/TrapView.h"
+#include "rules/AppConst.h"
+
+void BallView::Register(platform::ComponentRegistry& registry) {
+    registry.Add<BallView>("BallView");
+}
+
+platform::GameObject& BallView::ballObject() const {
+    platform::Transform* parent = GetTransform().Parent();
+    return parent ? parent->GetGameObject() : GetGameObject();
+}
+
+void BallView::Start() {
+    ballObject().GetTransform().SetLocalEulerAngles(glm::vec3(0.0f));
+}
+
+void BallView::setColor(int ind) {
+    ballObject().SetLayer(TowerLayout::kBallLayer);
+    GetGameObject().SetLayer(TowerLayout::kBallLayer);
+    m_colorInd = ind;
+}
+
+void BallView::startMove() {
+    Invoke("endMove", kLifetime, [this] { endMove(); });
+}
+
+void BallView::endMove() {
+    RemoveObject(ballObject());
+}
+
+void BallView::showEnd() {
+    RemoveObject(ballObject());
+}
+
+void BallView::OnTriggerEnter(platform::Collider& other) {
+    onColl(other);
+}
+
+void BallView::onColl(platform::Collider& other) {
+    platform::GameObject& part = other.GetGameObject();
+    if (!part.CompareTag("wall")) return;
+    MainGameView* screen = GameScreen();
+    TrapView* cell = part.GetComponentInParent<TrapView>(true);
+    if (m_isBump) {
+        if (AppConst::m_isTest && screen) screen->setTest();
+        glm::vec3 centre = GetTransform().Position();
+        platform::Transform* holder = screen && screen->m_effBg ? screen->m_effBg.Get() : nullptr;
+        if (platform::GameObject* effect = SpawnTemplate("Effect_Prefab/Prefab/BombEff", holder)) {
+            float heading =
+                screen && screen->m_cameraBg ? screen->m_cameraBg->EulerAngles().y : 0.0f;
+            effect->GetTransform().SetPosition(centre);
+            effect->GetTransform().SetEulerAngles({0.0f, heading, 0.0f});
+        }
+        PushAway(centre, kBlastRadius, kBlastForce);
+        part.SetActive(false);
+        RemoveObject(part);
+    } else if (m_isColor) {
+        if (cell) {
+            RemoveObject(cell->GetGameObject());
+            cell->search(cell->m_colorInd, 0);
+        }
+    } else if (cell && cell->m_colorInd == m_colorInd) {
+        if (auto* own = part.GetComponent<TrapView>()) own->search(m_colorInd, 0);
+    } else {
+        if (cell) cell->changeCcolor(m_colorInd);
+    }
+    for (auto* sphere : GetGameObject().GetComponents<platform::SphereCollider>())
+        sphere->SetIsTrigger(true);
+    RemoveObject(ballObject());
+}

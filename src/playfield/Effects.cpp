@@ -1,0 +1,59 @@
+#include "playfield/Effects.h"
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Instantiate.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/Resources.h"
+#include "playfield/Removal.h"
+
+namespace {
+
+// Lives on the object it removes, so the timer ends with the object whatever happens to its
+// maker.
+class TimedRemoval : public platform::Component {
+public:
+    explicit TimedRemoval(float seconds) : m_seconds(seconds) {}
+
+protected:
+    // Once, when the object first becomes active.
+    void Awake() override {
+        Invoke("remove", m_seconds, [this] { RemoveObject(GetGameObject()); });
+    }
+
+private:
+    float m_seconds;
+};
+
+}  // namespace
+
+platform::GameObject* SpawnTemplate(const std::string& path, platform::Transform* parent) {
+    auto prefab = platform::Resources::Load<platform::Prefab>(path);
+    if (!prefab) {
+        platform::Log::Error("template \"{}\" is missing", path);
+        return nullptr;
+    }
+    return &platform::Instantiate(prefab->Root(), parent);
+}
+
+platform::GameObject* SpawnTemplatePlaced(const std::string& path, platform::Transform& parent,
+                                          const glm::vec3& position, const glm::vec3& angles) {
+    platform::GameObject& stage = parent.GetGameObject().GetScene().CreateObject(
+        {.name = "stage", .active = false, .parent = &parent});
+    platform::GameObject* object = SpawnTemplate(path, &stage.GetTransform());
+    if (object) {
+        platform::Transform& at = object->GetTransform();
+        at.SetLocalPosition(position);
+        at.SetLocalEulerAngles(angles);
+        at.SetLocalScale(glm::vec3(1.0f));
+        at.SetParent(&parent, false);
+    }
+    RemoveObject(stage);
+    return object;
+}
+
+void RemoveAfter(platform::GameObject& object, float seconds) {
+    object.AddComponent<TimedRemoval>(seconds);
+}

@@ -1,0 +1,24 @@
+#include "playfield/PlantView.h"
+
+#include "gamescreen/MainGameView.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "playfield/Removal.h"
+#include "playfield/TrapView.h"
+
+void PlantView::Register(platform::ComponentRegistry& registry) {
+    registry.Add<PlantView>("PlantView");
+}
+
+void PlantView::OnTriggerEnter(platform::Collider& other) {
+    onColl(other);
+}
+
+void PlantView::onColl(platform::Collider& other) {
+    auto* cell = other.GetGameObject().GetComponent<TrapView>();
+    if (!cell || cell->m_isDel) return;
+    cell->m_isDel = true;
+    RemoveObject(cell->GetGameObject());
+    if (MainGameView* screen = GameScreen()) screen->breakTrap(cell->m_colorInd);
+}

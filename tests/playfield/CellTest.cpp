@@ -1,0 +1,214 @@
+#include "PlayfieldFixture.h"
+
+#include "playfield/TrapAnimalView.h"
+
+#include <deque>
+#include <set>
+
+using TrapCells = PlayfieldTest;
+
+namespace {
+
+// Up to n cells linked through neighbour lists from start, breadth first.
+std::vector<TrapView*> Group(TrapView* start, std::size_t n) {
+    std::vector<TrapView*> group{start};
+    std::deque<TrapView*> open{start};
+    while (!open.empty() && group.size() < n) {
+        TrapView* at = open.front();
+        open.pop_front();
+        for (auto& ref : at->m_list) {
+            TrapView* next = ref.Get();
+            if (!next || !next->m_isInit || std::count(group.begin(), group.end(), next)) continue;
+            group.push_back(next);
+            open.push_back(next);
+            if (group.size() == n) break;
+        }
+    }
+    return group;
+}
+
+}  // namespace
+
+TEST_F(TrapCells, TouchingCellsBecomeNeighboursAcrossFloors) {
+    StartTower(1);
+    for (int f = 1; f < 8; ++f)
+        for (TrapView* cell : Cells(f)) {
+            std::set<TrapfloorView*> floors;
+            for (auto& n : cell->m_list)
+                floors.insert(n->m_TrapfloorView.Get());
+            EXPECT_GE(cell->m_list.size(), 4u);
+            EXPECT_EQ(floors.size(), 3u) << "its own floor, the one above and the one below";
+        }
+}
+
+TEST_F(TrapCells, AHitOnASevenCellGroupBreaksSevenFreesSevenAndScoresSeven) {
+    StartTower(1);
+    std::vector<TrapView*> group = Group(Cells(4).front(), 7);
+    ASSERT_EQ(group.size(), 7u);
+    for (TrapView* cell : AllCells())
+        cell->m_colorInd = 1;
+    for (TrapView* cell : group)
+        cell->m_colorInd = 0;
+
+    group.front()->search(0, 0);
+    for (TrapView* cell : group) {
+        EXPECT_TRUE(cell->m_isDel);
+        EXPECT_EQ(cell->GetTransform().Parent(), nullptr);
+    }
+    EXPECT_EQ(screen->m_aniNum[0], 7);
+    EXPECT_EQ(Freed(), 7);
+    Run(1.0f);
+    EXPECT_EQ(screen->m_scoreVal, 7);
+    for (TrapView* cell : AllCells())
+        EXPECT_FALSE(cell->m_isDel);
+}
+
+TEST_F(TrapCells, FiveNeighboursGetCountsOneToFiveAndTheFifthHasNoFeatherBurst) {
+    StartTower(1);
+    std::vector<TrapView*> floor = Cells(2);
+    for (TrapView* cell : AllCells()) {
+        cell->m_colorInd = 1;
+        cell->m_list.clear();
+    }
+    TrapView* hit = floor[0];
+    hit->m_colorInd = 3;
+    for (int i = 1; i <= 5; ++i) {
+        floor[i]->m_colorInd = 3;
+        hit->m_list.emplace_back(floor[i]);
+        floor[i]->m_list.emplace_back(hit);
+    }
+    hit->search(3, 0);
+    EXPECT_EQ(screen->m_aniNum[3], 6);
+    EXPECT_EQ(EffectCount("featherblast"), 5);
+    Run(3.1f);
+    EXPECT_EQ(EffectCount("featherblast"), 0);
+}
+
+TEST_F(TrapCells, ALightningCellSweepsItsColourOnStartedFloorsAndScoresOnlyItself) {
+    StartTower(1);
+    TrapView* lightning = Cells(3).front();
+    int colour = lightning->m_colorInd;
+    lightning->setToolTp(2);
+    std::vector<TrapView*> started, notStarted;
+    for (int f = 0; f < 10; ++f)
+        for (TrapView* cell : Cells(f))
+            if (cell->m_colorInd == colour) (f < 9 ? started : notStarted).push_back(cell);
+    ASSERT_FALSE(notStarted.empty());
+
+    lightning->search(colour, 0);
+
+    for (TrapView* cell : started)
+        EXPECT_TRUE(cell->m_isDel);
+    for (TrapView* cell : notStarted)
+        EXPECT_FALSE(cell->m_isDel);
+    EXPECT_EQ(Freed(), 1);
+    EXPECT_EQ(EffectCount("LightningStrike"), static_cast<int>(started.size()));
+    Run(1.0f);
+    EXPECT_EQ(screen->m_scoreVal, 1);
+    Run(0.6f);
+    EXPECT_EQ(EffectCount("LightningStrike"), 0);
+}
+
+TEST_F(TrapCells, ABaseFloorCellDoesNotBreakButIsRecolouredAndFreed) {
+    StartTower(1);
+    TrapView* base = Cells(9).front();
+    int colour = base->m_colorInd;
+    base->search(colour, 0);
+    EXPECT_FALSE(base->m_isDel);
+    EXPECT_EQ(Freed(), 0);
+
+    int other = (colour + 1) % 6;
+    base->changeCcolor(other);
+    EXPECT_FALSE(base->m_TrapAnimalView);
+    EXPECT_EQ(base->m_colorInd, colour);
+    EXPECT_EQ(EffectCount("changecolor"), 1);
+    Run(0.52f);
+    EXPECT_EQ(base->m_colorInd, other);
+    ASSERT_TRUE(base->m_TrapAnimalView);
+    EXPECT_EQ(base->m_TrapAnimalView->m_ind, other);
+    EXPECT_TRUE(base->m_isInit);
+    auto* body = base->GetGameObject().GetComponent<platform::Rigidbody>();
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_TRUE(body->UseGravity());
+    Run(1.5f);
+    EXPECT_EQ(EffectCount("changecolor"), 0);
+}
+
+TEST_F(TrapCells, RecolouringToTheLoadedColourAnimatesTheNewAnimal) {
+    StartTower(1);
+    TrapView* cell = Cells(2)[3];
+    int target = (cell->m_colorInd + 1) % 6;
+    screen->m_ballInd = target;
+    cell->changeCcolor(target);
+    Run(0.52f);
+    EXPECT_EQ(cell->m_TrapAnimalView->m_Animator->m_speed, 1.0f);
+    EXPECT_EQ(cell->m_TrapAnimalView->m_Animator->GetGameObject().Name(), "Idle");
+}
+
+TEST_F(TrapCells, ARecolouringOfARemovedCellDoesNothingAndStillRemovesItsEffect) {
+    StartTower(1);
+    TrapView* cell = Cells(2)[3];
+    cell->changeCcolor((cell->m_colorInd + 1) % 6);
+    cell->lightClear();
+    Run(0.6f);
+    EXPECT_EQ(EffectCount("changecolor"), 1);
+    Run(1.5f);
+    EXPECT_EQ(EffectCount("changecolor"), 0);
+}
+
+TEST_F(TrapCells, ANewerRecolouringReplacesAPendingOne) {
+    StartTower(1);
+    TrapView* cell = Cells(2)[3];
+    int first = (cell->m_colorInd + 1) % 6, second = (cell->m_colorInd + 2) % 6;
+    cell->changeCcolor(first);
+    Run(0.2f);
+    cell->changeCcolor(second);
+    Run(0.6f);
+    EXPECT_EQ(cell->m_colorInd, second);
+    EXPECT_EQ(cell->GetGameObject().GetComponentsInChildren<TrapAnimalView>(true).size(), 1u);
+}
+
+TEST_F(TrapCells, ABoosterCellCanChangeKind) {
+    StartTower(1);
+    TrapView* cell = Cells(2)[3];
+    cell->setToolTp(1);
+    cell->setToolTp(1);
+    cell->setToolTp(2);
+    EXPECT_EQ(cell->m_toolInd, 2);
+    EXPECT_TRUE(cell->GetTransform().Find("fire"));
+    EXPECT_TRUE(cell->GetTransform().Find("lighting"));
+    cell->setToolTp(7);
+    EXPECT_EQ(cell->m_toolInd, 7);
+}
+
+TEST_F(TrapCells, CellsAboveABrokenGroupFallIntoTheGapAndFindNewNeighbours) {
+    StartTower(1, 0, 2.0f);
+    TrapView* gone = Cells(5)[4];
+    std::vector<TrapView*> above;
+    for (int f = 0; f < 5; ++f)
+        above.push_back(Cells(f)[4]);
+    float before = above.back()->GetTransform().Position().y;
+    std::size_t neighboursBefore = above.back()->m_list.size();
+    for (TrapView* cell : Cells(5))
+        if (cell->m_colorInd == gone->m_colorInd) cell->lightClear();
+    gone->lightClear();
+    Run(5.0f);
+    float after = above.back()->GetTransform().Position().y;
+    EXPECT_LT(after, before - 1.0f);
+    EXPECT_GT(above.back()->m_list.size(), neighboursBefore);
+}
+
+TEST_F(TrapCells, ABombCellPushesTheTowerApartAndOnlyTheCatchCounts) {
+    StartTower(1, 0, 1.0f);
+    TrapView* bomb = Cells(4).front();
+    int colour = bomb->m_colorInd;
+    for (TrapView* cell : AllCells())
+        if (cell != bomb) cell->m_colorInd = (colour + 1) % 6;
+    bomb->setToolTp(1);
+    bomb->search(bomb->m_colorInd, 0);
+    EXPECT_EQ(Freed(), 1);
+    EXPECT_EQ(EffectCount("BombEff"), 1);
+    Run(2.0f);
+    EXPECT_GT(Freed(), 20);
+    EXPECT_EQ(screen->m_scoreVal, 1);
+}

@@ -1,0 +1,129 @@
+// A running "MainGame"-like scene for play-field tests: physics in the frame loop, the shipped
+// resources, fresh game managers, the menu hub and a game screen with its holders and camera.
+#pragma once
+
+#include "gamescreen/MainGameView.h"
+#include "platform/FrameLoop.h"
+#include "platform/GameObject.h"
+#include "platform/Instantiate.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoading.h"
+#include "platform/Scheduler.h"
+#include "platform/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/Resources.h"
+#include "platform/tween/TweenPhase.h"
+#include "platform/tween/Tweens.h"
+#include "playfield/TrapGroupView.h"
+#include "playfield/TrapView.h"
+#include "playfield/TrapfloorView.h"
+#include "rules/GameComponents.h"
+#include "rules/RulesFixture.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct PlayfieldTest : RulesFixture {
+    MainMenuView menu;
+    MainGameView* screen = nullptr;
+    platform::GameObject* trapHolder = nullptr;
+    TrapGroupView* tower = nullptr;
+    platform::FrameLoop loop;
+
+    void SetUp() override {
+        RulesFixture::SetUp();
+        platform::SceneLoading::Reset();
+        platform::Scheduler::Instance().Clear();
+        platform::Tweens::Main().KillAll();
+        platform::SceneLoading::Replace(std::make_unique<platform::Scene>("MainGame"));
+        platform::Physics::Install(loop);
+        loop.Hooks().tweens = platform::RunTweenPhase;
+        platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
+        platform::Resources::Clear();
+        RegisterGameComponents(platform::ComponentRegistry::Global());
+        platform::Random::Seed(20261223);
+
+        auto& root = Make("MainGameView");
+        screen = &root.AddComponent<MainGameView>();
+        auto& rig = Make("cameraBg", &root);
+        screen->m_cameraBg = &rig.GetTransform();
+        auto& camera = Make("Camera", &rig);
+        camera.GetTransform().SetLocalPosition({0.0f, 2.5f, -23.0f});
+        screen->m_Camera = &camera.GetTransform();
+        screen->m_effBg = &Make("effBg", &root).GetTransform();
+        trapHolder = &Make("trapBg", &root);
+        menu.m_MainGameView = screen;
+        MainMenuView::m_this = &menu;
+    }
+
+    void TearDown() override {
+        platform::SceneLoading::Reset();
+        platform::Scheduler::Instance().Clear();
+        platform::Tweens::Main().KillAll();
+        platform::Resources::Clear();
+        RulesFixture::TearDown();
+    }
+
+    static platform::Scene& scene() { return *platform::SceneLoading::Active(); }
+    platform::GameObject& Make(std::string name, platform::GameObject* parent = nullptr) {
+        return scene().CreateObject(
+            {.name = std::move(name), .parent = parent ? &parent->GetTransform() : nullptr});
+    }
+
+    // Builds the tower of a level as the game screen does: the level's colour pool, row trapInd.
+    void BuildTower(int level, int trapInd = 0) {
+        auto& game = GameManager::Instance();
+        game.m_UserInfo->m_missInd = level;
+        game.initGame();
+        screen->m_isEnd = false;
+        auto prefab = platform::Resources::Load<platform::Prefab>("Prefab/MainGame/TrapGroup_a1");
+        ASSERT_TRUE(prefab);
+        auto& object = platform::Instantiate(prefab->Root(), &trapHolder->GetTransform());
+        object.GetTransform().SetLocalPosition({0.0f, -10.0f, 0.0f});
+        tower = object.GetComponent<TrapGroupView>();
+        ASSERT_TRUE(tower);
+        tower->m_trapInd = trapInd;
+        tower->initTrap();
+        screen->m_TrapGroupView = tower;
+    }
+    // Builds, lets a frame pass, starts play and lets the tower settle.
+    void StartTower(int level, int trapInd = 0, float settle = 1.0f) {
+        BuildTower(level, trapInd);
+        Frame();
+        tower->addEnd();
+        screen->m_ballInd = tower->getActColorInd();
+        Run(settle);
+    }
+
+    void Frame() { loop.Tick(platform::Time::kFixedDeltaTime); }
+    void Run(float seconds) {
+        int frames = static_cast<int>(seconds / platform::Time::kFixedDeltaTime + 0.5f);
+        for (int i = 0; i < frames; ++i)
+            Frame();
+    }
+
+    TrapfloorView& Floor(int index) { return *tower->m_floors.at(index); }
+    std::vector<TrapView*> Cells(int floor) { return Floor(floor).cells(); }
+    std::vector<TrapView*> AllCells() {
+        return tower->GetGameObject().GetComponentsInChildren<TrapView>(true);
+    }
+    int EffectCount(const std::string& name) {
+        int n = 0;
+        for (platform::Transform* child : screen->m_effBg->Children())
+            n += child->GetGameObject().Name() == name;
+        return n;
+    }
+    int Freed() {
+        int n = 0;
+        for (int count : screen->m_aniNum)
+            n += count;
+        return n;
+    }
+};

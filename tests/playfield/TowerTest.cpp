@@ -1,0 +1,191 @@
+#include "PlayfieldFixture.h"
+
+#include "playfield/TowerLayout.h"
+#include "playfield/TrapAnimalView.h"
+#include "playfield/TrapViewfw.h"
+
+#include <map>
+#include <set>
+
+using Tower = PlayfieldTest;
+
+TEST_F(Tower, BuildsTenHeldFloorsTurnedByTheRowsPattern) {
+    BuildTower(1, 0);
+    ASSERT_EQ(tower->m_floors.size(), 10u);
+    EXPECT_EQ(tower->m_floorNums, 10);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        platform::Transform& at = Floor(i).GetTransform();
+        EXPECT_FLOAT_EQ(at.LocalPosition().y, 30.1f - 4.5f * i);
+        EXPECT_NEAR(at.LocalEulerAngles().y, 15.0f * (i + 1), 1e-3);
+        EXPECT_EQ(Floor(i).m_floorInd, i);
+        EXPECT_GE(Cells(i).size(), 12u);
+        for (TrapView* cell : Cells(i)) {
+            EXPECT_TRUE(cell->m_TrapfloorView.Get() == &Floor(i));
+            EXPECT_TRUE(cell->GetGameObject().GetComponent<platform::Rigidbody>()->IsKinematic());
+            ASSERT_TRUE(cell->m_TrapAnimalView);
+            EXPECT_EQ(cell->m_TrapAnimalView->m_ind, cell->m_colorInd);
+            EXPECT_TRUE(cell->m_trapfw);
+        }
+    }
+    EXPECT_NEAR(Floor(9).GetTransform().LocalEulerAngles().y, 150.0f, 1e-3);
+}
+
+TEST_F(Tower, ReportsTheCellsPerColourAsTargets) {
+    BuildTower(1, 0);
+    std::set<int> pool(GameManager::Instance().m_colorData.begin(),
+                       GameManager::Instance().m_colorData.end());
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(screen->m_aniNumMax[c], pool.count(c) ? 60 : 0) << c;
+}
+
+TEST_F(Tower, TwoNameRowsAlternateAndTheAddedFloorContinues) {
+    BuildTower(5, 9);
+    std::vector<std::string> names;
+    for (int i = 0; i < 10; ++i)
+        names.push_back(Floor(i).GetGameObject().Name());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(names[i], i % 2 == 0 ? "trapGroupD" : "trapGroupC") << i;
+    tower->addTrap();
+    EXPECT_EQ(Floor(10).GetGameObject().Name(), "trapGroupD");
+}
+
+TEST_F(Tower, AddEndStartsNineFloorsOverOneBaseFloor) {
+    StartTower(1);
+    EXPECT_EQ(tower->m_ind, 9);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Floor(i).m_isStart, i < 9);
+        for (TrapView* cell : Cells(i)) {
+            auto* body = cell->GetGameObject().GetComponent<platform::Rigidbody>();
+            EXPECT_EQ(body->IsKinematic(), i == 9);
+            EXPECT_EQ(cell->m_isInit, i < 9);
+            EXPECT_EQ(cell->m_TrapAnimalView->GetGameObject().ActiveSelf(), i < 9);
+            EXPECT_EQ(cell->GetGameObject().Layer(), 22);
+        }
+    }
+}
+
+TEST_F(Tower, ForcedToolCellsSpendTheirBudgetAtBuild) {
+    struct Case {
+        int level, tool;
+    };
+    for (Case c : {Case{2, 1}, Case{3, 2}}) {
+        SCOPED_TRACE(c.level);
+        BuildTower(c.level);
+        int marked = 0;
+        for (int f = 0; f < 10; ++f)
+            for (TrapView* cell : Cells(f))
+                if (cell->m_toolInd != 0) {
+                    ++marked;
+                    EXPECT_EQ(cell->m_toolInd, c.tool);
+                    EXPECT_LT(f, 6);
+                    EXPECT_TRUE(cell->GetTransform().Find(c.tool == 1 ? "fire" : "lighting"));
+                }
+        EXPECT_EQ(marked, 1);
+        EXPECT_EQ(tower->m_tool1num + tower->m_tool2num, 0);
+        Frame();
+        tower->addEnd();
+        int afterStart = 0;
+        for (TrapView* cell : AllCells())
+            afterStart += cell->m_toolInd != 0;
+        EXPECT_EQ(afterStart, 1);
+        platform::Destroy(tower->GetGameObject());
+        Frame();
+    }
+}
+
+TEST_F(Tower, ToolValuesFromLevelFiftyOnAreFixed) {
+    BuildTower(60);
+    EXPECT_EQ(tower->m_tool1num, 2);
+    EXPECT_EQ(tower->m_tool2num, 2);
+    EXPECT_EQ(tower->m_tool1pval, 20);
+    EXPECT_EQ(tower->m_tool2pval, 20);
+}
+
+TEST_F(Tower, TheColourPickCountsOnlyStartedCellsWithAnAnimal) {
+    StartTower(1);
+    for (int f = 0; f < 10; ++f)
+        for (TrapView* cell : Cells(f))
+            cell->m_colorInd = f < 9 ? 2 : 5;  // base floor and below: 5
+    TrapView* odd = Cells(4).front();
+    odd->m_colorInd = 3;
+    int started = 0;
+    for (int f = 0; f < 9; ++f)
+        started += static_cast<int>(Cells(f).size());
+
+    std::map<int, int> drawn;
+    const int draws = 20000;
+    for (int i = 0; i < draws; ++i)
+        ++drawn[tower->getActColorInd()];
+    EXPECT_EQ(drawn.count(5), 0u);
+    EXPECT_NEAR(drawn[3] / double(draws), 1.0 / started, 0.004);
+
+    odd->changeCcolor(4);  // no animal for 0.5 s: skipped
+    for (int i = 0; i < 2000; ++i)
+        EXPECT_EQ(tower->getActColorInd(), 2);
+}
+
+TEST_F(Tower, TheLoadedColoursAnimalsMoveAndTheOthersFreeze) {
+    StartTower(1);
+    for (int ind : {1, 3}) {
+        tower->setActColor(ind);
+        for (int f = 0; f < 9; ++f)
+            for (TrapView* cell : Cells(f)) {
+                TrapAnimalView& animal = *cell->m_TrapAnimalView;
+                EXPECT_EQ(animal.m_Animator->m_speed, animal.m_ind == ind ? 1.0f : 0.0f);
+            }
+    }
+}
+
+TEST_F(Tower, AClearedFloorAddsOneFloorBelowAndLowersTheCameraOnce) {
+    StartTower(1);
+    for (TrapView* cell : Cells(0))
+        cell->lightClear();
+    Run(1.2f);
+    ASSERT_EQ(tower->m_floors.size(), 11u);
+    EXPECT_FALSE(tower->m_floors[0]) << "reported cleared, and without cells it removes itself";
+    EXPECT_FLOAT_EQ(Floor(10).GetTransform().LocalPosition().y, -14.9f);
+    EXPECT_NEAR(Floor(10).GetTransform().LocalEulerAngles().y, 198.0f, 1e-3);
+    EXPECT_EQ(tower->m_ind, 10);
+    EXPECT_TRUE(Floor(9).m_isStart);
+    EXPECT_FALSE(Floor(10).m_isStart);
+    for (TrapView* cell : Cells(10))
+        EXPECT_FALSE(cell->m_TrapAnimalView->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(screen->m_moveY, -3.0f);
+    Run(0.6f);
+    EXPECT_NEAR(screen->m_Camera->LocalPosition().y, -3.0f, 1e-4);
+
+    Run(3.0f);
+    EXPECT_EQ(tower->m_floors.size(), 11u);
+    EXPECT_FLOAT_EQ(screen->m_moveY, -3.0f);
+    for (int f = 1; f < 10; ++f)
+        EXPECT_FALSE(Floor(f).m_isBreak) << f;
+}
+
+TEST_F(Tower, DelFloorIgnoresRepeatsAndEndedLevels) {
+    StartTower(1);
+    tower->delFloor(Floor(2));
+    tower->delFloor(Floor(2));
+    EXPECT_EQ(tower->m_floors.size(), 11u);
+    screen->m_isEnd = true;
+    tower->delFloor(Floor(3));
+    EXPECT_EQ(tower->m_floors.size(), 11u);
+    EXPECT_EQ(tower->m_ind, 10);
+    EXPECT_FLOAT_EQ(screen->m_moveY, -3.0f);
+}
+
+TEST_F(Tower, AFloorClearAtItsFirstPollReportsItselfAfterATenthOfASecond) {
+    StartTower(1);
+    for (TrapView* cell : Cells(9))
+        cell->lightClear();
+    Frame();
+    tower->changeColor();  // starts floor 9, already empty
+    Floor(9).startView();  // a second start adds no second poll
+    Run(0.06f);
+    EXPECT_FALSE(Floor(9).m_isBreak);
+    EXPECT_EQ(tower->m_floors.size(), 10u);
+    Run(0.06f);
+    EXPECT_EQ(tower->m_floors.size(), 11u);
+    EXPECT_FALSE(tower->m_floors[9]) << "no cells left: removed at the same poll";
+}
