@@ -1,12 +1,11 @@
 #include "playfield/Effects.h"
 
+#include "engine/ResourcesLoad.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/resources/Prefab.h"
-#include "platform/resources/Resources.h"
 #include "playfield/Removal.h"
 
 namespace {
@@ -30,12 +29,13 @@ private:
 }  // namespace
 
 platform::GameObject* SpawnTemplate(const std::string& path, platform::Transform* parent) {
-    auto prefab = platform::Resources::Load<platform::Prefab>(path);
-    if (!prefab) {
+    std::shared_ptr<platform::GameObject> original =
+        ResourcesLoad::Load<platform::GameObject>(path);
+    if (!original) {
         platform::Log::Error("template \"{}\" is missing", path);
         return nullptr;
     }
-    return &platform::Instantiate(prefab->Root(), parent);
+    return &platform::Instantiate(*original, parent);
 }
 
 platform::GameObject* SpawnTemplatePlaced(const std::string& path, platform::Transform& parent,

@@ -18,6 +18,10 @@ int BuiltFloors(bool testLayout) {
     return testLayout ? 42 : 10;
 }
 
+int StartsAtPlay(bool testLayout, int cellCount) {
+    return testLayout ? cellCount - 1 : 9;
+}
+
 float FloorHeight(int buildIndex, bool testLayout) {
     return (testLayout ? 176.3f : 30.1f) - kFloorSpacing * static_cast<float>(buildIndex);
 }

@@ -17,11 +17,11 @@ constexpr int kBallLayer = 9;
 constexpr int kPartLayer = 23;
 constexpr int kFloorLayer = 24;
 constexpr int kCatchLayer = 25;
-// Floors started when play begins; the next floor built becomes the base floor.
-constexpr int kStartedFloors = 9;
-
 // Floors initTrap builds: 10, or 42 in the development test layout.
 int BuiltFloors(bool testLayout);
+// How many floor starts play begins with: 9, so the tenth floor is the base floor; in the test
+// layout one per cell of the tower but one, so every floor starts.
+int StartsAtPlay(bool testLayout, int cellCount);
 // Local height under the floor holder of the floor with build index i.
 float FloorHeight(int buildIndex, bool testLayout);
 // Turn about the vertical axis, degrees, of the floor that makes `built` floors in all; `added`

@@ -109,8 +109,7 @@ void TrapGroupView::addEnd() {
     std::vector<TrapView*> all = GetGameObject().GetComponentsInChildren<TrapView>(true);
     for (TrapView* cell : all)
         cell->m_TrapGroupView = this;
-    int starts =
-        AppConst::m_isTest ? static_cast<int>(all.size()) - 1 : TowerLayout::kStartedFloors;
+    int starts = TowerLayout::StartsAtPlay(AppConst::m_isTest, static_cast<int>(all.size()));
     for (int i = 0; i < starts; ++i)
         changeColor();
 }

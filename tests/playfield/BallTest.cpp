@@ -121,3 +121,19 @@ TEST_F(Balls, TheCatchVolumeCountsACellKnockedOffAndNeverOneAtRest) {
     Run(3.0f);
     EXPECT_EQ(Freed(), 1);
 }
+
+TEST_F(Balls, AFloorHoldingAFlyingBallIsNotClear) {
+    StartTower(1);
+    auto prefab = platform::Resources::Load<platform::Prefab>("Prefab/Ball/bullet_01");
+    auto& ball = platform::Instantiate(prefab->Root(), &Make("ballRunBg").GetTransform());
+    ball.GetTransform().SetPosition(Floor(0).GetTransform().Position());
+    auto* body = ball.GetComponentInChildren<platform::Rigidbody>();
+    body->SetUseGravity(false);
+    for (TrapView* cell : Cells(0))
+        cell->lightClear();
+    Run(1.2f);
+    EXPECT_FALSE(Floor(0).m_isBreak);
+    platform::Destroy(ball);
+    Run(1.0f);
+    EXPECT_EQ(tower->m_floors.size(), 11u);
+}

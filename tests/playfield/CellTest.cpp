@@ -212,3 +212,23 @@ TEST_F(TrapCells, ABombCellPushesTheTowerApartAndOnlyTheCatchCounts) {
     EXPECT_GT(Freed(), 20);
     EXPECT_EQ(screen->m_scoreVal, 1);
 }
+
+TEST_F(TrapCells, AnimalsNameTheirMotionAndSetItsSpeed) {
+    auto prefab = platform::Resources::Load<platform::Prefab>("Prefab/MainGame/TrapD");
+    ASSERT_TRUE(prefab);
+    auto& animal = *platform::Instantiate(prefab->Root()).GetComponent<TrapAnimalView>();
+    EXPECT_EQ(animal.m_ind, 3);
+    AnimalAnimator& motion = *animal.m_Animator;
+    animal.doWait();
+    EXPECT_EQ(motion.GetGameObject().Name(), "Idle");
+    EXPECT_EQ(motion.m_speed, 1.0f);
+    animal.doStop();
+    EXPECT_EQ(motion.m_speed, 0.0f);
+    animal.doHit();
+    EXPECT_EQ(motion.GetGameObject().Name(), "Hit");
+    animal.m_ind = 9;  // a kind outside 0..5 keeps its name and still moves
+    animal.doStop();
+    animal.doWait();
+    EXPECT_EQ(motion.GetGameObject().Name(), "Hit");
+    EXPECT_EQ(motion.m_speed, 1.0f);
+}

@@ -9,13 +9,15 @@
 
 using namespace TowerLayout;
 
-TEST(TowerLayout, FloorHeightsStepDownFromTheTop) {
+TEST(TowerLayout, FloorHeightsAndCountsOfTheShippedAndTheTestLayout) {
     EXPECT_FLOAT_EQ(FloorHeight(0, false), 30.1f);
     EXPECT_FLOAT_EQ(FloorHeight(10, false), -14.9f);
     EXPECT_FLOAT_EQ(FloorHeight(0, true), 176.3f);
     EXPECT_FLOAT_EQ(FloorHeight(41, true), 176.3f - 41 * 4.5f);
     EXPECT_EQ(BuiltFloors(false), 10);
     EXPECT_EQ(BuiltFloors(true), 42);
+    EXPECT_EQ(StartsAtPlay(false, 120), 9);
+    EXPECT_EQ(StartsAtPlay(true, 504), 503);
 }
 
 TEST(TowerLayout, TurnPatterns) {
