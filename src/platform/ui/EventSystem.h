@@ -15,8 +15,6 @@ public:
     // How far (pixels) a pressed pointer moves before the press becomes a drag.
     float m_dragThreshold = 10.0f;
 
-    const PointerEventData& Pointer() const { return m_pointer; }
-
 protected:
     // Every frame, in the update phase: reads this frame's pointer from Input and sends the
     // events, so the handlers run there like any other Update.
