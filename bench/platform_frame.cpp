@@ -55,13 +55,13 @@ void BM_Instantiate200(benchmark::State& state) {
     }
     for (int extra = 0; extra < 9; ++extra)
         library.CreateObject({.name = "extra", .parent = &root.GetTransform()});
-    Scene& scene = *SceneLoading::Active();
+    FrameLoop loop;
     for (auto _ : state) {
         GameObject& copy = Instantiate(root);
         benchmark::DoNotOptimize(&copy);
         state.PauseTiming();
         Destroy(copy);
-        scene.FlushDestroyed();
+        loop.Tick(1.0f / 60.0f);  // the copy goes at the end of the frame
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(library.ObjectCount());

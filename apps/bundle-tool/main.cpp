@@ -2,6 +2,7 @@
 // byte is the setting "bundle_key_byte" (resources beside the tool, or the environment variable
 // CRITTER_TOWER_BUNDLE_KEY_BYTE).
 #include "engine/SystemManager.h"
+#include "platform/ReplaceFile.h"
 
 #include <cstdio>
 #include <fstream>
@@ -56,11 +57,11 @@ int Unscramble(const char* source, const char* destination) {
         return 1;
     }
     auto plain = SM::DecryptBundleFile(std::move(*bytes));
-    std::ofstream out(destination, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(plain.data()), plain.size());
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "cannot write %s\n", destination);
+    // Whole or not at all, so unscrambling a file in place never loses it.
+    std::string error;
+    if (!platform::ReplaceFile(
+            destination, {{reinterpret_cast<const char*>(plain.data()), plain.size()}}, error)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", destination, error.c_str());
         return 1;
     }
     std::printf("%s %zu bytes to %s\n", marked ? "unscrambled" : "not scrambled; copied",

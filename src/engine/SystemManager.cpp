@@ -6,9 +6,9 @@
 #include "net/EncryptionAlgorithm.h"
 #include "net/TextEncoding.h"
 #include "platform/Log.h"
+#include "platform/ReplaceFile.h"
 #include "platform/Settings.h"
 
-#include <unistd.h>
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
 #endif
@@ -44,27 +44,8 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& p
     return bytes;
 }
 
-// Writes beside the destination and renames over it, so a failure never leaves half a file.
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> head,
-                         std::span<const std::uint8_t> body) {
-    auto temporary = path;
-    temporary += ".tmp-" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(head.data()), head.size());
-        out.write(reinterpret_cast<const char*>(body.data()), body.size());
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) std::filesystem::remove(temporary, error);
-    return !error;
+std::string_view AsText(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 std::u16string MissingWarning() {
@@ -221,8 +202,10 @@ int EncryptBundleFile(const std::filesystem::path& source, const std::filesystem
     }
     EncryptResData(*bytes, bytes->size(), *key);
     auto marker = Net::AsBytes(m_EncryptSign);
-    if (!WriteFileAtomically(destination, marker, *bytes)) {
-        Log::Error("EncryptBundleFile: cannot write {}", destination.string());
+    // Durable before the source may go.
+    std::string problem;
+    if (!platform::ReplaceFile(destination, {AsText(marker), AsText(*bytes)}, problem)) {
+        Log::Error("EncryptBundleFile: cannot write {}: {}", destination.string(), problem);
         return -1;
     }
     std::error_code error;

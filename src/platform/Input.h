@@ -61,9 +61,12 @@ public:
     static bool BackDown();
     static glm::ivec2 ScreenSize();
 
-    // Frame loop: applies one frame's events. Also usable directly in tests.
-    static void BeginFrame(const std::vector<InputEvent>& events);
     static void Reset(glm::ivec2 screenSize = {720, 1280});
+
+private:
+    friend class FrameLoop;
+    // Applies one frame's events, which the frame loop polled from its source.
+    static void BeginFrame(const std::vector<InputEvent>& events);
 };
 
 }  // namespace platform

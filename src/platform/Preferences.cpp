@@ -3,16 +3,12 @@
 #include "platform/JsonNesting.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/ReplaceFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <condition_variable>
-#include <cstdio>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -25,39 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ErrnoText() {
-    return std::error_code(errno, std::generic_category()).message();
-}
-
-// Temp file in the same folder, write, flush to the device, rename over the file, then flush the
-// folder so the rename itself survives a power cut. Readers see the old or the new file, never a
-// mix.
+// The store's write-through; the file keeps its old record when this fails.
 bool WriteAtomically(const fs::path& file, const std::string& text) {
-    fs::path temp = file;
-    temp += ".tmp";
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (!out) {
-        Log::Error("cannot create {}: {}", temp.string(), ErrnoText());
-        return false;
-    }
-    bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
-                   std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
-    std::string error = written ? "" : ErrnoText();
-    if (std::fclose(out) != 0 && written) {
-        written = false;
-        error = ErrnoText();
-    }
-    if (!written || std::rename(temp.c_str(), file.c_str()) != 0) {
-        if (error.empty()) error = ErrnoText();
-        Log::Error("cannot write the preferences file {}: {}", file.string(), error);
-        std::remove(temp.c_str());
-        return false;
-    }
-    int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    bool synced = folder >= 0 && ::fsync(folder) == 0;
-    if (!synced) Log::Error("cannot flush the folder of {}: {}", file.string(), ErrnoText());
-    if (folder >= 0) ::close(folder);
-    return synced;
+    std::string error;
+    if (ReplaceFile(file, {text}, error)) return true;
+    Log::Error("cannot write the preferences file {}: {}", file.string(), error);
+    return false;
 }
 
 fs::path CorruptName(const fs::path& file) {

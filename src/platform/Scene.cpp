@@ -238,13 +238,19 @@ void Scene::Delete(GameObject& object) {
     while (!object.m_components.empty())
         Delete(*object.m_components.back());
     std::erase(object.m_transform.Siblings(), &object.m_transform);
-    // Swap-remove keeps deletion O(1) in the object list.
+    Release(object);  // the object goes with the released pointer
+}
+
+std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
+    // Swap-remove keeps this O(1) in the object list.
     const std::size_t slot = object.m_slot;
+    std::unique_ptr<GameObject> owned = std::move(m_objects[slot]);
     if (slot + 1 != m_objects.size()) {
-        std::swap(m_objects[slot], m_objects.back());
+        m_objects[slot] = std::move(m_objects.back());
         m_objects[slot]->m_slot = slot;
     }
     m_objects.pop_back();
+    return owned;
 }
 
 void Scene::CompactLive() {
@@ -269,12 +275,7 @@ void Scene::Adopt(GameObject& root) {
     }
     if (root.m_destroyRequested) m_destroyQueue.push_back(root.Id());
 
-    std::unique_ptr<GameObject> owned = std::move(from.m_objects[root.m_slot]);
-    if (root.m_slot + 1 != from.m_objects.size()) {
-        from.m_objects[root.m_slot] = std::move(from.m_objects.back());
-        from.m_objects[root.m_slot]->m_slot = root.m_slot;
-    }
-    from.m_objects.pop_back();
+    std::unique_ptr<GameObject> owned = from.Release(root);
     root.m_scene = this;
     root.m_slot = m_objects.size();
     m_objects.push_back(std::move(owned));

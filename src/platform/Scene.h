@@ -36,15 +36,8 @@ public:
     GameObject* Find(std::string_view path) const;
     std::size_t ObjectCount() const { return m_objects.size(); }
 
-    // Frame phases, called by the frame loop in its order.
-    void RunStarts();
-    void RunFixedUpdate();
-    void RunUpdate();
-    void RunLateUpdate();
-    // End-of-frame destruction: everything asked for this frame, and what its hooks ask for.
-    void FlushDestroyed();
-
 private:
+    friend class FrameLoop;
     friend class GameObject;
     friend class Component;
     friend class Transform;
@@ -53,6 +46,14 @@ private:
     friend void Destroy(Component&);
     friend void DestroyImmediate(GameObject&);
     friend void DestroyImmediate(Component&);
+
+    // Frame phases, called by the frame loop in its order.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    // End-of-frame destruction: everything asked for this frame, and what its hooks ask for.
+    void FlushDestroyed();
 
     // Hook plumbing. RefreshActive recomputes ActiveInHierarchy below an object whose flag or
     // parent changed and runs the hooks of what changed.
@@ -68,6 +69,8 @@ private:
     void RunDestroyHooks(Component& component);
     void Delete(GameObject& object);
     void Delete(Component& component);
+    // Takes the object out of the object list, ownership and all; it keeps its links.
+    std::unique_ptr<GameObject> Release(GameObject& object);
     void CompactLive();
     // Moves a root's subtree (with its registrations and pending destruction) into this scene.
     void Adopt(GameObject& root);

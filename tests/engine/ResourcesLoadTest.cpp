@@ -6,10 +6,12 @@
 #include "engine/PrefabLoader.h"
 #include "engine/ResourcesLoad.h"
 #include "engine/testdd.h"
+#include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SceneLoading.h"
 #include "platform/Transform.h"
 #include "support/TempFolder.h"
 
@@ -82,6 +84,7 @@ protected:
     ~ResourcesLoadTest() override {
         Engine::AssetCatalog::Install(nullptr);
         platform::Resources::Clear();
+        platform::SceneLoading::Reset();
     }
     void Write(const std::string& name, const std::string& content) {
         std::filesystem::create_directories((folder.Path() / name).parent_path());
@@ -207,15 +210,15 @@ TEST_F(ResourcesLoadTest, LoadResStartsTheCatalogAndCompletesWhenItReportsBack) 
 
 TEST_F(ResourcesLoadTest, TestddScattersTwoCoinsPerFrameUnderItsParent) {
     platform::Random::Seed(11);
-    platform::Scene scene("diagnostic");
+    platform::SceneLoading::Replace(std::make_unique<platform::Scene>("diagnostic"));
+    platform::Scene& scene = *platform::SceneLoading::Active();
     platform::GameObject& area = scene.CreateObject({.name = "Area"});
     platform::GameObject& host =
         scene.CreateObject({.name = "Host", .parent = &area.GetTransform()});
     host.AddComponent<testdd>();
-    scene.Start();
-    scene.RunStarts();
-    scene.RunUpdate();
-    scene.RunUpdate();
+    platform::FrameLoop loop;
+    loop.Tick(0.02f);
+    loop.Tick(0.02f);
     ASSERT_EQ(area.GetTransform().ChildCount(), 5);  // the host and four coins
     for (int i = 1; i < 5; ++i) {
         const platform::Transform& coin = area.GetTransform().GetChild(i);

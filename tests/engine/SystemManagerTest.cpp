@@ -3,6 +3,7 @@
 #include "engine/SystemManager.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -58,16 +59,8 @@ Bytes Marked(Bytes plain) {
 }
 
 struct Files : SystemManagerTest {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("bundle-test-" + std::to_string(::getpid()));
-    void SetUp() override {
-        SystemManagerTest::SetUp();
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        SystemManagerTest::TearDown();
-    }
+    testing_support::TempFolder folder;
+    const std::filesystem::path& dir = folder.Path();
     std::filesystem::path Write(const char* name, const Bytes& bytes) {
         std::ofstream(dir / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());

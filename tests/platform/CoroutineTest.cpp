@@ -1,4 +1,4 @@
-#include "RuntimeFixture.h"
+#include "support/RuntimeFixture.h"
 
 using namespace platform;
 using namespace platform::testing;

@@ -1,4 +1,4 @@
-#include "RuntimeFixture.h"
+#include "support/RuntimeFixture.h"
 
 #include "platform/Ref.h"
 
@@ -49,7 +49,7 @@ TEST_F(Destruction, DestroyingAParentKeepsChildrenAttachedUntilTheFlush) {
     Destroy(parent);
     EXPECT_EQ(child.GetTransform().Parent(), &parent.GetTransform());
     EXPECT_EQ(parent.GetTransform().ChildCount(), 1);
-    scene().FlushDestroyed();
+    Frame();
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(grandRef);
     EXPECT_TRUE(scene().Roots().empty());

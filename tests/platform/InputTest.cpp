@@ -1,3 +1,4 @@
+#include "platform/FrameLoop.h"
 #include "platform/Input.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +26,9 @@ TEST(ScriptedInputTest, PointerAndTouchPhasesFollowTheScript) {
                              {false, true, false, false, 1, TouchPhase::Stationary},
                              {false, false, true, true, 1, TouchPhase::Ended},
                              {false, false, false, false, 0, TouchPhase::Began}};
+    FrameLoop loop(&script);
     for (const Seen& frame : expected) {
-        std::vector<InputEvent> events;
-        script.Poll(events);
-        Input::BeginFrame(events);
+        loop.Tick(0.02f);
         EXPECT_EQ(Input::PointerDown(), frame.down);
         EXPECT_EQ(Input::PointerPressed(), frame.pressed);
         EXPECT_EQ(Input::PointerUp(), frame.up);
@@ -44,9 +44,11 @@ TEST(ScriptedInputTest, PointerAndTouchPhasesFollowTheScript) {
 
 TEST(ScriptedInputTest, SecondFingerDoesNotMoveThePointerAndResizeSetsTheScreen) {
     Input::Reset();
-    Input::BeginFrame({{InputEvent::Kind::PointerDown, {1, 1}, 0},
-                       {InputEvent::Kind::PointerDown, {50, 50}, 1},
-                       {InputEvent::Kind::Resize, {1080, 1920}}});
+    ScriptedInput script;
+    script.PushFrame({{InputEvent::Kind::PointerDown, {1, 1}, 0},
+                      {InputEvent::Kind::PointerDown, {50, 50}, 1},
+                      {InputEvent::Kind::Resize, {1080, 1920}}});
+    FrameLoop(&script).Tick(0.02f);
     EXPECT_EQ(Input::TouchCount(), 2);
     EXPECT_EQ(Input::PointerPosition(), glm::vec2(1, 1));
     EXPECT_EQ(Input::ScreenSize(), glm::ivec2(1080, 1920));

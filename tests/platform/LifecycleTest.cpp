@@ -1,4 +1,4 @@
-#include "RuntimeFixture.h"
+#include "support/RuntimeFixture.h"
 
 #include "platform/Instantiate.h"
 

@@ -1,3 +1,5 @@
+#include "FloatTweens.h"
+
 #include "platform/Log.h"
 #include "platform/tween/Tweens.h"
 
@@ -15,20 +17,10 @@ using platform::Tweens;
 
 namespace {
 
-struct SequenceTest : ::testing::Test {
-    Tweens tweens;
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-
+struct SequenceTest : tweentest::FloatTweens {
+    // Linear, so that values read as times.
     Tween To(float& value, float end, float duration) {
-        return tweens
-            .To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
-            .SetEase(Ease::Linear);
-    }
-    void Advance(float seconds, float step) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += step)
-            tweens.Update(step, step);
+        return FloatTweens::To(value, end, duration).SetEase(Ease::Linear);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "platform/Settings.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,12 @@ using platform::Settings;
 namespace {
 
 struct SettingsFolders : ::testing::Test {
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("settings-test-" + std::to_string(::getpid()));
+    testing_support::TempFolder folder;
+    const std::filesystem::path& root = folder.Path();
     void SetUp() override {
         std::filesystem::create_directories(root / "res/Config");
         std::filesystem::create_directories(root / "data");
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
     void Write(const std::filesystem::path& file, const std::string& text) {
         std::ofstream(root / file) << text;
     }

@@ -1,18 +1,14 @@
 #include "platform/tween/TransformTweens.h"
-#include "platform/tween/TweenPhase.h"
 
-#include "RuntimeFixture.h"
+#include "support/RuntimeFixture.h"
 
 #include <cmath>
 
 namespace platform {
 namespace {
 
-class TransformTweensTest : public testing::RuntimeTest {
+class TransformTweensTest : public testing::TweenRuntimeTest {
 protected:
-    TransformTweensTest() { loop.Hooks().tweens = RunTweenPhase; }
-    ~TransformTweensTest() override { Tweens::Main().KillAll(); }
-
     GameObject& object = Make("Ball");
     Transform& t = object.GetTransform();
 };

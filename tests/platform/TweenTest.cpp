@@ -1,3 +1,5 @@
+#include "FloatTweens.h"
+
 #include "platform/Log.h"
 #include "platform/tween/Tweens.h"
 
@@ -13,21 +15,9 @@ using platform::Tweens;
 
 namespace {
 
-struct TweenTest : ::testing::Test {
-    Tweens tweens;
-    float x = 0.0f;
-    float y = 0.0f;
-
-    Tween ToX(float end, float duration) {
-        return tweens.To([this] { return x; }, [this](float v) { x = v; }, end, duration);
-    }
-    Tween ToY(float end, float duration) {
-        return tweens.To([this] { return y; }, [this](float v) { y = v; }, end, duration);
-    }
-    void Advance(float seconds, float step) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += step)
-            tweens.Update(step, step);
-    }
+struct TweenTest : tweentest::FloatTweens {
+    Tween ToX(float end, float duration) { return To(x, end, duration); }
+    Tween ToY(float end, float duration) { return To(y, end, duration); }
 };
 
 }  // namespace

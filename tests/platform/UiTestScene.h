@@ -2,15 +2,18 @@
 // widgets that write the pointer events they get into one shared log.
 #pragma once
 
+#include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
+#include "platform/SceneLoading.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/UiRect.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,14 +55,17 @@ private:
     EventLog* m_log;
 };
 
+// The running scene while it lives, driven by its own frame loop.
 class UiScene {
 public:
-    explicit UiScene(glm::ivec2 screen = {720, 1280}) {
+    explicit UiScene(glm::ivec2 screen = {720, 1280}) : scene(NewRunningScene()) {
         Input::Reset(screen);
         canvas = &scene.CreateObject({.name = "Canvas"}).AddComponent<Canvas>();
         events = &scene.CreateObject({.name = "EventSystem"}).AddComponent<EventSystem>();
-        scene.Start();
     }
+    ~UiScene() { SceneLoading::Reset(); }
+    UiScene(const UiScene&) = delete;
+    UiScene& operator=(const UiScene&) = delete;
 
     // A widget with a raycast-target image of the given size at a position relative to the
     // parent's centre (the canvas when no parent is given).
@@ -79,11 +85,11 @@ public:
         return object;
     }
 
-    // One frame of input, then the event system's turn. Points are in canvas units on a
-    // 720 x 1280 screen unless a screen point is given.
-    void Frame(std::vector<InputEvent> input) {
-        Input::BeginFrame(input);
-        events->Process();
+    // One frame with this input; the event system sends its events in the frame's update. Points
+    // are in canvas units on a 720 x 1280 screen unless a screen point is given.
+    void Frame(std::vector<InputEvent> frame) {
+        input.PushFrame(std::move(frame));
+        loop.Tick(0.02f);
     }
     void Down(glm::vec2 p) { Frame({{InputEvent::Kind::PointerDown, Screen(p)}}); }
     void MoveTo(glm::vec2 p) { Frame({{InputEvent::Kind::PointerMove, Screen(p)}}); }
@@ -94,10 +100,19 @@ public:
     }
     glm::vec2 Screen(glm::vec2 canvasPoint) const { return canvas->CanvasToScreen(canvasPoint); }
 
-    Scene scene{"ui"};
+    ScriptedInput input;
+    FrameLoop loop{&input};
+    Scene& scene;
     Canvas* canvas = nullptr;
     EventSystem* events = nullptr;
     EventLog log;
+
+private:
+    static Scene& NewRunningScene() {
+        SceneLoading::Reset();
+        SceneLoading::Replace(std::make_unique<Scene>("ui"));
+        return *SceneLoading::Active();
+    }
 };
 
 }  // namespace uitest

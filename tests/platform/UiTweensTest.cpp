@@ -1,9 +1,8 @@
 #include "platform/tween/UiTweens.h"
 
-#include "platform/tween/TweenPhase.h"
 #include "platform/ui/Text.h"
 
-#include "RuntimeFixture.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,11 +66,7 @@ TEST_F(UiTweensTest, FillAmountStaysWithinZeroAndOne) {
 namespace platform {
 namespace {
 
-class WidgetTweensTest : public testing::RuntimeTest {
-protected:
-    WidgetTweensTest() { loop.Hooks().tweens = RunTweenPhase; }
-    ~WidgetTweensTest() override { Tweens::Main().KillAll(); }
-};
+using WidgetTweensTest = testing::TweenRuntimeTest;
 
 TEST_F(WidgetTweensTest, OverlayFadesOutLinearlyAndHidesWhenDone) {
     GameObject& overlay = Make("Loading");

@@ -1,44 +1,25 @@
 // The white fade overlay: always from opaque white, inactive again 1 s later.
 #include "rules/LoadingView.h"
 
-#include "platform/FrameLoop.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
-#include "platform/Scheduler.h"
-#include "platform/tween/TweenPhase.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LoadingViewTest : public testing::Test {
+class LoadingViewTest : public platform::testing::TweenRuntimeTest {
 protected:
     LoadingViewTest() {
-        platform::SceneLoading::Reset();
-        platform::Scheduler::Instance().Clear();
-        platform::Tweens::Main().KillAll();
-        platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Menu"));
-        loop.Hooks().tweens = platform::RunTweenPhase;
-        platform::GameObject& overlay = platform::SceneLoading::Active()->CreateObject(
-            {.name = "LoadingView", .active = false});
+        platform::GameObject& overlay = Make("LoadingView", nullptr, false);
         image = &overlay.AddComponent<platform::Image>();
         image->m_color = glm::vec4(0.2f, 0.3f, 0.4f, 0.25f);
         view = &overlay.AddComponent<LoadingView>();
     }
-    ~LoadingViewTest() override {
-        platform::Tweens::Main().KillAll();
-        platform::SceneLoading::Reset();
-    }
 
-    void Run(float seconds) {
-        for (int i = 0; i < int(seconds / 0.05f + 0.5f); ++i)
-            loop.Tick(0.05f);
-    }
+    void Run(float seconds) { Frames(int(seconds / 0.05f + 0.5f), 0.05f); }
     bool Active() const { return view->GetGameObject().ActiveSelf(); }
 
-    platform::FrameLoop loop;
     platform::Image* image = nullptr;
     LoadingView* view = nullptr;
 };

@@ -1,9 +1,7 @@
-#include "platform/FrameLoop.h"
 #include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
 #include "services/SingletonComponent.h"
 #include "services/ViewBase.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +16,9 @@ struct Solo : Util::SingletonComponent<Solo> {
     using SingletonComponent::Awake;
 };
 
-class SingleInstance : public ::testing::Test {
+class SingleInstance : public platform::testing::RuntimeTest {
 protected:
-    SingleInstance() { SceneLoading::Replace(std::make_unique<Scene>("Test")); }
-    ~SingleInstance() override {
-        SceneLoading::Reset();
-        Util::SetViewTemplateSource(nullptr);
-    }
-    GameObject& Make(std::string name, bool active = true) {
-        return SceneLoading::Active()->CreateObject({.name = std::move(name), .active = active});
-    }
-    FrameLoop loop;
+    ~SingleInstance() override { Util::SetViewTemplateSource(nullptr); }
 };
 
 TEST_F(SingleInstance, SecondViewThrowsAfterLoggingTheFirst) {
@@ -39,7 +29,7 @@ TEST_F(SingleInstance, SecondViewThrowsAfterLoggingTheFirst) {
     first.Awake();  // the recorded one again: accepted
 
     LogCapture log;
-    auto& second = Make("Other", false).AddComponent<HelpView>();
+    auto& second = Make("Other", nullptr, false).AddComponent<HelpView>();
     EXPECT_THROW(second.Awake(), Util::InvalidOperationException);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Help"));
     try {
@@ -60,13 +50,13 @@ TEST_F(SingleInstance, DestroyedInstanceIsForgottenAndSingletonComponentDoesNotL
     auto& first = Make("A").AddComponent<Solo>();
     Destroy(first.GetGameObject());
     EXPECT_TRUE(Solo::Exists());  // until the end of the frame
-    loop.Tick(0.02f);
+    Frame();
     EXPECT_FALSE(Solo::Exists());
     auto& next = Make("B").AddComponent<Solo>();
     EXPECT_EQ(Solo::Instance(), &next);
 
     LogCapture log;
-    auto& extra = Make("C", false).AddComponent<Solo>();
+    auto& extra = Make("C", nullptr, false).AddComponent<Solo>();
     EXPECT_THROW(extra.Awake(), Util::InvalidOperationException);
     EXPECT_TRUE(log.Texts(LogLevel::Info).empty());
 }

@@ -2,10 +2,6 @@
 
 namespace platform {
 
-std::unique_ptr<Component> BoxCollider::Clone() const {
-    return std::make_unique<BoxCollider>(*this);
-}
-
 void BoxCollider::SetSize(const glm::vec3& size) {
     m_size = size;
     ShapeChanged();

@@ -11,8 +11,6 @@ public:
     // Sizes must be positive; a bad size is refused with an error naming the object.
     void SetSize(const glm::vec3& size);
 
-    std::unique_ptr<Component> Clone() const override;
-
 protected:
     void DescribeShape(ColliderDef& def) const override;
 

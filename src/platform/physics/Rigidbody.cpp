@@ -38,10 +38,6 @@ Rigidbody::~Rigidbody() {
     if (m_physics) OnDisable();
 }
 
-std::unique_ptr<Component> Rigidbody::Clone() const {
-    return std::make_unique<Rigidbody>(*this);
-}
-
 BodyDef Rigidbody::Definition() const {
     BodyDef def;
     def.name = GetGameObject().Name();

@@ -65,8 +65,6 @@ public:
     // Default force mode; radius 0 pushes with the full force at any distance.
     void AddExplosionForce(float force, const glm::vec3& centre, float radius);
 
-    std::unique_ptr<Component> Clone() const override;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -2,10 +2,6 @@
 
 namespace platform {
 
-std::unique_ptr<Component> SphereCollider::Clone() const {
-    return std::make_unique<SphereCollider>(*this);
-}
-
 void SphereCollider::SetRadius(float radius) {
     m_radius = radius;
     ShapeChanged();

@@ -10,8 +10,6 @@ public:
     float Radius() const { return m_radius; }
     void SetRadius(float radius);
 
-    std::unique_ptr<Component> Clone() const override;
-
 protected:
     void DescribeShape(ColliderDef& def) const override;
 

@@ -9,6 +9,10 @@
 //       });
 //   }
 //
+// A field holding references (Ref, a list of Refs, an event's bound calls) must also be listed in
+// the component's VisitRefs, so that copies point it into themselves; a test checks every
+// registered type for this.
+//
 // The file format is docs/templates.md. Registration happens at start-up on the main thread;
 // loading only reads the registry.
 #pragma once

@@ -45,7 +45,7 @@ GameObject* FindHandler(GameObject* from) {
 
 }  // namespace
 
-void EventSystem::Process() {
+void EventSystem::Update() {
     glm::vec2 position = Input::PointerPosition();
     m_pointer.delta = position - m_pointer.position;
     m_pointer.position = position;

@@ -15,15 +15,10 @@ public:
     // How far (pixels) a pressed pointer moves before the press becomes a drag.
     float m_dragThreshold = 10.0f;
 
-    // Reads this frame's pointer from Input and sends the events. Update calls it; tests may call
-    // it directly on a scene that does not run.
-    void Process();
-
-    const PointerEventData& Pointer() const { return m_pointer; }
-
 protected:
-    // Every frame, in the update phase: the handlers run there like any other Update.
-    void Update() override { Process(); }
+    // Every frame, in the update phase: reads this frame's pointer from Input and sends the
+    // events, so the handlers run there like any other Update.
+    void Update() override;
 
 private:
     void Hover(GameObject* hit);

@@ -36,6 +36,22 @@ public:
     void OnEndDrag(const PointerEventData&) override { m_onEndDrag.Invoke(); }
 
     void VisitRefs(RefVisitor& visit) override;
+
+    // Every event with its field name in files: the one list registration and VisitRefs read.
+    struct NamedEvent {
+        const char* field;
+        UiEvent<> EventTrigger::*event;
+    };
+    static constexpr NamedEvent kEvents[] = {
+        {"onPointerDown", &EventTrigger::m_onPointerDown},
+        {"onPointerUp", &EventTrigger::m_onPointerUp},
+        {"onPointerClick", &EventTrigger::m_onPointerClick},
+        {"onPointerEnter", &EventTrigger::m_onPointerEnter},
+        {"onPointerExit", &EventTrigger::m_onPointerExit},
+        {"onBeginDrag", &EventTrigger::m_onBeginDrag},
+        {"onDrag", &EventTrigger::m_onDrag},
+        {"onEndDrag", &EventTrigger::m_onEndDrag},
+    };
 };
 
 }  // namespace platform

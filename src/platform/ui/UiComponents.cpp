@@ -51,15 +51,10 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<ScrollContent>("ScrollContent", {Field("content", &ScrollContent::m_content),
                                                   Field("horizontal", &ScrollContent::m_horizontal),
                                                   Field("vertical", &ScrollContent::m_vertical)});
-    registry.Add<EventTrigger>(
-        "EventTrigger",
-        {Field("onPointerDown", &EventTrigger::m_onPointerDown),
-         Field("onPointerUp", &EventTrigger::m_onPointerUp),
-         Field("onPointerClick", &EventTrigger::m_onPointerClick),
-         Field("onPointerEnter", &EventTrigger::m_onPointerEnter),
-         Field("onPointerExit", &EventTrigger::m_onPointerExit),
-         Field("onBeginDrag", &EventTrigger::m_onBeginDrag),
-         Field("onDrag", &EventTrigger::m_onDrag), Field("onEndDrag", &EventTrigger::m_onEndDrag)});
+    std::vector<FieldBinding> triggerFields;
+    for (const EventTrigger::NamedEvent& named : EventTrigger::kEvents)
+        triggerFields.push_back(Field(named.field, named.event));
+    registry.Add<EventTrigger>("EventTrigger", std::move(triggerFields));
     registry.Add<EventSystem>("EventSystem",
                               {Field("dragThreshold", &EventSystem::m_dragThreshold)});
 }

@@ -1,4 +1,5 @@
-// A running scene and a frame loop for platform tests, plus a component that records its hooks.
+// A running scene and a frame loop for scene tests (with tweens, if asked for), plus a component
+// that records its hooks.
 #pragma once
 
 #include "platform/FrameLoop.h"
@@ -9,6 +10,8 @@
 #include "platform/SceneLoading.h"
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
+#include "platform/tween/TweenPhase.h"
+#include "platform/tween/Tweens.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -76,6 +79,16 @@ protected:
     ScriptedInput input;
     FrameLoop loop{&input};
     Journal journal;
+};
+
+// The same with the frame loop playing the main tween manager, which starts and ends empty.
+class TweenRuntimeTest : public RuntimeTest {
+protected:
+    TweenRuntimeTest() {
+        Tweens::Main().KillAll();
+        loop.Hooks().tweens = RunTweenPhase;
+    }
+    ~TweenRuntimeTest() override { Tweens::Main().KillAll(); }
 };
 
 }  // namespace platform::testing

@@ -1,0 +1,55 @@
+#include "platform/ReplaceFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+std::string ErrnoText() {
+    return std::error_code(errno, std::generic_category()).message();
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::string_view> parts,
+                 std::string& error) {
+    // One fixed name: a temporary left by a crash is overwritten by the next replace.
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    if (!out) {
+        const std::string reason = ErrnoText();
+        error = "cannot create " + temp.string() + ": " + reason;
+        return false;
+    }
+    bool written = true;
+    for (std::string_view part : parts)
+        written = written && std::fwrite(part.data(), 1, part.size(), out) == part.size();
+    written = written && std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
+    error = written ? "" : ErrnoText();
+    if (std::fclose(out) != 0 && written) {
+        written = false;
+        error = ErrnoText();
+    }
+    if (!written || std::rename(temp.c_str(), file.c_str()) != 0) {
+        if (error.empty()) error = ErrnoText();
+        std::remove(temp.c_str());
+        return false;
+    }
+    const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : ".";
+    int folder = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool synced = folder >= 0 && ::fsync(folder) == 0;
+    if (!synced) {
+        const std::string reason = ErrnoText();
+        error = "cannot flush its folder: " + reason;
+    }
+    if (folder >= 0) ::close(folder);
+    return synced;
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// Replacing a file's whole content so that a crash or power cut leaves the old content or the new,
+// never a mix or nothing: the write-through of preferences, the bundle files.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Writes the parts, in order, to `<file>.tmp`, flushes it to the device, renames it over `file`,
+// then flushes the folder so the rename itself lasts. False, with `error` saying what failed, when
+// a step fails: before the rename `file` keeps its old content and the temporary is removed; when
+// only the folder flush fails the new content is in place but may not outlast a power cut.
+bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::string_view> parts,
+                 std::string& error);
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/ReplaceFile.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using platform::ReplaceFile;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t EntryCount(const fs::path& folder) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST(ReplaceFileTest, PartsReplaceTheOldContentAndNoTemporaryStays) {
+    testing_support::TempFolder folder;
+    folder.Write("record", "old and longer");
+    std::string error;
+    ASSERT_TRUE(ReplaceFile(folder.Path() / "record", {"WZMB", "", "body"}, error)) << error;
+    EXPECT_EQ(folder.Read("record"), "WZMBbody");
+    EXPECT_EQ(EntryCount(folder.Path()), 1u);
+
+    // A bare name lives in the working folder, which is the folder flushed.
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder.Path());
+    const bool bare = ReplaceFile("bare", {"text"}, error);
+    fs::current_path(previous);
+    ASSERT_TRUE(bare) << error;
+    EXPECT_EQ(folder.Read("bare"), "text");
+}
+
+TEST(ReplaceFileTest, AFailedReplaceSaysWhyAndLeavesWhatWasThere) {
+    testing_support::TempFolder folder;
+    std::string error;
+    EXPECT_FALSE(ReplaceFile(folder.Path() / "missing" / "record", {"text"}, error));
+    EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+    EXPECT_EQ(EntryCount(folder.Path()), 0u);
+
+    // The rename fails over a folder that is not empty: it stays, the temporary goes.
+    fs::create_directories(folder.Path() / "record" / "inside");
+    error.clear();
+    EXPECT_FALSE(ReplaceFile(folder.Path() / "record", {"text"}, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "record" / "inside"));
+    EXPECT_EQ(EntryCount(folder.Path()), 1u);
+}
+
+}  // namespace
