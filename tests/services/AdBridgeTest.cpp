@@ -11,6 +11,7 @@
 #include "services/AndroidControl.h"
 #include "services/AndroidHelper.h"
 #include "services/RecordingPluginBridge.h"
+#include "services/SceneInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,7 @@ TEST_F(AdBridge, TheGameSceneReceivesTheAnswers) {
     Answer("AdCompleteCallback");
     EXPECT_EQ(runs["revive"], 1);
     platform::Resources::Clear();
+    Util::SetViewTemplateSource(nullptr);
 }
 
 TEST_F(AdBridge, UnknownOrUnawaitedAnswersAreLoggedAndIgnored) {
