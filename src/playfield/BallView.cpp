@@ -11,6 +11,7 @@
 #include "playfield/TowerLayout.h"
 #include "playfield/TrapView.h"
 #include "rules/AppConst.h"
+#include "services/AndroidControl.h"
 
 void BallView::Register(platform::ComponentRegistry& registry) {
     registry.Add<BallView>("BallView");
@@ -62,6 +63,7 @@ void BallView::onColl(platform::Collider& other) {
             effect->GetTransform().SetPosition(centre);
             effect->GetTransform().SetEulerAngles({0.0f, heading, 0.0f});
         }
+        AndroidControl::Instance().PlayShock(kBombShockMs);
         PushAway(centre, kBlastRadius, kBlastForce);
         part.SetActive(false);
         RemoveObject(part);

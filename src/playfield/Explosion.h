@@ -4,5 +4,8 @@
 
 #include <glm/vec3.hpp>
 
+// Every bomb (cell or ball) shakes the phone this long, in milliseconds.
+constexpr int kBombShockMs = 100;
+
 // One explosion force of the given strength per collider whose object carries a body.
 void PushAway(const glm::vec3& centre, float radius, float force);

@@ -16,6 +16,7 @@
 #include "playfield/TrapGroupView.h"
 #include "playfield/TrapViewfw.h"
 #include "rules/GameManager.h"
+#include "services/AndroidControl.h"
 
 #include <string>
 
@@ -25,6 +26,7 @@ constexpr float kBombRadius = 60.0f;
 constexpr float kBombForce = 2500.0f;
 constexpr float kRecolourDelay = 0.5f;
 constexpr float kRecolourEffectTime = 2.0f;
+constexpr int kBreakShockMs = 50;
 
 platform::Transform* EffectHolder() {
     MainGameView* screen = GameScreen();
@@ -178,6 +180,7 @@ void TrapView::breakCell(int num) {
     RemoveObject(GetGameObject());
     if (MainGameView* screen = GameScreen()) {
         screen->breakTrap(m_colorInd);
+        AndroidControl::Instance().PlayShock(kBreakShockMs);
         screen->addScore(1);
     }
     if (!ShowsFeatherBurst(num)) return;
@@ -200,6 +203,7 @@ void TrapView::explode() {
         float heading = screen && screen->m_cameraBg ? screen->m_cameraBg->EulerAngles().y : 0.0f;
         effect->GetTransform().SetEulerAngles({0.0f, heading, 0.0f});
     }
+    AndroidControl::Instance().PlayShock(kBombShockMs);
     PushAway(centre, kBombRadius, kBombForce);
 }
 

@@ -85,6 +85,7 @@ TEST_F(Balls, ABombBallThrowsTheTowerApartAndScoresNothing) {
     ASSERT_TRUE(RunUntilGone(*this, ball));
     EXPECT_FALSE(target) << "the hit cell is removed";
     EXPECT_EQ(Freed(), 0) << "and not counted";
+    EXPECT_EQ(Shocks(), std::vector<std::int64_t>{100});
     Run(2.0f);
     EXPECT_GT(Freed(), 40);
     EXPECT_EQ(screen->m_scoreVal, 0);

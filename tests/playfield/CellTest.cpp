@@ -57,6 +57,7 @@ TEST_F(TrapCells, AHitOnASevenCellGroupBreaksSevenFreesSevenAndScoresSeven) {
     }
     EXPECT_EQ(screen->m_aniNum[0], 7);
     EXPECT_EQ(Freed(), 7);
+    EXPECT_EQ(Shocks(), std::vector<std::int64_t>(7, 50));
     Run(1.0f);
     EXPECT_EQ(screen->m_scoreVal, 7);
     for (TrapView* cell : AllCells())
@@ -207,6 +208,7 @@ TEST_F(TrapCells, ABombCellPushesTheTowerApartAndOnlyTheCatchCounts) {
     bomb->setToolTp(1);
     bomb->search(bomb->m_colorInd, 0);
     EXPECT_EQ(Freed(), 1);
+    EXPECT_EQ(Shocks(), (std::vector<std::int64_t>{100, 50}));
     EXPECT_EQ(EffectCount("BombEff"), 1);
     Run(2.0f);
     EXPECT_GT(Freed(), 20);

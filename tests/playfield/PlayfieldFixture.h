@@ -24,6 +24,8 @@
 #include "playfield/TrapfloorView.h"
 #include "rules/GameComponents.h"
 #include "rules/RulesFixture.h"
+#include "services/AndroidControl.h"
+#include "services/RecordingPluginBridge.h"
 
 #include <algorithm>
 #include <memory>
@@ -36,6 +38,7 @@ struct PlayfieldTest : RulesFixture {
     platform::GameObject* trapHolder = nullptr;
     TrapGroupView* tower = nullptr;
     platform::FrameLoop loop;
+    RecordingPluginBridge* plugin = nullptr;  // owned by AndroidControl
 
     void SetUp() override {
         RulesFixture::SetUp();
@@ -49,6 +52,9 @@ struct PlayfieldTest : RulesFixture {
         platform::Resources::Clear();
         RegisterGameComponents(platform::ComponentRegistry::Global());
         platform::Random::Seed(20261223);
+        auto bridge = std::make_unique<RecordingPluginBridge>();
+        plugin = bridge.get();
+        AndroidControl::Instance().SetBridge(std::move(bridge));
 
         auto& root = Make("MainGameView");
         screen = &root.AddComponent<MainGameView>();
@@ -68,7 +74,17 @@ struct PlayfieldTest : RulesFixture {
         platform::Scheduler::Instance().Clear();
         platform::Tweens::Main().KillAll();
         platform::Resources::Clear();
+        AndroidControl::Depose();
         RulesFixture::TearDown();
+    }
+
+    // The vibrations asked of the plug-in so far, in milliseconds.
+    std::vector<std::int64_t> Shocks() const {
+        std::vector<std::int64_t> shocks;
+        for (const PluginCall& call : plugin->Calls())
+            if (call.method == "StartShock")
+                shocks.push_back(std::get<std::vector<std::int64_t>>(call.args.at(0)).at(1));
+        return shocks;
     }
 
     static platform::Scene& scene() { return *platform::SceneLoading::Active(); }
