@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         // Until the game has its window, a plain start plays the start-up flow headless.
         platform::Log::Warning("no window in this build yet: running headless for 300 frames");
         line->frames = 300;
-        // Headless runs keep the null audio device, which only keeps time.
+        // The game plays on the sound card; --headless keeps the null device, which only keeps
+        // time.
         platform::OpenAudioDevice();
     }
     int status = RunHeadless(*line);

@@ -124,7 +124,7 @@ platform::Ref<AudioObject> AudioController::Start(const std::string& name, int t
     audio->SetClip(std::move(clip));
     audio->Play(volume, delay);
 
-    audio->m_completelyPlayedDelegate = [this](AudioObject& ended) { Unlist(ended); };
+    audio->m_completelyPlayedDelegate = [](AudioObject& ended) { Instance().Unlist(ended); };
     m_lstPlayerlist.push_back(audio);
     object->SetName(name);
     return audio;

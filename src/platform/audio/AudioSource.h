@@ -15,8 +15,8 @@ class ComponentRegistry;
 
 class AudioSource : public Component {
 public:
-    // A copy gets the clip and settings, not the playing sound.
     AudioSource() = default;
+    // A copy gets the clip and settings, not the playing sound.
     AudioSource(const AudioSource& other);
     static void Register(ComponentRegistry& registry);
 
@@ -41,6 +41,7 @@ public:
 protected:
     // Every frame: a delayed start falls due.
     void Update() override;
+    // Each time the object is deactivated or destroyed: the sound stops.
     void OnDisable() override;
 
 private:

@@ -6,6 +6,13 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+bool Ended(bool loop, double end, double now) {
+    return !loop && now >= end - Time::kDueTolerance;
+}
+
+}  // namespace
 
 double NullAudioDevice::Now() {
     double reading = Time::RealtimeSinceStartup();
@@ -14,41 +21,26 @@ double NullAudioDevice::Now() {
     return m_now;
 }
 
-NullAudioDevice::Voice* NullAudioDevice::Find(VoiceId voice) {
-    auto found = m_voices.find(voice);
-    if (found == m_voices.end()) return nullptr;
-    if (!found->second.loop && Now() >= found->second.end - Time::kDueTolerance) {
-        m_voices.erase(found);
-        return nullptr;
-    }
-    return &found->second;
-}
-
-VoiceId NullAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+VoiceId NullAudioDevice::Play(const AudioClip& clip, float, bool loop) {
     double now = Now();
     std::erase_if(m_voices, [now](const auto& entry) {
-        return !entry.second.loop && now >= entry.second.end - Time::kDueTolerance;
+        return Ended(entry.second.loop, entry.second.end, now);
     });
     VoiceId id = m_next++;
-    m_voices[id] = Voice{now + clip.Length(), loop, std::clamp(volume, 0.0f, 1.0f)};
+    m_voices[id] = Voice{now + clip.Length(), loop};
     return id;
 }
 
 bool NullAudioDevice::IsPlaying(VoiceId voice) {
-    return Find(voice) != nullptr;
+    auto found = m_voices.find(voice);
+    if (found == m_voices.end()) return false;
+    if (!Ended(found->second.loop, found->second.end, Now())) return true;
+    m_voices.erase(found);
+    return false;
 }
 
 void NullAudioDevice::Stop(VoiceId voice) {
     m_voices.erase(voice);
-}
-
-void NullAudioDevice::SetVolume(VoiceId voice, float volume) {
-    if (Voice* found = Find(voice)) found->volume = std::clamp(volume, 0.0f, 1.0f);
-}
-
-float NullAudioDevice::Volume(VoiceId voice) {
-    Voice* found = Find(voice);
-    return found ? found->volume : 0.0f;
 }
 
 }  // namespace platform

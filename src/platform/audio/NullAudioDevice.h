@@ -14,23 +14,19 @@ public:
     VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
     bool IsPlaying(VoiceId voice) override;
     void Stop(VoiceId voice) override;
-    void SetVolume(VoiceId voice, float volume) override;
+    // Nothing is heard, so there is no volume to keep.
+    void SetVolume(VoiceId, float) override {}
     std::string Name() const override { return "null"; }
-
-    // The volume of a playing voice, for tests; 0 when it is not playing.
-    float Volume(VoiceId voice);
 
 private:
     struct Voice {
         double end;  // device seconds; loops never end
         bool loop;
-        float volume;
     };
 
     // Advances the device clock by the frame time passed since the last call. A frame clock that
     // starts again (a new frame loop) counts on from its new zero.
     double Now();
-    Voice* Find(VoiceId voice);
 
     std::unordered_map<VoiceId, Voice> m_voices;
     VoiceId m_next = 1;
