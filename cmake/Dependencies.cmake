@@ -8,6 +8,8 @@ find_package(ZLIB REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(SDL2_mixer REQUIRED)
 find_package(PkgConfig REQUIRED)
 # stb has no CMake package; its pkg-config file names the compiled library.
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)

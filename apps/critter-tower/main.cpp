@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/TweenPhase.h"
 #include "rules/GameComponents.h"
@@ -52,6 +53,11 @@ int main(int argc, char** argv) {
         // Until the game has its window, a plain start plays the start-up flow headless.
         platform::Log::Warning("no window in this build yet: running headless for 300 frames");
         line->frames = 300;
+        // The game plays on the sound card; --headless keeps the null device, which only keeps
+        // time.
+        platform::OpenAudioDevice();
     }
-    return RunHeadless(*line);
+    int status = RunHeadless(*line);
+    platform::CloseAudioDevice();
+    return status;
 }

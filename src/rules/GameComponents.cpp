@@ -1,6 +1,8 @@
 #include "rules/GameComponents.h"
 
+#include "engine/AudioObject.h"
 #include "engine/testdd.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
@@ -18,6 +20,8 @@
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
     platform::RegisterUiComponents(registry);
     platform::RegisterPhysicsComponents(registry);
+    platform::RegisterAudioComponents(registry);
+    Engine::AudioObject::Register(registry);
     RegisterPlayfieldComponents(registry);
     AppInit::Register(registry);
     LoadView::Register(registry);

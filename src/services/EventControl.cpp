@@ -1,8 +1,10 @@
 #include "services/EventControl.h"
 
+#include "engine/AudioManager.h"
 #include "services/EventsMgr.h"
 #include "services/PUBLIC_EVENT_TYPE.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -19,12 +21,9 @@ constexpr std::pair<PUBLIC_EVENT_TYPE, Handler> kHandlers[] = {
     {PUBLIC_EVENT_TYPE::COMMON_DIALOG_CLOSE, &EventControl::onDialogClose},
 };
 
-// The click sounds play through the audio controller's effect channel, which replaces the asked
-// volume by the effect volume. The audio controller is not part of this library yet: this is the
-// one place to connect it.
+// The asked volume gives way to the effect volume of the audio facade.
 void PlayClickEffect(std::string_view name, float volume) {
-    (void)name;
-    (void)volume;
+    Engine::AudioManager::PlayEffectAudio(std::string(name), false, volume, false);
 }
 
 }  // namespace
