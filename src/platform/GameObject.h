@@ -52,6 +52,8 @@ public:
     // kept: on a child it takes effect once the object is a root.
     void SetDontDestroyOnLoad(bool keep) { m_dontDestroyOnLoad = keep; }
     bool DontDestroyOnLoad() const { return m_dontDestroyOnLoad; }
+    // Destroy was asked for; the object still answers until the end of the frame.
+    bool DestroyRequested() const { return m_destroyRequested; }
 
     // Constructs T in place; Awake and OnEnable run at once when the object is active in a
     // running scene.
