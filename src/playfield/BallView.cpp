@@ -1,5 +1,6 @@
 #include "playfield/BallView.h"
 
+#include "engine/AudioManager.h"
 #include "gamescreen/MainGameView.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -55,6 +56,7 @@ void BallView::onColl(platform::Collider& other) {
     TrapView* cell = part.GetComponentInParent<TrapView>(true);
     if (m_isBump) {
         if (AppConst::m_isTest && screen) screen->setTest();
+        Engine::AudioManager::PlayEffectAudio("tnt", false, false);
         glm::vec3 centre = GetTransform().Position();
         platform::Transform* holder = screen && screen->m_effBg ? screen->m_effBg.Get() : nullptr;
         if (platform::GameObject* effect = SpawnTemplate("Effect_Prefab/Prefab/BombEff", holder)) {
@@ -68,16 +70,25 @@ void BallView::onColl(platform::Collider& other) {
         part.SetActive(false);
         RemoveObject(part);
     } else if (m_isColor) {
+        playFirstSound("smash");
         if (cell) {
             RemoveObject(cell->GetGameObject());
             cell->search(cell->m_colorInd, 0);
         }
     } else if (cell && cell->m_colorInd == m_colorInd) {
+        playFirstSound("destroyed");
         if (auto* own = part.GetComponent<TrapView>()) own->search(m_colorInd, 0);
     } else {
+        playFirstSound("change");
         if (cell) cell->changeCcolor(m_colorInd);
     }
     for (auto* sphere : GetGameObject().GetComponents<platform::SphereCollider>())
         sphere->SetIsTrigger(true);
     RemoveObject(ballObject());
+}
+
+void BallView::playFirstSound(const char* name) {
+    if (!m_isFirst) return;
+    m_isFirst = false;
+    Engine::AudioManager::PlayEffectAudio(name, false, false);
 }

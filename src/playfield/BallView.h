@@ -32,6 +32,8 @@ public:
     int m_colorInd = 0;
     bool m_isBump = false;
     bool m_isColor = false;
+    // No contact sound played yet: a ball reporting several contacts in one frame plays one.
+    bool m_isFirst = true;
 
 protected:
     // Once, before the first frame: the ball object faces straight ahead.
@@ -40,4 +42,6 @@ protected:
 private:
     // The ball object: the parent of the object carrying this component.
     platform::GameObject& ballObject() const;
+    // The colour and plain ball sounds, only for the first contact that plays one.
+    void playFirstSound(const char* name);
 };

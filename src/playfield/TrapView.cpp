@@ -1,5 +1,6 @@
 #include "playfield/TrapView.h"
 
+#include "engine/AudioManager.h"
 #include "gamescreen/MainGameView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -197,6 +198,7 @@ void TrapView::breakCell(int num) {
 }
 
 void TrapView::explode() {
+    Engine::AudioManager::PlayEffectAudio("tnt", false, false);
     glm::vec3 centre = GetTransform().Position();
     if (platform::GameObject* effect = SpawnEffect("Effect_Prefab/Prefab/BombEff", centre)) {
         MainGameView* screen = GameScreen();

@@ -138,3 +138,35 @@ TEST_F(Balls, AFloorHoldingAFlyingBallIsNotClear) {
     Run(1.0f);
     EXPECT_EQ(tower->m_floors.size(), 11u);
 }
+
+struct SoundCase {
+    const char* name;
+    bool bump;
+    bool colour;
+    bool sameColour;
+    std::vector<std::string> sounds;
+};
+
+struct BallSounds : PlayfieldTest, ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(BallSounds, TwoContactsInOneFramePlayOneBallSoundButEveryBombContactItsOwn) {
+    const SoundCase& c = GetParam();
+    StartTower(1);
+    std::vector<TrapView*> cells = Cells(4);
+    int colour = cells[0]->m_colorInd;
+    BallView& ball = Fire(*this, {0, 0, -20}, cells[0]->GetTransform().Position(),
+                          c.sameColour ? colour : (colour + 1) % 6);
+    ball.m_isBump = c.bump;
+    ball.m_isColor = c.colour;
+    for (TrapView* cell : {cells[0], cells[1]})
+        ball.onColl(*cell->GetGameObject().GetComponent<platform::BoxCollider>());
+    EXPECT_EQ(Sounds(), c.sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Balls, BallSounds,
+    ::testing::Values(SoundCase{"PlainSameColour", false, false, true, {"destroyed"}},
+                      SoundCase{"PlainOtherColour", false, false, false, {"change"}},
+                      SoundCase{"ColourBall", false, true, false, {"smash"}},
+                      SoundCase{"BombBall", true, false, false, {"tnt", "tnt"}}),
+    [](const auto& info) { return std::string(info.param.name); });

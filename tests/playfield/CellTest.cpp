@@ -209,6 +209,7 @@ TEST_F(TrapCells, ABombCellPushesTheTowerApartAndOnlyTheCatchCounts) {
     bomb->search(bomb->m_colorInd, 0);
     EXPECT_EQ(Freed(), 1);
     EXPECT_EQ(Shocks(), (std::vector<std::int64_t>{100, 50}));
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"tnt"});
     EXPECT_EQ(EffectCount("BombEff"), 1);
     Run(2.0f);
     EXPECT_GT(Freed(), 20);

@@ -2,6 +2,7 @@
 // resources, fresh game managers, the menu hub and a game screen with its holders and camera.
 #pragma once
 
+#include "engine/AudioController.h"
 #include "gamescreen/MainGameView.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
@@ -85,6 +86,14 @@ struct PlayfieldTest : RulesFixture {
             if (call.method == "StartShock")
                 shocks.push_back(std::get<std::vector<std::int64_t>>(call.args.at(0)).at(1));
         return shocks;
+    }
+
+    // The names of the sounds playing now, in start order.
+    static std::vector<std::string> Sounds() {
+        std::vector<std::string> names;
+        for (const auto& sound : Engine::AudioController::Instance().PlayerList())
+            if (sound) names.push_back(sound->Name());
+        return names;
     }
 
     static platform::Scene& scene() { return *platform::SceneLoading::Active(); }
