@@ -72,15 +72,23 @@ private:
         void operator()(std::uint8_t* bytes) const;
     };
 
+    // Whether size more bytes fit before limit, as one compare the hot loops keep cheap. On the
+    // addresses as integers: cursor + size may lie past the end, where a pointer may not point.
+    static bool Fits(const std::uint8_t* cursor, const std::uint8_t* limit, std::size_t size) {
+        return reinterpret_cast<std::uintptr_t>(cursor) + size <=
+               reinterpret_cast<std::uintptr_t>(limit);
+    }
     template <class T>
     void Put(T value) {
-        if (static_cast<std::size_t>(m_writeLimit - m_writeCursor) < sizeof(T)) Grow(sizeof(T));
+        if (!Fits(m_writeCursor, m_writeLimit, sizeof(T))) [[unlikely]]
+            Grow(sizeof(T));
         std::memcpy(m_writeCursor, &value, sizeof(T));
         m_writeCursor += sizeof(T);
     }
     template <class T>
     T Take() {
-        if (static_cast<std::size_t>(m_readLimit - m_readCursor) < sizeof(T)) FailRead(sizeof(T));
+        if (!Fits(m_readCursor, m_readLimit, sizeof(T))) [[unlikely]]
+            FailRead(sizeof(T));
         T value;
         std::memcpy(&value, m_readCursor, sizeof(T));
         m_readCursor += sizeof(T);
