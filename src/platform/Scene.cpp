@@ -194,6 +194,7 @@ void Scene::FlushDestroyed() {
             }
         }
         // Hooks ran for the whole batch before anything goes, so they could still reach it.
+        TakeOutRoots(batch);
         for (ObjectId id : batch) {
             Object* target = Object::Find(id);
             if (auto* object = dynamic_cast<GameObject*>(target)) {
@@ -237,8 +238,22 @@ void Scene::Delete(GameObject& object) {
         Delete(object.m_transform.Children().back()->GetGameObject());
     while (!object.m_components.empty())
         Delete(*object.m_components.back());
-    std::erase(object.m_transform.Siblings(), &object.m_transform);
+    if (!object.m_leftRoots) object.m_transform.Unlink();
     Release(object);  // the object goes with the released pointer
+}
+
+void Scene::TakeOutRoots(const std::vector<ObjectId>& batch) {
+    std::vector<Scene*> scenes;
+    for (ObjectId id : batch) {
+        auto* object = dynamic_cast<GameObject*>(Object::Find(id));
+        if (!object || object->m_transform.Parent()) continue;
+        object->m_leftRoots = true;
+        if (std::find(scenes.begin(), scenes.end(), object->m_scene) == scenes.end())
+            scenes.push_back(object->m_scene);
+    }
+    for (Scene* scene : scenes)
+        std::erase_if(scene->m_roots,
+                      [](const Transform* root) { return root->GetGameObject().m_leftRoots; });
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
