@@ -143,8 +143,7 @@ private:
     bool m_activeInHierarchy = false;
     bool m_dontDestroyOnLoad = false;
     bool m_destroyRequested = false;
-    bool m_leftRoots = false;  // taken out of the root list ahead of its deletion
-    std::size_t m_slot = 0;    // index in the scene's object list
+    std::size_t m_slot = 0;  // index in the scene's object list
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
 };

@@ -35,7 +35,7 @@ void Scheduler::Invoke(ObjectId host, std::string name, double delay, double per
     entry->repeat = repeat;
     entry->call = std::move(call);
     m_calls.push_back(std::move(entry));
-    CountEntry(host, +1);
+    CountEntry(host, true);
 }
 
 void Scheduler::CancelInvoke(ObjectId host, std::string_view name) {
@@ -69,7 +69,7 @@ Coroutine Scheduler::Start(ObjectId host, Task task) {
     running->task = std::move(task);
     Running& started = *running;
     m_tasks.push_back(std::move(running));
-    CountEntry(host, +1);
+    CountEntry(host, true);
     Step(started);
     const Coroutine id = started.id;
     Compact();
@@ -163,7 +163,7 @@ void Scheduler::Step(Running& running) {
 void Scheduler::Compact() {
     if (m_runDepth > 0) return;
     std::erase_if(m_calls, [this](const auto& call) {
-        if (call->cancelled) CountEntry(call->host, -1);
+        if (call->cancelled) CountEntry(call->host, false);
         return call->cancelled;
     });
     // Finished and stopped tasks leave the list before their frames are destroyed, so anything
@@ -171,7 +171,7 @@ void Scheduler::Compact() {
     std::vector<std::unique_ptr<Running>> ended;
     for (auto& running : m_tasks)
         if (running->stopped || running->task.Done()) {
-            CountEntry(running->host, -1);
+            CountEntry(running->host, false);
             ended.push_back(std::move(running));
         }
     std::erase(m_tasks, nullptr);
@@ -184,10 +184,13 @@ bool Scheduler::HasEntries(ObjectId host) const {
     return m_entries.contains(Key(host));
 }
 
-void Scheduler::CountEntry(ObjectId host, int change) {
-    const auto at = m_entries.try_emplace(Key(host), 0).first;
-    at->second += change;
-    if (at->second == 0) m_entries.erase(at);
+void Scheduler::CountEntry(ObjectId host, bool added) {
+    if (added) {
+        ++m_entries[Key(host)];
+        return;
+    }
+    const auto at = m_entries.find(Key(host));
+    if (--at->second == 0) m_entries.erase(at);
 }
 
 void Scheduler::Clear() {

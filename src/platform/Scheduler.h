@@ -63,7 +63,7 @@ private:
     // Whether the lists hold anything of the host; most hosts asked about (every component being
     // destroyed or deactivated) hold nothing, and then no scan is needed.
     bool HasEntries(ObjectId host) const;
-    void CountEntry(ObjectId host, int change);
+    void CountEntry(ObjectId host, bool added);
 
     std::vector<std::unique_ptr<Call>> m_calls;     // stable addresses: a call may add calls
     std::vector<std::unique_ptr<Running>> m_tasks;  // stable addresses: promises point in
