@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -194,10 +195,12 @@ void Scene::FlushDestroyed() {
             }
         }
         // Hooks ran for the whole batch before anything goes, so they could still reach it.
+        TakeOutRoots(batch);
         for (ObjectId id : batch) {
             Object* target = Object::Find(id);
             if (auto* object = dynamic_cast<GameObject*>(target)) {
-                object->m_scene->Delete(*object);
+                // A target without a parent was a root before and has been taken out.
+                object->m_scene->Delete(*object, object->m_transform.Parent() != nullptr);
             } else if (auto* component = dynamic_cast<Component*>(target)) {
                 component->GetGameObject().m_scene->Delete(*component);
             }
@@ -232,13 +235,32 @@ void Scene::Delete(Component& component) {
     std::erase_if(components, [&](const auto& owned) { return owned.get() == &component; });
 }
 
-void Scene::Delete(GameObject& object) {
+void Scene::Delete(GameObject& object, bool listed) {
     while (object.m_transform.ChildCount() > 0)
         Delete(object.m_transform.Children().back()->GetGameObject());
     while (!object.m_components.empty())
         Delete(*object.m_components.back());
-    std::erase(object.m_transform.Siblings(), &object.m_transform);
+    if (listed) object.m_transform.Unlink();
     Release(object);  // the object goes with the released pointer
+}
+
+void Scene::TakeOutRoots(const std::vector<ObjectId>& batch) {
+    // Everything compared here is alive: nothing of the batch has been deleted yet.
+    std::vector<const Transform*> leaving;
+    std::vector<Scene*> scenes;
+    for (ObjectId id : batch) {
+        auto* object = dynamic_cast<GameObject*>(Object::Find(id));
+        if (!object || object->m_transform.Parent()) continue;
+        leaving.push_back(&object->m_transform);
+        if (std::find(scenes.begin(), scenes.end(), object->m_scene) == scenes.end())
+            scenes.push_back(object->m_scene);
+    }
+    const std::less<const Transform*> before;
+    std::sort(leaving.begin(), leaving.end(), before);
+    for (Scene* scene : scenes)
+        std::erase_if(scene->m_roots, [&](const Transform* root) {
+            return std::binary_search(leaving.begin(), leaving.end(), root, before);
+        });
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {

@@ -67,8 +67,12 @@ private:
     void QueueDestroy(ObjectId id) { m_destroyQueue.push_back(id); }
     void RunDestroyHooks(GameObject& object);
     void RunDestroyHooks(Component& component);
-    void Delete(GameObject& object);
+    // listed: still in its sibling list (TakeOutRoots took it out otherwise).
+    void Delete(GameObject& object, bool listed = true);
     void Delete(Component& component);
+    // Takes the batch's root objects out of their root lists, one pass per list, ahead of their
+    // deletion: removing them one by one would scan the list for each.
+    static void TakeOutRoots(const std::vector<ObjectId>& batch);
     // Takes the object out of the object list, ownership and all; it keeps its links.
     std::unique_ptr<GameObject> Release(GameObject& object);
     void CompactLive();

@@ -7,6 +7,11 @@
 #include <exception>
 
 namespace platform {
+namespace {
+std::uint64_t Key(ObjectId id) {
+    return std::uint64_t{id.index} << 32 | id.generation;
+}
+}  // namespace
 
 Scheduler& Scheduler::Instance() {
     // Never destroyed: objects torn down by other statics at exit still call in.
@@ -30,21 +35,25 @@ void Scheduler::Invoke(ObjectId host, std::string name, double delay, double per
     entry->repeat = repeat;
     entry->call = std::move(call);
     m_calls.push_back(std::move(entry));
+    CountEntry(host, true);
 }
 
 void Scheduler::CancelInvoke(ObjectId host, std::string_view name) {
+    if (!HasEntries(host)) return;
     for (auto& call : m_calls)
         if (call->host == host && call->name == name) call->cancelled = true;
     Compact();
 }
 
 void Scheduler::CancelInvoke(ObjectId host) {
+    if (!HasEntries(host)) return;
     for (auto& call : m_calls)
         if (call->host == host) call->cancelled = true;
     Compact();
 }
 
 bool Scheduler::IsInvoking(ObjectId host, std::string_view name) const {
+    if (!HasEntries(host)) return false;
     return std::any_of(m_calls.begin(), m_calls.end(), [&](const auto& call) {
         return !call->cancelled && call->host == host && call->name == name;
     });
@@ -60,6 +69,7 @@ Coroutine Scheduler::Start(ObjectId host, Task task) {
     running->task = std::move(task);
     Running& started = *running;
     m_tasks.push_back(std::move(running));
+    CountEntry(host, true);
     Step(started);
     const Coroutine id = started.id;
     Compact();
@@ -67,12 +77,14 @@ Coroutine Scheduler::Start(ObjectId host, Task task) {
 }
 
 void Scheduler::Stop(ObjectId host, Coroutine coroutine) {
+    if (!HasEntries(host)) return;
     for (auto& running : m_tasks)
         if (running->host == host && running->id == coroutine) running->stopped = true;
     Compact();
 }
 
 void Scheduler::StopAll(ObjectId host) {
+    if (!HasEntries(host)) return;
     bool any = false;
     for (auto& running : m_tasks) {
         if (running->host == host) running->stopped = any = true;
@@ -81,6 +93,7 @@ void Scheduler::StopAll(ObjectId host) {
 }
 
 void Scheduler::Forget(ObjectId host) {
+    if (!HasEntries(host)) return;
     bool any = false;
     for (auto& call : m_calls) {
         if (call->host == host) call->cancelled = any = true;
@@ -149,16 +162,35 @@ void Scheduler::Step(Running& running) {
 
 void Scheduler::Compact() {
     if (m_runDepth > 0) return;
-    std::erase_if(m_calls, [](const auto& call) { return call->cancelled; });
+    std::erase_if(m_calls, [this](const auto& call) {
+        if (call->cancelled) CountEntry(call->host, false);
+        return call->cancelled;
+    });
     // Finished and stopped tasks leave the list before their frames are destroyed, so anything
     // their destructors do sees a consistent list.
     std::vector<std::unique_ptr<Running>> ended;
     for (auto& running : m_tasks)
-        if (running->stopped || running->task.Done()) ended.push_back(std::move(running));
+        if (running->stopped || running->task.Done()) {
+            CountEntry(running->host, false);
+            ended.push_back(std::move(running));
+        }
     std::erase(m_tasks, nullptr);
     ++m_runDepth;
     ended.clear();
     --m_runDepth;
+}
+
+bool Scheduler::HasEntries(ObjectId host) const {
+    return m_entries.contains(Key(host));
+}
+
+void Scheduler::CountEntry(ObjectId host, bool added) {
+    if (added) {
+        ++m_entries[Key(host)];
+        return;
+    }
+    const auto at = m_entries.find(Key(host));
+    if (--at->second == 0) m_entries.erase(at);
 }
 
 void Scheduler::Clear() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -59,12 +60,17 @@ private:
     void Step(Running& running);
     // Drops cancelled calls and stopped or finished tasks, unless something is running now.
     void Compact();
+    // Whether the lists hold anything of the host; most hosts asked about (every component being
+    // destroyed or deactivated) hold nothing, and then no scan is needed.
+    bool HasEntries(ObjectId host) const;
+    void CountEntry(ObjectId host, bool added);
 
     std::vector<std::unique_ptr<Call>> m_calls;     // stable addresses: a call may add calls
     std::vector<std::unique_ptr<Running>> m_tasks;  // stable addresses: promises point in
     std::uint64_t m_nextId = 1;
     std::uint64_t m_nextCall = 0;  // order of scheduling, the tie-break among due calls
     int m_runDepth = 0;            // > 0 while entries are being run; removals are then deferred
+    std::unordered_map<std::uint64_t, std::size_t> m_entries;  // calls and tasks listed per host
 };
 
 }  // namespace platform

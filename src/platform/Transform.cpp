@@ -114,6 +114,12 @@ std::vector<Transform*>& Transform::Siblings() const {
     return m_parent ? m_parent->m_children : m_gameObject->m_scene->m_roots;
 }
 
+void Transform::Unlink() {
+    auto& siblings = Siblings();
+    const auto at = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (at != siblings.rend()) siblings.erase(std::next(at).base());
+}
+
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == m_parent) return;
     if (parent && parent->IsChildOf(*this)) {
@@ -121,11 +127,20 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
                    m_gameObject->Name(), parent->m_gameObject->Name());
         return;
     }
-    const glm::vec3 position = Position();
-    const glm::quat rotation = Rotation();
-    const glm::vec3 scale = LossyScale();
+    // The world pose in one walk up the chain: the position through each level's local
+    // transform, the rotations and scales multiplied on. Only keepWorld needs it.
+    glm::vec3 position = m_localPosition;
+    glm::quat rotation = m_localRotation;
+    glm::vec3 scale = m_localScale;
+    if (keepWorld) {
+        for (const Transform* at = m_parent; at; at = at->m_parent) {
+            position = at->m_localPosition + at->m_localRotation * (at->m_localScale * position);
+            rotation = at->m_localRotation * rotation;
+            scale = at->m_localScale * scale;
+        }
+    }
 
-    std::erase(Siblings(), this);
+    Unlink();
     m_parent = parent;
     Scene& target = parent ? *parent->m_gameObject->m_scene : *m_gameObject->m_scene;
     if (&target != m_gameObject->m_scene) target.Adopt(*m_gameObject);

@@ -72,6 +72,9 @@ private:
     friend class Scene;
     explicit Transform(GameObject& owner) : m_gameObject(&owner) {}
     std::vector<Transform*>& Siblings() const;
+    // Out of the sibling list, which keeps its order. Searches from the back, where the latest
+    // and the children deleted last to first are.
+    void Unlink();
 
     GameObject* m_gameObject;
     Transform* m_parent = nullptr;

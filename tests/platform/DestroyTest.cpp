@@ -69,6 +69,21 @@ TEST_F(Destruction, DetachingTakesEffectAtOnceAndADetachedChildSurvivesItsOldPar
     EXPECT_EQ(scene().Roots()[0], &child.GetTransform());
 }
 
+TEST_F(Destruction, RootsDestroyedTogetherLeaveTheOthersInOrder) {
+    std::vector<GameObject*> roots;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        roots.push_back(&Make(name));
+    GameObject& child = Make("child", roots[2]);
+    Destroy(*roots[3]);
+    Destroy(*roots[0]);
+    Destroy(child);
+    Frame();
+    const std::vector<Transform*> expected{&roots[1]->GetTransform(), &roots[2]->GetTransform(),
+                                           &roots[4]->GetTransform()};
+    EXPECT_EQ(scene().Roots(), expected);
+    EXPECT_EQ(roots[2]->GetTransform().ChildCount(), 0);
+}
+
 TEST_F(Destruction, ComponentDestroyLeavesTheObjectAndEndsItsCalls) {
     GameObject& object = Make("a");
     auto& recorder = object.AddComponent<Recorder>(&journal, "a");

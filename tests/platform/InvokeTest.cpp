@@ -49,6 +49,20 @@ TEST_F(DelayedCalls, FireOnScaledTimeAndCancelByName) {
     EXPECT_EQ(fired, std::vector<std::string>{"a"});
 }
 
+TEST_F(DelayedCalls, CancelReachesCallsLeftAfterOthersOfTheHostRanOrEnded) {
+    std::vector<std::string> fired;
+    host.Invoke("a", 0.0f, [&] { fired.push_back("a"); });
+    host.Invoke("b", 0.1f, [&] { fired.push_back("b"); });
+    Frame();  // "a" ran and is gone, "b" is still due
+    host.CancelInvoke("b");
+    EXPECT_FALSE(host.IsInvoking("b"));
+    host.Invoke("c", 0.0f, [&] { fired.push_back("c"); });
+    EXPECT_TRUE(host.IsInvoking("c"));
+    host.CancelInvoke();
+    Frames(10);
+    EXPECT_EQ(fired, std::vector<std::string>{"a"});
+}
+
 TEST_F(DelayedCalls, RepeatingKeepsPeriodWhileDisabledAndStopsOnCancelAll) {
     int calls = 0;
     host.InvokeRepeating("tick", 0.1f, 0.1f, [&] { ++calls; });

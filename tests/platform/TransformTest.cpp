@@ -98,6 +98,28 @@ TEST_F(Hierarchy, SetParentKeepsWorldOrLocalValues) {
     }
 }
 
+TEST_F(Hierarchy, DetachingKeepsTheWorldPoseThroughTheWholeChain) {
+    GameObject& top = Make("top");
+    GameObject& middle = Make("middle", &top);
+    GameObject& leaf = Make("leaf", &middle);
+    top.GetTransform().SetLocalPosition({5, -1, 2});
+    top.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    top.GetTransform().SetLocalScale({2, 3, 4});
+    middle.GetTransform().SetLocalPosition({1, 2, 3});
+    middle.GetTransform().SetLocalEulerAngles({30, 0, 45});
+    Transform& l = leaf.GetTransform();
+    l.SetLocalPosition({-1, 0.5f, 2});
+    l.SetLocalEulerAngles({10, 20, 30});
+    l.SetLocalScale({0.5f, 1, 2});
+    const glm::vec3 position = l.Position();
+    const glm::quat rotation = l.Rotation();
+    const glm::vec3 scale = l.LossyScale();
+    l.SetParent(nullptr);
+    EXPECT_TRUE(Near(l.LocalPosition(), position));
+    EXPECT_TRUE(SameRotation(l.LocalRotation(), rotation));
+    EXPECT_TRUE(Near(l.LocalScale(), scale));
+}
+
 TEST_F(Hierarchy, FindsByNameAndPathAndKeepsSiblingOrder) {
     GameObject& root = Make("root");
     GameObject& a = Make("a", &root);
