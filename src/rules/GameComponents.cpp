@@ -13,6 +13,7 @@
 #include "rules/DontDestroyOnSwitch.h"
 #include "rules/LoadView.h"
 #include "rules/LoadingView.h"
+#include "screens/ScreenComponents.h"
 #include "services/AndroidHelper.h"
 #include "services/SceneInstance.h"
 #include "services/StatisticModels.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     StatisticModels::Register(registry);
     AndroidHelper::Register(registry);
     testdd::Register(registry);
+    RegisterScreenComponents(registry);
 }
 
 void UseGameResources() {
