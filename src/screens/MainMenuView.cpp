@@ -5,7 +5,7 @@
 #include "rules/GameManager.h"
 #include "screens/Skins.h"
 
-MainMenuView* MainMenuView::m_this = nullptr;
+platform::Ref<MainMenuView> MainMenuView::m_this;
 
 void MainMenuView::changeView() {
     int skin = GameManager::Instance().m_UserInfo->m_skinInd;

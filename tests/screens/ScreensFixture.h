@@ -2,12 +2,12 @@
 // player record in a data folder of its own, and a plug-in that records what the screens ask of it.
 #pragma once
 
+#include "critter-tower/GameComponents.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "platform/RenderSettings.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
-#include "rules/GameComponents.h"
 #include "rules/GameManager.h"
 #include "rules/LocalDataManager.h"
 #include "rules/SaveDataManager.h"
