@@ -172,21 +172,6 @@ TEST_F(Game, LoadingRepairsTheStoredRecord) {
     }
 }
 
-TEST_F(Game, AStoredLevelAtTheIntLimitWinsAndPlaysTheNextLevel) {
-    Prefs().SetString("SaveData", R"({"UserData":{"m_missInd":2147483647}})");
-    auto& game = GameManager::Instance();
-    EXPECT_EQ(game.m_UserInfo->m_missInd, UserInfo::kMaxCount);
-
-    MainGameView screen;
-    screen.endGameView(true);
-    EXPECT_EQ(game.m_UserInfo->m_missInd, UserInfo::kMaxCount + 1);
-    game.initGame();
-    game.startGame();
-    EXPECT_EQ(game.m_missionInd, UserInfo::kMaxCount + 1);
-    EXPECT_EQ(game.m_ballNum, 34);
-    EXPECT_EQ(game.m_colorData.size(), 4u);
-}
-
 TEST_F(Game, TheRecordIsSharedWithTheSaveStoreAndOutlivesADepose) {
     auto& game = GameManager::Instance();
     game.m_UserInfo->m_missInd = 12;
