@@ -16,7 +16,14 @@ public:
     // The game-server host, a configuration value (setting "socket_address"); empty if unset.
     static std::string SocketAddress();
 
-    static constexpr bool m_isTest = false;
+    // The test layout of the tower, the camera and the shot (setting "test_layout"); off in play.
+    static inline bool m_isTest = false;
+    // Reads the settings above from the running program's settings.
+    static void ReadSettings();
+
+    static constexpr int kColourCount = 6;
+    // The last row of the level table; later levels play with fixed values.
+    static constexpr int kLastLevelRow = 50;
 
     static constexpr std::array<TrapInfo, 13> m_TrapInfo = {{
         {"trapGroupB", "TrapGroup_a1", 12, 2},

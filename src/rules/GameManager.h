@@ -28,6 +28,8 @@ public:
     // would become negative (or overflow). Any other tp is accepted and changes nothing. Not saved
     // here.
     bool AddTools(int tp, int num);
+    static constexpr int kBombBooster = 0;
+    static constexpr int kColourBooster = 1;
 
     int getBallNums(int lv) const;
     int getColorNums(int lv) const;
