@@ -151,6 +151,14 @@ void MainGameView::Update() {
         clickBack();
 }
 
+platform::Transform* MainGameView::effectHolder() const {
+    return m_effBg.Get();
+}
+
+float MainGameView::cameraHeading() const {
+    return m_cameraBg ? m_cameraBg->EulerAngles().y : 0.0f;
+}
+
 platform::GameObject* MainGameView::getBallObj() const {
     return m_ballNow.Get();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/Component.h"
 #include "platform/tween/Sequence.h"
+#include "playfield/PlayfieldScreen.h"
 #include "rules/AppConst.h"
 
 #include <glm/vec3.hpp>
@@ -32,7 +33,7 @@ class MenuScreen;
 class TrapGroupView;
 class WinScreen;
 
-class MainGameView : public platform::Component {
+class MainGameView : public platform::Component, public PlayfieldScreen {
 public:
     static void Register(platform::ComponentRegistry& registry);
 
@@ -70,7 +71,7 @@ public:
     void removeAllChild(platform::Transform* tran);
     // After a cleared floor: the camera goes one floor lower, and the loaded colour's animals on
     // the newly started floor move.
-    void downCamera();
+    void downCamera() override;
     // Ends the level once; a win raises and saves the level reached before anything shows.
     void endGameView(bool isWin);
     // 3 s after the balls ran out: fails the level unless a revive or a win came first.
@@ -91,7 +92,7 @@ public:
     void onTouchClick();
     void onTouchExit();
     // Fires the loaded ball towards the pointer and loads the next one.
-    void clickShot();
+    void clickShot() override;
     // Loads the next ball and prepares a new next ball; out of balls, starts the countdown.
     void addBall();
     // Swaps the loaded and the next ball; costs nothing.
@@ -110,24 +111,30 @@ public:
     void clickColorTool();
     void ReEndStop();
     // A bomb ball's contact in the test layout releases the whole tower.
-    void setTest();
+    void setTest() override;
 
     // Counters and score.
     // The tower reports the cells per colour index it was built with; every present colour gets
     // the level's target. num and trapNum are not used.
-    void setFloors(int num, int trapNum, const std::array<int, kColours>& anims);
+    void setFloors(int num, int trapNum, const std::array<int, kColours>& anims) override;
     // Lays out the panels of the num present colours.
     void initAni(int num);
     // One freed animal of colour ind; the colour leaves the pool when its target is reached, and
     // the level is won when every colour has reached its target.
-    void breakTrap(int ind);
+    void breakTrap(int ind) override;
     // One point. The points of a burst (many in one frame) come one after another, 0.05 s apart;
     // tp is not used.
-    void addScore(int tp);
+    void addScore(int tp) override;
     // Shows one point with its "+1" pop-up.
     void addTxtS();
     // Ends a score burst.
     void addEnd();
+
+    // What the play field reads.
+    platform::Transform* effectHolder() const override;
+    float cameraHeading() const override;
+    bool isEnd() const override { return m_isEnd; }
+    int ballInd() const override { return m_ballInd; }
 
     void VisitRefs(platform::RefVisitor& visit) override;
 

@@ -1,20 +1,29 @@
 #include "rules/GameManager.h"
 
-#include "gamescreen/MainGameView.h"
 #include "platform/Random.h"
 #include "rules/AppConst.h"
 #include "rules/SaveDataManager.h"
-#include "screens/MainMenuView.h"
 
 #include <algorithm>
 #include <climits>
 #include <numeric>
+#include <utility>
 
 namespace {
 
 // int of (r * count), r uniform in [0, 1).
 int RandomIndex(std::size_t count) {
     return static_cast<int>(platform::Random::value() * static_cast<float>(count));
+}
+
+std::function<void()>& GameScreenHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<void()>& ReviveHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 }  // namespace
@@ -54,16 +63,24 @@ void GameManager::initGame() {
         candidates.erase(candidates.begin() + k);
     }
 
-    MainMenuView* menu = MainMenuView::m_this;
-    if (menu && menu->m_MainGameView) menu->m_MainGameView->initGameView();
+    if (GameScreenHook()) GameScreenHook()();
+}
+
+void GameManager::SetGameScreenHook(std::function<void()> initGameView) {
+    GameScreenHook() = std::move(initGameView);
 }
 
 void GameManager::startGame() {
     m_ballNum = getBallNums(m_missionInd);
 }
 
+void GameManager::SetReviveHook(std::function<void()> saveGame) {
+    ReviveHook() = std::move(saveGame);
+}
+
 void GameManager::reStartGame() {
     m_isSave = true;
+    if (ReviveHook()) ReviveHook()();
 }
 
 void GameManager::OnPause() {
