@@ -17,6 +17,7 @@
 #include "rules/LoadView.h"
 #include "rules/LoadingView.h"
 #include "screens/FailView.h"
+#include "screens/MainMenuView.h"
 #include "screens/WinView.h"
 #include "services/AndroidHelper.h"
 #include "services/SceneInstance.h"
@@ -32,6 +33,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     RegisterEffectsComponents(registry);
     MainGameView::Register(registry);
     FailView::Register(registry);
+    MainMenuView::Register(registry);
     WinView::Register(registry);
     AppInit::Register(registry);
     LoadView::Register(registry);
