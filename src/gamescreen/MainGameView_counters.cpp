@@ -53,8 +53,7 @@ void Pulse(platform::Sequence& last, platform::Text* text) {
 void MainGameView::setFloors(int, int, const std::array<int, kColours>& anims) {
     int level = GameManager::Instance().m_UserInfo->m_missInd;
     bool late = level > AppConst::kLastLevelRow;
-    const MissData& row = AppConst::m_MissData[static_cast<std::size_t>(
-        std::clamp(level, 0, AppConst::kLastLevelRow))];
+    const MissData& row = AppConst::MissRow(level);
     int k = 0;
     for (std::size_t i = 0; i < anims.size(); ++i) {
         if (anims[i] < 1) continue;

@@ -37,8 +37,9 @@ public:
     static constexpr int kBombBooster = 0;
     static constexpr int kColourBooster = 1;
 
-    int getBallNums(int lv) const;
-    int getColorNums(int lv) const;
+    // Level table lookups: row lv below 50 (see AppConst::MissRow), fixed values from 50 on.
+    static int getBallNums(int lv);
+    static int getColorNums(int lv);
     // A colour for a new trap cell, drawn from the pool; 0 when the pool is empty.
     int getColorInd();
     // Removes the first pool entry equal to ind, if any.
