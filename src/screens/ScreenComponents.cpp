@@ -1,6 +1,8 @@
 #include "screens/ScreenComponents.h"
 
+#include "screens/FailView.h"
 #include "screens/HelpView.h"
+#include "screens/MainMenuView.h"
 #include "screens/PublicView.h"
 #include "screens/RewardDialogView.h"
 #include "screens/ScrollViewListener.h"
@@ -13,8 +15,12 @@
 #include "screens/SysView.h"
 #include "screens/TipsDialogView.h"
 #include "screens/TrdPageClose.h"
+#include "screens/WinView.h"
 
 void RegisterScreenComponents(platform::ComponentRegistry& registry) {
+    MainMenuView::Register(registry);
+    WinView::Register(registry);
+    FailView::Register(registry);
     SecPagePop::Register(registry);
     SecPageMaskPop::Register(registry);
     SecPageClose::Register(registry);
