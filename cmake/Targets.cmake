@@ -47,7 +47,8 @@ function(ct_tests folder)
     target_link_libraries(${helper_name} PRIVATE ${CT_ALL_LIBRARIES})
     add_dependencies(${target} ${helper_name})
   endforeach()
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+  # Case values stay out of the names: pointers in a case struct would change them every run.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     PROPERTIES LABELS ${folder})
 endfunction()
