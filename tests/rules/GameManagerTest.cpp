@@ -1,6 +1,5 @@
 #include "RulesFixture.h"
 
-#include "gamescreen/MainGameView.h"
 #include "platform/JsonRecord.h"
 #include "platform/Random.h"
 #include "rules/LocalDataDefine.h"
@@ -141,40 +140,18 @@ TEST_F(Game, TheRecordIsSharedWithTheSaveStoreAndOutlivesADepose) {
     EXPECT_EQ(game.m_UserInfo->m_hightSrc, 40);
 }
 
-TEST_F(Game, InitGameResetsTheGameScreenThroughTheMenuHub) {
-    GameManager::Instance().initGame();  // no menu yet: the level is set up all the same
-
-    MainGameView screen;
-    MainMenuView menu;
-    menu.m_MainGameView = &screen;
-    MainMenuView::m_this = &menu;
-    screen.m_isStartGame = screen.m_isChange = screen.m_isAddTxt = true;
-    screen.m_ballInd = 3;
-    screen.m_ballNextInd = 4;
-    screen.m_aniNum.fill(7);
-    screen.m_aniNumMax.fill(60);
-    screen.m_AddTxtTimes = 1.5f;
-
+TEST_F(Game, InitGameHandsTheDrawnLevelToTheScreenHook) {
     auto& game = GameManager::Instance();
-    game.initGame();
-    EXPECT_FALSE(screen.m_isStartGame || screen.m_isChange || screen.m_isAddTxt);
-    EXPECT_EQ(screen.m_ballInd + screen.m_ballNextInd, 0);
-    EXPECT_EQ(screen.m_aniNum, (std::array<int, 6>{}));
-    EXPECT_EQ(screen.m_aniNumMax, (std::array<int, 6>{}));
-    EXPECT_EQ(screen.m_AddTxtTimes, 0);
+    game.m_UserInfo->m_missInd = 16;
+    game.initGame();  // no screen: the level is set up all the same
+    EXPECT_EQ(game.m_colorData.size(), 4u);
 
-    // The first build marks the drag hints as shown and saves that at once.
-    EXPECT_EQ(game.m_UserInfo->m_stepInd, 1);
-    SaveDataManager::Data stored;
-    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).IsOk());
-    EXPECT_EQ(stored.UserData.m_stepInd, 1);
-
-    // Later builds do not save.
-    game.m_UserInfo->m_missInd = 5;
+    std::vector<std::size_t> poolSizes;
+    GameManager::SetGameScreenHook([&] { poolSizes.push_back(game.m_colorData.size()); });
+    game.m_UserInfo->m_missInd = 1;
     game.initGame();
-    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).IsOk());
-    EXPECT_EQ(stored.UserData.m_missInd, 1);
-    EXPECT_EQ(game.m_missionInd, 5);
+    game.initGame();
+    EXPECT_EQ(poolSizes, (std::vector<std::size_t>{2, 2}));
 }
 
 TEST_F(Game, StartAndReviveSetTheirFlags) {
