@@ -14,7 +14,7 @@
 #include "rules/LoadView.h"
 #include "rules/LoadingView.h"
 #include "services/AndroidHelper.h"
-#include "services/SceneInstance.h"
+#include "util/SceneInstance.h"
 #include "services/StatisticModels.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {

@@ -3,6 +3,7 @@
 #include "platform/Random.h"
 #include "rules/AppConst.h"
 #include "rules/SaveDataManager.h"
+#include "services/AndroidControl.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,6 +24,9 @@ std::function<void()>& GameScreenHook() {
 }  // namespace
 
 void GameManager::Init() {
+    // The ad bridge vibrates by the record this manager holds.
+    AndroidControl::SetVibrationSetting(
+        [] { return GameManager::Instance().m_UserInfo->YaoState; });
     m_UserInfo = std::make_shared<UserInfo>();
     LoadData();
     m_colorData.clear();
