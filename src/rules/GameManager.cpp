@@ -92,12 +92,12 @@ bool GameManager::AddTools(int tp, int num) {
     return true;
 }
 
-int GameManager::getBallNums(int lv) const {
-    return lv < 50 ? AppConst::m_MissData[lv].m_balls : 34;
+int GameManager::getBallNums(int lv) {
+    return lv < 50 ? AppConst::MissRow(lv).m_balls : 34;
 }
 
-int GameManager::getColorNums(int lv) const {
-    return lv < 50 ? AppConst::m_MissData[lv].m_colors : 4;
+int GameManager::getColorNums(int lv) {
+    return lv < 50 ? AppConst::MissRow(lv).m_colors : 4;
 }
 
 int GameManager::getColorInd() {

@@ -33,8 +33,9 @@ public:
     // here.
     bool AddTools(int tp, int num);
 
-    int getBallNums(int lv) const;
-    int getColorNums(int lv) const;
+    // Level table lookups: row lv below 50 (see AppConst::MissRow), fixed values from 50 on.
+    static int getBallNums(int lv);
+    static int getColorNums(int lv);
     // A colour for a new trap cell, drawn from the pool; 0 when the pool is empty.
     int getColorInd();
     // Removes the first pool entry equal to ind, if any.
