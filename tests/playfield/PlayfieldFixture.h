@@ -13,10 +13,9 @@
 #include "platform/SceneLoading.h"
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
-#include "platform/audio/AudioListener.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/resources/BuiltInComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
@@ -49,6 +48,7 @@ struct RecordingScreen : PlayfieldScreen {
     void addScore(int) override { ++m_scoreVal; }
     void downCamera() override { ++m_downs; }
     void setTest() override { ++m_tests; }
+    void clickShot() override {}  // these tests fire their balls themselves
 
     platform::Transform* m_effBg = nullptr;
     platform::Transform* m_cameraBg = nullptr;
@@ -80,8 +80,7 @@ struct PlayfieldTest : RulesFixture {
         platform::Resources::Clear();
         // The play field's templates, and the sound objects its cells and balls play through.
         auto& registry = platform::ComponentRegistry::Global();
-        platform::RegisterPhysicsComponents(registry);
-        platform::RegisterAudioComponents(registry);
+        platform::RegisterBuiltInComponents(registry);
         Engine::AudioObject::Register(registry);
         RegisterPlayfieldComponents(registry);
         platform::Random::Seed(20261223);
