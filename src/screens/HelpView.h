@@ -1,7 +1,7 @@
 // The one paged help popup: dots mark the page shown; back removes the whole popup.
 #pragma once
 
-#include "services/ViewBase.h"
+#include "util/ViewBase.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // loading indicator lives under "SecPageCanvas". Any number may be open; each closes on its own.
 #pragma once
 
-#include "services/ControlsBase.h"
+#include "util/ControlsBase.h"
 
 #include <functional>
 #include <string>

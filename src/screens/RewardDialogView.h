@@ -1,7 +1,7 @@
 // The one reward dialog of a scene: a text that the opener fills.
 #pragma once
 
-#include "services/ViewBase.h"
+#include "util/ViewBase.h"
 
 namespace platform {
 class ComponentRegistry;

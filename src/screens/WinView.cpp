@@ -67,7 +67,12 @@ void WinView::unlockSkins(int level) {
         game.unlockSkin(2);
     } else if (level == 40) {
         game.unlockSkin(3);
+    } else {
+        return;
     }
+    // The level reached is saved already; a skin left for a later save would be lost for good
+    // if the game ended before it, since the level that grants it has passed.
+    game.OnPause();
 }
 
 void WinView::showBtn() {

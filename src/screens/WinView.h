@@ -43,6 +43,6 @@ public:
 
 private:
     void setButtons(bool interactable);
-    // The skins the level just reached grants.
+    // The skins the level just reached grants, saved at once.
     static void unlockSkins(int level);
 };
