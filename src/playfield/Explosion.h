@@ -1,11 +1,9 @@
-// The push of a bomb: every body with a collider within the radius is released from the upright
-// lock of resting cells and thrown away from the centre.
+// A bomb going off, for the bomb ball and the bomb cell alike.
 #pragma once
 
 #include <glm/vec3.hpp>
 
-// Every bomb (cell or ball) shakes the phone this long, in milliseconds.
-constexpr int kBombShockMs = 100;
-
-// One explosion force of the given strength per collider whose object carries a body.
-void PushAway(const glm::vec3& centre, float radius, float force);
+// The "tnt" sound, the bomb effect under the game screen's effect holder facing the camera
+// rig's heading, a 100 ms shake of the phone, and an explosion force of the given strength and
+// radius on every collider within the radius whose object carries a body.
+void Blast(const glm::vec3& centre, float radius, float force);

@@ -1,6 +1,5 @@
 #include "playfield/TrapView.h"
 
-#include "engine/AudioManager.h"
 #include "gamescreen/MainGameView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -174,7 +173,7 @@ void TrapView::breakCell(int num) {
     if (m_toolInd == kLightningTool) {
         if (m_TrapGroupView) m_TrapGroupView->setLightClear(m_colorInd);
     } else if (m_toolInd == kBombTool) {
-        explode();
+        Blast(GetTransform().Position(), kBombRadius, kBombForce);
     }
     glm::vec3 localPosition = GetTransform().LocalPosition();
     m_isDel = true;
@@ -195,18 +194,6 @@ void TrapView::breakCell(int num) {
         at.SetLocalEulerAngles({x, y, z});
         RemoveAfter(*effect, 3.0f);
     }
-}
-
-void TrapView::explode() {
-    Engine::AudioManager::PlayEffectAudio("tnt", false, false);
-    glm::vec3 centre = GetTransform().Position();
-    if (platform::GameObject* effect = SpawnEffect("Effect_Prefab/Prefab/BombEff", centre)) {
-        MainGameView* screen = GameScreen();
-        float heading = screen && screen->m_cameraBg ? screen->m_cameraBg->EulerAngles().y : 0.0f;
-        effect->GetTransform().SetEulerAngles({0.0f, heading, 0.0f});
-    }
-    AndroidControl::Instance().PlayShock(kBombShockMs);
-    PushAway(centre, kBombRadius, kBombForce);
 }
 
 void TrapView::setTest(bool isStart) {
