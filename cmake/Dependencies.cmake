@@ -5,6 +5,7 @@ find_package(nlohmann_json 3.10 REQUIRED)
 find_package(glm REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(CURL REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
@@ -15,3 +16,5 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 # Debian's Bullet CONFIG package is broken; its pkg-config file works.
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+# The tests' loopback HTTP server; its pkg-config file names the compiled library.
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

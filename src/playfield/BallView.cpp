@@ -1,19 +1,25 @@
 #include "playfield/BallView.h"
 
 #include "engine/AudioManager.h"
-#include "gamescreen/MainGameView.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "playfield/Explosion.h"
+#include "playfield/PlayfieldScreen.h"
 #include "playfield/Removal.h"
 #include "playfield/TowerLayout.h"
 #include "playfield/TrapView.h"
 #include "rules/AppConst.h"
 
 void BallView::Register(platform::ComponentRegistry& registry) {
-    registry.Add<BallView>("BallView");
+    registry.Add<BallView>("BallView",
+                           {platform::Field("m_MeshRenderer", &BallView::m_MeshRenderer)});
+}
+
+void BallView::VisitRefs(platform::RefVisitor& visit) {
+    visit(m_MeshRenderer);
 }
 
 platform::GameObject& BallView::ballObject() const {
@@ -26,9 +32,27 @@ void BallView::Start() {
 }
 
 void BallView::setColor(int ind) {
+    if (ind >= 0 && ind < AppConst::kColourCount && m_MeshRenderer)
+        m_MeshRenderer->m_texture = "Texture/Ui/Game/ball" + std::to_string(ind + 1);
     ballObject().SetLayer(TowerLayout::kBallLayer);
     GetGameObject().SetLayer(TowerLayout::kBallLayer);
     m_colorInd = ind;
+}
+
+void BallView::changeSkin(int tp) {
+    platform::MeshRenderer* mesh = m_MeshRenderer.Get();
+    if (!mesh || (tp != kBombSkin && tp != kColourSkin)) return;
+    mesh->m_color = {1, 1, 1, 1};
+    if (tp == kColourSkin) {
+        mesh->m_texture = "Texture/Ui/Game/color";
+    } else {
+        mesh->m_texture = "Texture/Ui/Game/bump";
+        mesh->m_textureOffset = {0.16f, -0.13f};
+    }
+}
+
+void BallView::clickshoot() {
+    if (PlayfieldScreen* screen = CurrentScreen()) screen->clickShot();
 }
 
 void BallView::startMove() {
@@ -50,7 +74,7 @@ void BallView::OnTriggerEnter(platform::Collider& other) {
 void BallView::onColl(platform::Collider& other) {
     platform::GameObject& part = other.GetGameObject();
     if (!part.CompareTag("wall")) return;
-    MainGameView* screen = GameScreen();
+    PlayfieldScreen* screen = CurrentScreen();
     TrapView* cell = part.GetComponentInParent<TrapView>(true);
     if (m_isBump) {
         if (AppConst::m_isTest && screen) screen->setTest();

@@ -1,6 +1,5 @@
 #include "playfield/TrapView.h"
 
-#include "gamescreen/MainGameView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -9,6 +8,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "playfield/Effects.h"
 #include "playfield/Explosion.h"
+#include "playfield/PlayfieldScreen.h"
 #include "playfield/Removal.h"
 #include "playfield/SameColourSearch.h"
 #include "playfield/TowerLayout.h"
@@ -29,8 +29,8 @@ constexpr float kRecolourEffectTime = 2.0f;
 constexpr int kBreakShockMs = 50;
 
 platform::Transform* EffectHolder() {
-    MainGameView* screen = GameScreen();
-    return screen && screen->m_effBg ? screen->m_effBg.Get() : nullptr;
+    PlayfieldScreen* screen = CurrentScreen();
+    return screen ? screen->effectHolder() : nullptr;
 }
 
 // An effect under the game screen's effect holder at a world position.
@@ -108,8 +108,8 @@ void TrapView::setTp(bool isBt) {
     } else {
         freeUnderGravity();
     }
-    MainGameView* screen = GameScreen();
-    if (screen && screen->m_ballInd == m_colorInd && m_TrapAnimalView) m_TrapAnimalView->doWait();
+    PlayfieldScreen* screen = CurrentScreen();
+    if (screen && screen->ballInd() == m_colorInd && m_TrapAnimalView) m_TrapAnimalView->doWait();
 }
 
 void TrapView::setToolTp(int ind) {
@@ -178,7 +178,7 @@ void TrapView::breakCell(int num) {
     glm::vec3 localPosition = GetTransform().LocalPosition();
     m_isDel = true;
     RemoveObject(GetGameObject());
-    if (MainGameView* screen = GameScreen()) {
+    if (PlayfieldScreen* screen = CurrentScreen()) {
         screen->breakTrap(m_colorInd);
         AndroidControl::Instance().PlayShock(kBreakShockMs);
         screen->addScore(1);
@@ -216,14 +216,19 @@ void TrapView::holdStill() {
 
 void TrapView::freeUnderGravity() {
     if (platform::Rigidbody* rb = body()) {
+        const bool wasHeld = rb->IsKinematic();
         rb->SetIsKinematic(false);
         rb->SetUseGravity(true);
         rb->SetConstraints(platform::RigidbodyConstraints::None);
+        // Already free, it keeps its lock as it is: a struck cell being recoloured stays let go
+        // and keeps its motion until it rests.
         rb->SetVerticalLock(true);
-        // A body held still keeps the speed of its last move (the tower's placement), which
-        // must not carry over into the fall.
-        rb->SetVelocity(glm::vec3(0.0f));
-        rb->SetAngularVelocity(glm::vec3(0.0f));
+        if (wasHeld) {
+            // A body held still keeps the speed of its last move (the tower's placement), which
+            // must not carry over into the fall.
+            rb->SetVelocity(glm::vec3(0.0f));
+            rb->SetAngularVelocity(glm::vec3(0.0f));
+        }
         rb->WakeUp();
     }
 }

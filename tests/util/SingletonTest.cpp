@@ -1,6 +1,5 @@
-#include "services/ControlManager.h"
-#include "services/ControlsBase.h"
-#include "services/Singleton.h"
+#include "util/ControlsBase.h"
+#include "util/Singleton.h"
 
 #include <gtest/gtest.h>
 
@@ -71,10 +70,13 @@ TEST(Singleton, ThreadsAskingAtOnceGetOneInstance) {
 }
 
 TEST(Singleton, AFailedCreationPropagatesAndLeavesNoInstance) {
+    Failing::Depose();
+    Failing::attempts = 0;
     EXPECT_THROW(Failing::Instance(), std::runtime_error);
     Failing& made = Failing::Instance();
     EXPECT_EQ(Failing::attempts, 2);
     EXPECT_EQ(&Failing::Instance(), &made);
+    Failing::Depose();
 }
 
 TEST(SingletonDeathTest, InitReachingItsOwnInstanceIsRefused) {
@@ -89,8 +91,4 @@ TEST(ControlsBase, LazyOneInstanceAndDepose) {
     Controller::Depose();
     Controller::Instance();
     EXPECT_EQ(Controller::constructed, before + 1);
-}
-
-TEST(ControlManager, IsASingleton) {
-    EXPECT_EQ(&ControlManager::Instance(), &ControlManager::Instance());
 }

@@ -1,28 +1,34 @@
-#include "rules/GameComponents.h"
+#include "critter-tower/GameComponents.h"
 
+#include "effects/EffectsSetup.h"
 #include "engine/AudioObject.h"
 #include "engine/testdd.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/physics/PhysicsComponents.h"
+#include "gamescreen/MainGameView.h"
+#include "platform/resources/BuiltInComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"
-#include "platform/ui/UiComponents.h"
 #include "playfield/PlayfieldSetup.h"
 #include "rules/AppInit.h"
 #include "rules/DontDestroyOnSwitch.h"
 #include "rules/LoadView.h"
 #include "rules/LoadingView.h"
+#include "screens/FailView.h"
+#include "screens/MainMenuView.h"
+#include "screens/WinView.h"
 #include "services/AndroidHelper.h"
-#include "services/SceneInstance.h"
 #include "services/StatisticModels.h"
+#include "util/SceneInstance.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
-    platform::RegisterUiComponents(registry);
-    platform::RegisterPhysicsComponents(registry);
-    platform::RegisterAudioComponents(registry);
+    platform::RegisterBuiltInComponents(registry);
     Engine::AudioObject::Register(registry);
     RegisterPlayfieldComponents(registry);
+    RegisterEffectsComponents(registry);
+    MainGameView::Register(registry);
+    FailView::Register(registry);
+    MainMenuView::Register(registry);
+    WinView::Register(registry);
     AppInit::Register(registry);
     LoadView::Register(registry);
     LoadingView::Register(registry);
