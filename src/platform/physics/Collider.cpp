@@ -76,7 +76,7 @@ ColliderDef Collider::Definition(const Rigidbody* owner) const {
     }
     def.body = owner->m_body;
     const Transform& bodyTransform = owner->GetTransform();
-    const ScaledPose body = PoseIn(bodyTransform);
+    const ScaledPose body = owner->m_stepPose ? *owner->m_stepPose : PoseIn(bodyTransform);
     if (&bodyTransform == &t) {
         def.scale = body.scale;
         return def;

@@ -69,7 +69,9 @@ void PhysicsWorld::Impl::RefilterPairs() {
 
 const std::vector<TriggerEvent>& PhysicsWorld::Step() {
     Impl& w = *m_impl;
+    w.MarkMovedObjects();
     w.world.stepSimulation(kStep, 0, kStep);
+    w.RelockResting();
     w.moved.clear();
     w.bodies.ForEach([&](uint32_t index, BodyRecord& body) {
         if (body.def.isKinematic || !body.rigid->isActive()) return;
