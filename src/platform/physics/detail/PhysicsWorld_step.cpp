@@ -1,6 +1,6 @@
 // The fixed step, trigger pairs read from the contact manifolds after it, and sphere queries.
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/detail/PhysicsWorld.h"
+#include "platform/physics/detail/PhysicsWorldImpl.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/PhysicsWorld.h"
 
 #include "platform/Log.h"
-#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/detail/PhysicsWorldImpl.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,7 +1,7 @@
 // The vertical lock around the step: pairs the lock makes useless, trigger pairs that cannot have
 // changed, strikes that let a lock go, and locks held again once their bodies rest.
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/detail/PhysicsWorld.h"
+#include "platform/physics/detail/PhysicsWorldImpl.h"
 
 #include <cmath>
 

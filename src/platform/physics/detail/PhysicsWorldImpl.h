@@ -1,10 +1,10 @@
 // Inside of PhysicsWorld, shared by its sources; nothing outside this folder includes it.
 #pragma once
 
-#include "platform/physics/LayerMatrix.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/ShapeGeometry.h"
-#include "platform/physics/SlotMap.h"
+#include "platform/physics/detail/LayerMatrix.h"
+#include "platform/physics/detail/PhysicsWorld.h"
+#include "platform/physics/detail/ShapeGeometry.h"
+#include "platform/physics/detail/SlotMap.h"
 
 #include <btBulletDynamicsCommon.h>
 

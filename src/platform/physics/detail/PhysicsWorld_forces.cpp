@@ -1,7 +1,7 @@
 // Forces: the three force modes and the explosion push.
 #include "platform/Log.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/detail/PhysicsWorld.h"
+#include "platform/physics/detail/PhysicsWorldImpl.h"
 
 #include <glm/geometric.hpp>
 
