@@ -10,7 +10,7 @@
 #include "platform/ReplaceFile.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/BundlePacker.h"
-#include "platform/resources/ResourceKind.h"
+#include "platform/resources/Resources.h"
 
 #include <cstdio>
 #include <fstream>
