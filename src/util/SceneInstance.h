@@ -1,0 +1,68 @@
+// The shared part of ViewBase and SingletonComponent: a scene component of which one exists.
+#pragma once
+
+#include "platform/GameObject.h"
+#include "platform/Instantiate.h"
+#include "platform/Log.h"
+#include "platform/Ref.h"
+#include "util/InvalidOperation.h"
+
+#include <functional>
+#include <string_view>
+
+namespace Util {
+
+// Where OpenView finds templates: the resource layer registers it. The template returned is owned
+// by the source and must stay alive until the call returns; null means "no such template".
+using ViewTemplateSource = std::function<const platform::GameObject*(std::string_view path)>;
+void SetViewTemplateSource(ViewTemplateSource source);
+const platform::GameObject* FindViewTemplate(std::string_view path);
+
+namespace detail {
+
+// T derives from SceneInstance<T, ...> (through ViewBase or SingletonComponent). The record is a
+// weak handle, so a destroyed instance reads as gone even before its OnDestroy.
+template <class T, bool kLogExisting>
+class SceneInstance : public platform::Component {
+public:
+    // The recorded component, or null when there is none.
+    static T* Instance() { return _instance.Get(); }
+    static bool Exists() { return static_cast<bool>(_instance); }
+    // The object OpenView created, if it still exists.
+    static platform::GameObject* prefGo() { return _prefGo.Get(); }
+
+    // Creates T from the template at path when no instance exists yet; otherwise nothing changes.
+    static void OpenView(std::string_view path) {
+        if (Exists()) return;
+        const platform::GameObject* source = FindViewTemplate(path);
+        if (!source) {
+            platform::Log::Warning("view template \"{}\" not found", path);
+            return;
+        }
+        platform::GameObject& made = platform::Instantiate(*source);
+        _prefGo = made;
+        made.AddComponent<T>();
+    }
+
+protected:
+    // The creation hook. A subclass overriding it calls this first.
+    void Awake() override {
+        T* self = static_cast<T*>(this);
+        if (T* existing = _instance.Get(); existing && existing != self) {
+            if constexpr (kLogExisting) platform::Log::Info("{}", existing->GetGameObject().Name());
+            throw InvalidOperationException("Can't have two instances of a view");
+        }
+        _instance = self;
+    }
+    // A subclass overriding it calls this too.
+    void OnDestroy() override {
+        if (_instance.Get() == static_cast<T*>(this)) _instance = nullptr;
+    }
+
+private:
+    static inline platform::Ref<T> _instance;
+    static inline platform::Ref<platform::GameObject> _prefGo;
+};
+
+}  // namespace detail
+}  // namespace Util
