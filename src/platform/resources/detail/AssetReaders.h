@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/resources/Asset.h"
-#include "platform/resources/ResourceKind.h"
+#include "platform/resources/detail/ResourceKind.h"
 
 #include <filesystem>
 #include <memory>
