@@ -52,6 +52,7 @@ platform::Task AssetBundleManager::DownloadAssetBundle(std::string url, std::str
     std::optional<std::filesystem::path> savePath =
         AssetDownFileRecord::GetCacheDataSavePath(url, refused);
     if (!savePath) Log::Error("bundle not stored on the device: {}", refused);
+    std::optional<std::filesystem::path> storeAs;
 
     if (savePath && AssetDownFileRecord::Instance().HasCache(url, code)) {
         ref->www = WebRequest::Get("file://" + savePath->string());
@@ -66,12 +67,8 @@ platform::Task AssetBundleManager::DownloadAssetBundle(std::string url, std::str
             http ? url + "?random=" + fmt::format("{}", platform::Random::value()) : url);
         while (!ref->www->isDone())
             co_await NextFrame{};
-        if (ref->www->failed()) {
-            Log::Error("error: {}", ref->www->error());
-        } else if (http && savePath) {
-            Store(*savePath, ref->www->bytes());
-            AssetDownFileRecord::Instance().SaveCacheData(url, code);
-        }
+        if (ref->www->failed()) Log::Error("error: {}", ref->www->error());
+        storeAs = http ? savePath : std::nullopt;
     }
     if (ref->www->failed()) co_return;
     std::vector<std::uint8_t> bytes = ref->www->bytes();
@@ -79,6 +76,11 @@ platform::Task AssetBundleManager::DownloadAssetBundle(std::string url, std::str
     auto open = platform::AssetBundleCreateRequest::LoadFromMemoryAsync(std::move(bytes));
     co_await open;
     ref->assetBundle = open->assetBundle();
+    // Only a download that opens is kept: a broken one stored would be served again and again.
+    if (storeAs && ref->assetBundle) {
+        Store(*storeAs, ref->www->bytes());
+        AssetDownFileRecord::Instance().SaveCacheData(url, code);
+    }
 }
 
 // The version number would key the engine's download cache; this platform has none, so every

@@ -118,8 +118,9 @@ void AssetManager::GetAssetData(const std::string& key, AssetCompleteCallBack ca
 void AssetManager::Finish(AssetData& record, std::shared_ptr<platform::AssetBundle> bundle,
                           const AssetCompleteCallBack& callback) {
     record.m_assetBundleLoad = std::move(bundle);
-    if (record.m_assetBundleLoad && TakesMainAsset(record.m_assetType))
-        record.m_mainAsset = record.m_assetBundleLoad->LoadMainAsset();
+    record.m_mainAsset = record.m_assetBundleLoad && TakesMainAsset(record.m_assetType)
+                             ? record.m_assetBundleLoad->LoadMainAsset()
+                             : nullptr;
     record.m_loadedStatus = AssetStatus::CanUse;
     if (callback) callback(record);
 }
