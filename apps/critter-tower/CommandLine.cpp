@@ -2,12 +2,30 @@
 
 #include <charconv>
 
+const char* const kUsage =
+    "usage: critter-tower [--headless --frames N [--dt S]] [--screenshot FILE --frames N [--dt "
+    "S]]\n"
+    "                     [--no-vsync] [--window-size WxH] [--seed N] [--data-dir DIR]\n"
+    "                     [--resources DIR]\n";
+
 namespace {
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+// "WxH" with both sides positive.
+bool ParseSize(const std::string& text, glm::ivec2& out) {
+    std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    glm::ivec2 size;
+    if (!ParseNumber(text.substr(0, x), size.x) || !ParseNumber(text.substr(x + 1), size.y) ||
+        size.x <= 0 || size.y <= 0)
+        return false;
+    out = size;
+    return true;
 }
 
 }  // namespace
@@ -26,24 +44,38 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         };
         if (arg == "--headless") {
             line.headless = true;
-        } else if (arg == "--frames" || arg == "--dt" || arg == "--seed") {
+        } else if (arg == "--no-vsync") {
+            line.vsync = false;
+        } else if (arg == "--frames" || arg == "--dt" || arg == "--seed" ||
+                   arg == "--window-size") {
             const std::string* text = value();
             if (!text) return std::nullopt;
             bool ok = arg == "--frames" ? ParseNumber(*text, line.frames) && line.frames >= 0
                       : arg == "--dt"   ? ParseNumber(*text, line.dt) && line.dt > 0
-                                        : ParseNumber(*text, line.seed.emplace());
+                      : arg == "--seed" ? ParseNumber(*text, line.seed.emplace())
+                                        : ParseSize(*text, line.windowSize);
             if (!ok) {
                 error = "bad value for " + arg + ": " + *text;
                 return std::nullopt;
             }
-        } else if (arg == "--data-dir" || arg == "--resources") {
+        } else if (arg == "--data-dir" || arg == "--resources" || arg == "--screenshot") {
             const std::string* text = value();
             if (!text) return std::nullopt;
-            (arg == "--data-dir" ? line.dataDir : line.resources) = *text;
+            (arg == "--data-dir"    ? line.dataDir
+             : arg == "--resources" ? line.resources
+                                    : line.screenshot) = *text;
         } else {
             error = "unknown argument: " + arg;
             return std::nullopt;
         }
+    }
+    if (line.screenshot && line.headless) {
+        error = "--screenshot draws in the window; it does not go with --headless";
+        return std::nullopt;
+    }
+    if (line.screenshot && line.frames < 1) {
+        error = "--screenshot needs --frames N with N at least 1";
+        return std::nullopt;
     }
     return line;
 }

@@ -1,47 +1,44 @@
-// critter-tower: the game. Reads the command line, points the platform at its folders and runs.
+// critter-tower: the game. Reads the command line, points the platform at its folders and runs,
+// in a window or headless.
 #include "CommandLine.h"
+#include "GameRun.h"
 
-#include "platform/FrameLoop.h"
-#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/physics/Physics.h"
-#include "platform/tween/TweenPhase.h"
+#include "platform/text/Font.h"
+#include "platform/window/Window.h"
 #include "rules/GameComponents.h"
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 namespace {
-// Runs the requested number of frames with a fixed delta, starting from the "Start" scene (an
-// empty one while no scene loader is registered). Same seed, same run.
-int RunHeadless(const CommandLine& line) {
-    platform::ScriptedInput input;
-    platform::FrameLoop loop(&input);
-    platform::Physics::Install(loop);
-    loop.Hooks().tweens = platform::RunTweenPhase;
-    if (!platform::SceneLoading::Load("Start"))
-        platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Start"));
-    for (int frame = 0; frame < line.frames; ++frame)
-        loop.Tick(static_cast<float>(line.dt));
-    platform::SceneLoading::Reset();
-    return 0;
-}
+// As early as the program can take it: the start-up times in the log count from here.
+const auto kStarted = std::chrono::steady_clock::now();
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
     auto line = ParseCommandLine({argv + 1, argv + argc}, error);
     if (!line) {
-        std::fprintf(stderr, "critter-tower: %s\n", error.c_str());
-        std::fprintf(stderr,
-                     "usage: critter-tower [--headless --frames N [--dt S]] [--seed N] "
-                     "[--data-dir DIR] [--resources DIR]\n");
+        std::fprintf(stderr, "critter-tower: %s\n%s", error.c_str(), kUsage);
         return 2;
+    }
+    // The window comes first: without a display nothing else is done, and nothing written.
+    std::unique_ptr<platform::Window> window;
+    if (!line->headless) {
+        window = platform::Window::Open(
+            {.size = line->windowSize, .vsync = line->vsync && !line->screenshot}, error);
+        if (!window) {
+            std::fprintf(stderr,
+                         "critter-tower: no display available (%s).\n"
+                         "Use --headless to run the game without a window.\n",
+                         error.c_str());
+            return 2;
+        }
     }
     if (line->resources) platform::SetResourceRoot(*line->resources);
     if (line->dataDir) platform::SetDataFolder(*line->dataDir);
@@ -49,15 +46,20 @@ int main(int argc, char** argv) {
 
     platform::Log::Info("data folder: {}", platform::DataFolder().string());
     UseGameResources();
-    if (!line->headless) {
-        // Until the game has its window, a plain start plays the start-up flow headless.
-        platform::Log::Warning("no window in this build yet: running headless for 300 frames");
-        line->frames = 300;
-        // The game plays on the sound card; --headless keeps the null device, which only keeps
-        // time.
+    int status = 0;
+    if (window) {
+        // The game plays on the sound card; headless keeps the null device, which keeps time.
         platform::OpenAudioDevice();
+        try {
+            status = RunWindowed(*line, *window, kStarted);
+        } catch (const std::exception& failure) {
+            platform::Log::Error("the window cannot draw: {}", failure.what());
+            status = 1;
+        }
+        platform::CloseAudioDevice();
+    } else {
+        status = RunHeadless(*line);
     }
-    int status = RunHeadless(*line);
-    platform::CloseAudioDevice();
+    platform::Font::Close();
     return status;
 }

@@ -4,6 +4,7 @@
 #include "engine/testdd.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"
@@ -20,6 +21,7 @@
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
     platform::RegisterUiComponents(registry);
     platform::RegisterPhysicsComponents(registry);
+    platform::RegisterRenderComponents(registry);
     platform::RegisterAudioComponents(registry);
     Engine::AudioObject::Register(registry);
     RegisterPlayfieldComponents(registry);
