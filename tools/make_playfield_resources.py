@@ -10,6 +10,8 @@ import os
 import struct
 import zlib
 
+import playfield_looks as looks
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 
 # Physics layers (src/playfield/TowerLayout.h).
@@ -65,7 +67,7 @@ def box(size, trigger=False):
     return c
 
 
-def cell(floor, index, radius, angle):
+def cell(floor, index, count, radius, angle):
     name = "trap%d" % index
     a = math.radians(angle)
     return {
@@ -78,6 +80,7 @@ def cell(floor, index, radius, angle):
             {"type": "TrapView"},
             {"type": "Rigidbody", "mass": 1, "isKinematic": True, "useGravity": False},
             box(CELL_SIZE),
+            looks.cell_mesh(count, radius, CELL_SIZE[1]),
         ],
         "children": [
             {"name": "wallfw", "tag": "wallfw", "layer": PART_LAYER,
@@ -96,7 +99,8 @@ def floor(name, count, radius, first):
         "layer": FLOOR_LAYER,
         "components": [{"type": "TrapfloorView"},
                        box([r(span), FLOOR_VOLUME_HEIGHT, r(span)], True)],
-        "children": [cell(name, i, radius, first + 360.0 * i / count) for i in range(count)],
+        "children": [cell(name, i, count, radius, first + 360.0 * i / count)
+                     for i in range(count)],
     }
 
 
@@ -124,16 +128,6 @@ def tower():
     }
 
 
-def animal(kind):
-    name = "Trap" + "ABCDEF"[kind]
-    return {
-        "name": name,
-        "components": [{"type": "TrapAnimalView", "m_ind": kind,
-                        "m_Animator": {"ref": name + "/body", "component": "AnimalAnimator"}}],
-        "children": [{"name": "body", "components": [{"type": "AnimalAnimator", "speed": 0}]}],
-    }
-
-
 def ball():
     return {
         "name": "bullet_01",
@@ -146,7 +140,9 @@ def ball():
                 {"type": "SphereCollider", "radius": 0.4},
                 # Reaches the cells a little before the ball does, for the contact message.
                 {"type": "SphereCollider", "radius": 0.55, "isTrigger": True},
-                {"type": "BallView"},
+                {"type": "BallView",
+                 "m_MeshRenderer": {"ref": "bullet_01/ball", "component": "MeshRenderer"}},
+                looks.ball_mesh(0.4),
             ],
         }],
     }
@@ -174,12 +170,11 @@ def main():
         write("Prefab/MainGame/%s.prefab" % name, floor(name, count, radius, first))
     write("Prefab/MainGame/TrapGroup_a1.prefab", tower())
     for kind in range(6):
-        write("Prefab/MainGame/Trap%s.prefab" % "ABCDEF"[kind], animal(kind))
+        name = "Trap" + "ABCDEF"[kind]
+        write("Prefab/MainGame/%s.prefab" % name, looks.critter(name, kind))
     write("Prefab/Ball/bullet_01.prefab", ball())
-    for path in ["Prefab/fx/fire", "Prefab/fx/lighting", "Prefab/fx/changecolor",
-                 "Prefab/fx/LightningStrike", "Prefab/fx/featherblast", "Prefab/fx/presentblast",
-                 "Effect_Prefab/Prefab/BombEff"]:
-        write(path + ".prefab", {"name": path.rsplit("/", 1)[1]})
+    for path, node in looks.effects().items():
+        write(path + ".prefab", node)
 
     def shaded(colour):
         # A lit ball: brighter towards the upper left.

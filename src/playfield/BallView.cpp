@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "playfield/Effects.h"
 #include "playfield/Explosion.h"
@@ -15,7 +16,12 @@
 #include "services/AndroidControl.h"
 
 void BallView::Register(platform::ComponentRegistry& registry) {
-    registry.Add<BallView>("BallView");
+    registry.Add<BallView>("BallView",
+                           {platform::Field("m_MeshRenderer", &BallView::m_MeshRenderer)});
+}
+
+void BallView::VisitRefs(platform::RefVisitor& visit) {
+    visit(m_MeshRenderer);
 }
 
 platform::GameObject& BallView::ballObject() const {
@@ -30,6 +36,8 @@ void BallView::Start() {
 void BallView::setColor(int ind) {
     ballObject().SetLayer(TowerLayout::kBallLayer);
     GetGameObject().SetLayer(TowerLayout::kBallLayer);
+    if (ind >= 0 && ind < int(kTextures.size()) && m_MeshRenderer)
+        m_MeshRenderer->m_texture = kTextures[std::size_t(ind)];
     m_colorInd = ind;
 }
 

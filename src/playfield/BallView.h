@@ -3,10 +3,15 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Ref.h"
+
+#include <array>
+#include <string_view>
 
 namespace platform {
 class ComponentRegistry;
-}
+class MeshRenderer;
+}  // namespace platform
 
 class BallView : public platform::Component {
 public:
@@ -16,7 +21,13 @@ public:
     static constexpr float kBlastRadius = 350.0f;
     static constexpr float kBlastForce = 2500.0f;
 
-    // ind 0..5 is the ball's colour; the ball goes on the ball physics layer whatever ind is.
+    // The skins of the colour indices.
+    static constexpr std::array<std::string_view, 6> kTextures = {
+        "Texture/Ui/Game/ball1", "Texture/Ui/Game/ball2", "Texture/Ui/Game/ball3",
+        "Texture/Ui/Game/ball4", "Texture/Ui/Game/ball5", "Texture/Ui/Game/ball6"};
+
+    // ind 0..5 is the ball's colour and skin (another ind keeps the skin); the ball goes on the
+    // ball physics layer whatever ind is.
     void setColor(int ind);
     // The ball is removed 3 s from now unless it hits a cell first.
     void startMove();
@@ -29,6 +40,9 @@ public:
     // removed.
     void onColl(platform::Collider& other);
 
+    void VisitRefs(platform::RefVisitor& visit) override;
+
+    platform::Ref<platform::MeshRenderer> m_MeshRenderer;  // the ball's visible mesh
     int m_colorInd = 0;
     bool m_isBump = false;
     bool m_isColor = false;

@@ -12,18 +12,24 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr int kSphereRings = 12;
-constexpr int kSphereSegments = 18;
-constexpr int kRoundSegments = 18;
+constexpr int kSphereSegments = 20;
+constexpr int kRoundSegments = 20;  // a multiple of 4 reaches the full width
 constexpr float kWedgeFacetDegrees = 6.0f;
+
+// A quad whose first and last two corners have their own normals (a curved face).
+void AddQuad(MeshData& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normalAD,
+             glm::vec3 normalBC, glm::vec2 uvA, glm::vec2 uvC) {
+    auto base = std::uint32_t(mesh.vertices.size());
+    mesh.vertices.push_back({a, normalAD, uvA});
+    mesh.vertices.push_back({b, normalBC, {uvC.x, uvA.y}});
+    mesh.vertices.push_back({c, normalBC, uvC});
+    mesh.vertices.push_back({d, normalAD, {uvA.x, uvC.y}});
+    mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
 
 void AddQuad(MeshData& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal,
              glm::vec2 uvA = {0, 0}, glm::vec2 uvC = {1, 1}) {
-    auto base = std::uint32_t(mesh.vertices.size());
-    mesh.vertices.push_back({a, normal, uvA});
-    mesh.vertices.push_back({b, normal, {uvC.x, uvA.y}});
-    mesh.vertices.push_back({c, normal, uvC});
-    mesh.vertices.push_back({d, normal, {uvA.x, uvC.y}});
-    mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    AddQuad(mesh, a, b, c, d, normal, normal, uvA, uvC);
 }
 
 MeshData Box(glm::vec3 size) {
@@ -128,13 +134,14 @@ MeshData Wedge(const MeshShape& wedge) {
     };
     float start = -glm::radians(wedge.angle) * 0.5f, step = glm::radians(wedge.angle) / facets;
     for (int f = 0; f < facets; ++f) {
-        float a0 = start + step * f, a1 = a0 + step, mid = (a0 + a1) * 0.5f;
-        glm::vec3 out{std::sin(mid), 0, std::cos(mid)};
+        float a0 = start + step * f, a1 = a0 + step;
+        // The ring faces are shaded round, though they are flat between facet corners.
+        glm::vec3 out0{std::sin(a0), 0, std::cos(a0)}, out1{std::sin(a1), 0, std::cos(a1)};
         glm::vec2 u{float(f) / facets, float(f + 1) / facets};
         AddQuad(mesh, at(a0, outer, bottom), at(a1, outer, bottom), at(a1, outer, top),
-                at(a0, outer, top), out, {u.x, 0}, {u.y, 1});
+                at(a0, outer, top), out0, out1, {u.x, 0}, {u.y, 1});
         AddQuad(mesh, at(a1, inner, bottom), at(a0, inner, bottom), at(a0, inner, top),
-                at(a1, inner, top), -out, {1 - u.y, 0}, {1 - u.x, 1});
+                at(a1, inner, top), -out1, -out0, {1 - u.y, 0}, {1 - u.x, 1});
         AddQuad(mesh, at(a0, outer, top), at(a1, outer, top), at(a1, inner, top),
                 at(a0, inner, top), {0, 1, 0}, {u.x, 0}, {u.y, 1});
         AddQuad(mesh, at(a0, inner, bottom), at(a1, inner, bottom), at(a1, outer, bottom),

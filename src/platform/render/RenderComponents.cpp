@@ -69,6 +69,17 @@ FieldBinding MeshField(std::string name, M MeshShape::*member) {
             }};
 }
 
+// The renderer's own texture, by a resource path that must name a picture.
+FieldBinding TextureField() {
+    return {"texture", [](Component& component, const nlohmann::json& value,
+                          const FileObjects& file, std::string& error) {
+                Sprite sprite;
+                if (!FieldReader<Sprite>::Read(value, sprite, file, error)) return false;
+                static_cast<MeshRenderer&>(component).m_texture = sprite.path;
+                return true;
+            }};
+}
+
 }  // namespace
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
@@ -77,8 +88,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         {MeshField("mesh", &MeshShape::kind), MeshField("size", &MeshShape::size),
          MeshField("radius", &MeshShape::radius), MeshField("angle", &MeshShape::angle),
          Field("material", &MeshRenderer::m_sharedMaterial), Field("color", &MeshRenderer::m_color),
-         Field("texture", &MeshRenderer::m_texture),
-         Field("textureOffset", &MeshRenderer::m_textureOffset)});
+         TextureField(), Field("textureOffset", &MeshRenderer::m_textureOffset)});
     registry.Add<Camera>(
         "Camera", {Field("fieldOfView", &Camera::m_fieldOfView),
                    Field("nearClip", &Camera::m_nearClip), Field("farClip", &Camera::m_farClip)});

@@ -1,0 +1,22 @@
+// The colour an animal gives its cell: set on the cell's mesh when the animal comes, so a
+// recoloured cell changes colour with its new animal.
+#pragma once
+
+#include "platform/Component.h"
+
+#include <glm/vec4.hpp>
+
+namespace platform {
+class ComponentRegistry;
+}
+
+class CellSkin : public platform::Component {
+public:
+    static void Register(platform::ComponentRegistry& registry);
+
+    glm::vec4 m_color{1.0f};
+
+protected:
+    // Once, when the animal first becomes active: paints the parent cell's mesh.
+    void Awake() override;
+};
