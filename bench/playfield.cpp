@@ -1,19 +1,105 @@
 // The play field's costs per event: building a level's tower, one large same-colour break, and a
 // frame of a started tower at rest.
-#include "BenchField.h"
-
+#include "critter-tower/GameComponents.h"
+#include "gamescreen/MainGameView.h"
+#include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
+#include "platform/Instantiate.h"
+#include "platform/Paths.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
 #include "platform/Scheduler.h"
+#include "platform/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/Resources.h"
+#include "platform/tween/TweenPhase.h"
+#include "platform/tween/Tweens.h"
+#include "playfield/PlayfieldScreen.h"
 #include "playfield/TrapGroupView.h"
 #include "playfield/TrapView.h"
+#include "rules/GameManager.h"
+#include "rules/SaveDataManager.h"
+#include "screens/GameScreen.h"
+#include "screens/MainMenuView.h"
 
 #include <benchmark/benchmark.h>
 
-#include <vector>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 namespace {
+
+// A running scene with physics and tweens, the shipped resources, a fresh record store, and a
+// game screen reachable through the menu hub, for as long as it lives.
+class BenchField {
+public:
+    BenchField() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ct-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        m_folder = pattern;
+        platform::SetDataFolder(m_folder);
+        platform::Preferences::SetCurrent(std::make_unique<platform::Preferences>(m_folder));
+        GameManager::Depose();
+        SaveDataManager::Depose();
+        platform::SceneLoading::Reset();
+        platform::SceneLoading::Replace(std::make_unique<platform::Scene>("MainGame"));
+        platform::Physics::Install(loop);
+        loop.Hooks().tweens = platform::RunTweenPhase;
+        platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
+        RegisterGameComponents(platform::ComponentRegistry::Global());
+        platform::Random::Seed(1);
+
+        platform::Scene& scene = *platform::SceneLoading::Active();
+        auto& root = scene.CreateObject({.name = "MainGameView"});
+        screen = &root.AddComponent<MainGameView>();
+        screen->m_effBg =
+            &scene.CreateObject({.name = "effBg", .parent = &root.GetTransform()}).GetTransform();
+        holder = &scene.CreateObject({.name = "trapBg", .parent = &root.GetTransform()});
+        menu.m_MainGameView = screen;
+        MainMenuView::m_this = &menu;
+        InstallGameScreenHooks();
+        GameManager::Instance().initGame();
+    }
+    ~BenchField() {
+        SetScreenLookup({});
+        GameManager::SetGameScreenHook({});
+        MainMenuView::m_this = nullptr;
+        platform::SceneLoading::Reset();
+        platform::Scheduler::Instance().Clear();
+        platform::Tweens::Main().KillAll();
+        platform::Resources::Clear();
+        GameManager::Depose();
+        SaveDataManager::Depose();
+        platform::Preferences::SetCurrent(nullptr);
+        std::filesystem::remove_all(m_folder);
+    }
+
+    TrapGroupView& BuildTower() {
+        auto prefab = platform::Resources::Load<platform::Prefab>("Prefab/MainGame/TrapGroup_a1");
+        if (!prefab) std::abort();
+        auto& object = platform::Instantiate(prefab->Root(), &holder->GetTransform());
+        auto& tower = *object.GetComponent<TrapGroupView>();
+        tower.m_trapInd = 0;
+        tower.initTrap();
+        screen->m_TrapGroupView = &tower;
+        return tower;
+    }
+    void Frame() { loop.Tick(platform::Time::kFixedDeltaTime); }
+
+    MainMenuView menu;
+    MainGameView* screen = nullptr;
+    platform::GameObject* holder = nullptr;
+    platform::FrameLoop loop;
+
+private:
+    std::filesystem::path m_folder;
+};
 
 void BM_InitTrapTenFloors(benchmark::State& state) {
     BenchField field;

@@ -1,12 +1,13 @@
 #include "CommandLine.h"
 
+#include "rules/AppConst.h"
+
 #include <charconv>
 
 const char* const kUsage =
-    "usage: critter-tower [--headless --frames N [--dt S]] [--screenshot FILE --frames N [--dt "
-    "S]]\n"
-    "                     [--no-vsync] [--window-size WxH] [--seed N] [--data-dir DIR]\n"
-    "                     [--resources DIR]\n";
+    "usage: critter-tower [--headless --frames N [--dt S]] [--screenshot FILE --frames N]\n"
+    "                     [--start-level N] [--input FILE] [--no-vsync] [--window-size WxH]\n"
+    "                     [--seed N] [--data-dir DIR] [--resources DIR]\n";
 
 namespace {
 
@@ -58,11 +59,23 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 error = "bad value for " + arg + ": " + *text;
                 return std::nullopt;
             }
-        } else if (arg == "--data-dir" || arg == "--resources" || arg == "--screenshot") {
+        } else if (arg == "--start-level") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            int level = 0;
+            if (!ParseNumber(*text, level) || level < 1 || level > AppConst::kLastLevelRow) {
+                error = "--start-level needs a level from 1 to " +
+                        std::to_string(AppConst::kLastLevelRow) + ", got " + *text;
+                return std::nullopt;
+            }
+            line.startLevel = level;
+        } else if (arg == "--data-dir" || arg == "--resources" || arg == "--input" ||
+                   arg == "--screenshot") {
             const std::string* text = value();
             if (!text) return std::nullopt;
             (arg == "--data-dir"    ? line.dataDir
              : arg == "--resources" ? line.resources
+             : arg == "--input"     ? line.inputFile
                                     : line.screenshot) = *text;
         } else {
             error = "unknown argument: " + arg;

@@ -17,6 +17,8 @@ struct CommandLine {
     std::optional<std::string> screenshot;  // PNG of the frame after `frames` frames
     bool vsync = true;
     glm::ivec2 windowSize{450, 800};
+    std::optional<int> startLevel;  // build this level and play it at once, skipping the menu
+    std::optional<std::string> inputFile;  // a scripted player (docs/input-script.md)
 };
 
 // Parses argv; on bad input returns nothing and sets error to a message naming the argument.

@@ -1,5 +1,7 @@
 #include "GameRun.h"
 
+#include "critter-tower/QuickStart.h"
+
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
@@ -9,23 +11,31 @@
 
 #include <memory>
 
-void StartGame(platform::FrameLoop& loop) {
+std::optional<int> StartGame(platform::FrameLoop& loop, const CommandLine& line, float delta) {
     platform::Physics::Install(loop);
     loop.Hooks().tweens = platform::RunTweenPhase;
-    if (!platform::SceneLoading::Load("Start"))
-        platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Start"));
+    const char* first = line.startLevel ? "MainGame" : "Start";
+    if (!platform::SceneLoading::Load(first))
+        platform::SceneLoading::Replace(std::make_unique<platform::Scene>(first));
+    if (!line.startLevel) return 0;
+    // The menu sets itself up in the first frame; the level replaces what it built.
+    loop.Tick(delta);
+    if (!StartLevelNow(*line.startLevel)) return std::nullopt;
+    return 1;
 }
 
 void StopGame() {
     platform::SceneLoading::Reset();
 }
 
-int RunHeadless(const CommandLine& line) {
+int RunHeadless(const CommandLine& line, const std::optional<platform::InputScript>& script) {
     platform::ScriptedInput input;
     platform::FrameLoop loop(&input);
-    StartGame(loop);
-    for (int frame = 0; frame < line.frames; ++frame)
-        loop.Tick(static_cast<float>(line.dt));
+    std::optional<int> frame = StartGame(loop, line, float(line.dt));
+    if (!frame) return 1;
+    if (script) platform::QueueScript(*script, input);
+    for (; *frame < line.frames; ++*frame)
+        loop.Tick(float(line.dt));
     StopGame();
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "GameRun.h"
 
 #include "platform/FrameLoop.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
@@ -24,6 +25,20 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// The window's events, then the script's of the same frame.
+class WindowAndScript : public platform::InputSource {
+public:
+    explicit WindowAndScript(platform::Window& window) : m_window(window) {}
+    void Poll(std::vector<platform::InputEvent>& events) override {
+        m_window.Poll(events);
+        script.Poll(events);
+    }
+    platform::ScriptedInput script;
+
+private:
+    platform::Window& m_window;
+};
+
 bool SaveShot(platform::Renderer& renderer, const std::string& file) {
     platform::OffscreenTarget target(kShotSize);
     target.Bind();
@@ -42,21 +57,25 @@ bool SaveShot(platform::Renderer& renderer, const std::string& file) {
 
 }  // namespace
 
-int RunWindowed(const CommandLine& line, platform::Window& window, Clock::time_point started) {
+int RunWindowed(const CommandLine& line, const std::optional<platform::InputScript>& script,
+                platform::Window& window, Clock::time_point started) {
     platform::Renderer renderer(window.IsEs());
-    platform::FrameLoop loop(&window);
-    StartGame(loop);
+    WindowAndScript input(window);
+    platform::FrameLoop loop(&input);
     platform::Viewport viewport = window.CanvasViewport();
     loop.Hooks().render = [&] {
         viewport = window.CanvasViewport();
         renderer.Render(*platform::SceneLoading::Active(), viewport.origin, viewport.size);
     };
+    std::optional<int> framesRun = StartGame(loop, line, float(line.dt));
+    if (!framesRun) return 1;
+    if (script) platform::QueueScript(*script, input.script);
 
     FrameReport report;
     bool presented = false, menuShown = false;
     int status = 0;
     Clock::time_point last = Clock::now();
-    for (int frame = 1; !window.CloseRequested(); ++frame) {
+    for (int frame = *framesRun + 1; !window.CloseRequested(); ++frame) {
         Clock::time_point begin = Clock::now();
         // Counted frames advance by the fixed delta, so a screenshot shows the same moment on
         // every machine.

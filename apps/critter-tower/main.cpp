@@ -1,23 +1,47 @@
 // critter-tower: the game. Reads the command line, points the platform at its folders and runs,
 // in a window or headless.
 #include "CommandLine.h"
+#include "GameComponents.h"
 #include "GameRun.h"
 
+#include "platform/Input.h"
+#include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/text/Font.h"
 #include "platform/window/Window.h"
-#include "rules/GameComponents.h"
+#include "rules/AppConst.h"
+#include "screens/GameScreen.h"
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
+
 // As early as the program can take it: the start-up times in the log count from here.
 const auto kStarted = std::chrono::steady_clock::now();
+
+// The scripted player of --input for a screen of that size, or nothing with the reason in error.
+std::optional<platform::InputScript> ReadScript(const std::string& path, double dt,
+                                                glm::vec2 screenSize, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string why;
+    auto script = platform::ParseInputScript(text.str(), static_cast<float>(dt), screenSize, why);
+    if (!script) error = path + ": " + why;
+    return script;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,25 +64,37 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::optional<platform::InputScript> script;
+    if (line->inputFile) {
+        glm::vec2 screen = window ? glm::vec2(window->CanvasViewport().size)
+                                  : glm::vec2(platform::Input::ScreenSize());
+        script = ReadScript(*line->inputFile, line->dt, screen, error);
+        if (!script) {
+            std::fprintf(stderr, "critter-tower: %s\n%s", error.c_str(), kUsage);
+            return 2;
+        }
+    }
     if (line->resources) platform::SetResourceRoot(*line->resources);
     if (line->dataDir) platform::SetDataFolder(*line->dataDir);
     if (line->seed) platform::Random::Seed(*line->seed);
 
     platform::Log::Info("data folder: {}", platform::DataFolder().string());
     UseGameResources();
+    InstallGameScreenHooks();
+    AppConst::ReadSettings();
     int status = 0;
     if (window) {
         // The game plays on the sound card; headless keeps the null device, which keeps time.
         platform::OpenAudioDevice();
         try {
-            status = RunWindowed(*line, *window, kStarted);
+            status = RunWindowed(*line, script, *window, kStarted);
         } catch (const std::exception& failure) {
             platform::Log::Error("the window cannot draw: {}", failure.what());
             status = 1;
         }
         platform::CloseAudioDevice();
     } else {
-        status = RunHeadless(*line);
+        status = RunHeadless(*line, script);
     }
     platform::Font::Close();
     return status;

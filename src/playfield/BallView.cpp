@@ -1,7 +1,6 @@
 #include "playfield/BallView.h"
 
 #include "engine/AudioManager.h"
-#include "gamescreen/MainGameView.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
@@ -9,6 +8,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "playfield/Effects.h"
 #include "playfield/Explosion.h"
+#include "playfield/PlayfieldScreen.h"
 #include "playfield/Removal.h"
 #include "playfield/TowerLayout.h"
 #include "playfield/TrapView.h"
@@ -34,11 +34,27 @@ void BallView::Start() {
 }
 
 void BallView::setColor(int ind) {
+    if (ind >= 0 && ind < AppConst::kColourCount && m_MeshRenderer)
+        m_MeshRenderer->m_texture = "Texture/Ui/Game/ball" + std::to_string(ind + 1);
     ballObject().SetLayer(TowerLayout::kBallLayer);
     GetGameObject().SetLayer(TowerLayout::kBallLayer);
-    if (ind >= 0 && ind < int(kTextures.size()) && m_MeshRenderer)
-        m_MeshRenderer->m_texture = kTextures[std::size_t(ind)];
     m_colorInd = ind;
+}
+
+void BallView::changeSkin(int tp) {
+    platform::MeshRenderer* mesh = m_MeshRenderer.Get();
+    if (!mesh || (tp != kBombSkin && tp != kColourSkin)) return;
+    mesh->m_color = {1, 1, 1, 1};
+    if (tp == kColourSkin) {
+        mesh->m_texture = "Texture/Ui/Game/color";
+    } else {
+        mesh->m_texture = "Texture/Ui/Game/bump";
+        mesh->m_textureOffset = {0.16f, -0.13f};
+    }
+}
+
+void BallView::clickshoot() {
+    if (PlayfieldScreen* screen = CurrentScreen()) screen->clickShot();
 }
 
 void BallView::startMove() {
@@ -60,16 +76,15 @@ void BallView::OnTriggerEnter(platform::Collider& other) {
 void BallView::onColl(platform::Collider& other) {
     platform::GameObject& part = other.GetGameObject();
     if (!part.CompareTag("wall")) return;
-    MainGameView* screen = GameScreen();
+    PlayfieldScreen* screen = CurrentScreen();
     TrapView* cell = part.GetComponentInParent<TrapView>(true);
     if (m_isBump) {
         if (AppConst::m_isTest && screen) screen->setTest();
         Engine::AudioManager::PlayEffectAudio("tnt", false, false);
         glm::vec3 centre = GetTransform().Position();
-        platform::Transform* holder = screen && screen->m_effBg ? screen->m_effBg.Get() : nullptr;
+        platform::Transform* holder = screen ? screen->effectHolder() : nullptr;
         if (platform::GameObject* effect = SpawnTemplate("Effect_Prefab/Prefab/BombEff", holder)) {
-            float heading =
-                screen && screen->m_cameraBg ? screen->m_cameraBg->EulerAngles().y : 0.0f;
+            float heading = screen ? screen->cameraHeading() : 0.0f;
             effect->GetTransform().SetPosition(centre);
             effect->GetTransform().SetEulerAngles({0.0f, heading, 0.0f});
         }

@@ -1,19 +1,29 @@
 #include "rules/GameManager.h"
 
-#include "gamescreen/MainGameView.h"
 #include "platform/Random.h"
 #include "rules/AppConst.h"
 #include "rules/SaveDataManager.h"
-#include "screens/MainMenuView.h"
 
 #include <algorithm>
 #include <climits>
+#include <numeric>
+#include <utility>
 
 namespace {
 
 // int of (r * count), r uniform in [0, 1).
 int RandomIndex(std::size_t count) {
     return static_cast<int>(platform::Random::value() * static_cast<float>(count));
+}
+
+std::function<void()>& GameScreenHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<void()>& ReviveHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 }  // namespace
@@ -45,23 +55,32 @@ void GameManager::initGame() {
     m_test = 0;
 
     int n = getColorNums(AppConst::m_isTest ? 0 : m_missionInd);
-    std::vector<int> candidates{0, 1, 2, 3, 4, 5};
+    std::vector<int> candidates(AppConst::kColourCount);
+    std::iota(candidates.begin(), candidates.end(), 0);
     for (int i = 0; i < n && !candidates.empty(); ++i) {
         int k = RandomIndex(candidates.size());
         m_colorData.push_back(candidates[k]);
         candidates.erase(candidates.begin() + k);
     }
 
-    MainMenuView* menu = MainMenuView::m_this;
-    if (menu && menu->m_MainGameView) menu->m_MainGameView->initGameView();
+    if (GameScreenHook()) GameScreenHook()();
+}
+
+void GameManager::SetGameScreenHook(std::function<void()> initGameView) {
+    GameScreenHook() = std::move(initGameView);
 }
 
 void GameManager::startGame() {
     m_ballNum = getBallNums(m_missionInd);
 }
 
+void GameManager::SetReviveHook(std::function<void()> saveGame) {
+    ReviveHook() = std::move(saveGame);
+}
+
 void GameManager::reStartGame() {
     m_isSave = true;
+    if (ReviveHook()) ReviveHook()();
 }
 
 void GameManager::OnPause() {
@@ -73,7 +92,9 @@ void GameManager::OnResume() {}
 void GameManager::endGame(bool) {}
 
 bool GameManager::AddTools(int tp, int num) {
-    int* count = tp == 0 ? &m_UserInfo->m_tool1Nums : tp == 1 ? &m_UserInfo->m_tool2Nums : nullptr;
+    int* count = tp == kBombBooster     ? &m_UserInfo->m_tool1Nums
+                 : tp == kColourBooster ? &m_UserInfo->m_tool2Nums
+                                        : nullptr;
     if (!count) return true;
     long long next = static_cast<long long>(*count) + num;
     if (next < 0 || next > INT_MAX) return false;
@@ -81,12 +102,12 @@ bool GameManager::AddTools(int tp, int num) {
     return true;
 }
 
-int GameManager::getBallNums(int lv) const {
-    return lv < 50 ? AppConst::m_MissData[lv].m_balls : 34;
+int GameManager::getBallNums(int lv) {
+    return lv < AppConst::kLastLevelRow ? AppConst::MissRow(lv).m_balls : 34;
 }
 
-int GameManager::getColorNums(int lv) const {
-    return lv < 50 ? AppConst::m_MissData[lv].m_colors : 4;
+int GameManager::getColorNums(int lv) {
+    return lv < AppConst::kLastLevelRow ? AppConst::MissRow(lv).m_colors : 4;
 }
 
 int GameManager::getColorInd() {

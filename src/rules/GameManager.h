@@ -5,6 +5,7 @@
 #include "rules/UserInfo.h"
 #include "services/Singleton.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,10 +15,15 @@ class GameManager : public Util::Singleton<GameManager> {
 public:
     // Reads the stored record into the shared UserInfo and repairs it.
     void LoadData();
-    // Sets up the next level and has the game screen build it (through MainMenuView::m_this).
+    // Sets up the next level and has the game screen build it (through the hook below).
     void initGame();
+    // Installed by the screen layer: has the running game screen set up the level initGame
+    // prepared. Kept across Depose, as the screen layer outlives the managers; none by default.
+    static void SetGameScreenHook(std::function<void()> initGameView);
+    // The same for the revive: has the running game screen give the extra balls.
+    static void SetReviveHook(std::function<void()> saveGame);
     void startGame();
-    // The revive after a rewarded ad.
+    // The revive after a rewarded ad: the game screen carries on with more balls.
     void reStartGame();
     // Saves the record now.
     void OnPause();
@@ -28,9 +34,12 @@ public:
     // would become negative (or overflow). Any other tp is accepted and changes nothing. Not saved
     // here.
     bool AddTools(int tp, int num);
+    static constexpr int kBombBooster = 0;
+    static constexpr int kColourBooster = 1;
 
-    int getBallNums(int lv) const;
-    int getColorNums(int lv) const;
+    // Level table lookups: row lv below 50 (see AppConst::MissRow), fixed values from 50 on.
+    static int getBallNums(int lv);
+    static int getColorNums(int lv);
     // A colour for a new trap cell, drawn from the pool; 0 when the pool is empty.
     int getColorInd();
     // Removes the first pool entry equal to ind, if any.

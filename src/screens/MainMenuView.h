@@ -2,13 +2,28 @@
 // screen.
 #pragma once
 
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace platform {
+class ComponentRegistry;
+}
+
 class MainGameView;
 
-class MainMenuView {
+class MainMenuView : public platform::Component {
 public:
-    // The menu of the running scene, set while it lives; null before and after. Not owned.
-    static MainMenuView* m_this;
+    static void Register(platform::ComponentRegistry& registry);
 
-    // The game screen of the same scene; not owned, lives as long as the menu.
-    MainGameView* m_MainGameView = nullptr;
+    // The menu of the running scene; reads as null before it is set and once the menu is gone.
+    static platform::Ref<MainMenuView> m_this;
+
+    // The game screen of the same scene; reads as null once the screen is gone.
+    platform::Ref<MainGameView> m_MainGameView;
+
+    void VisitRefs(platform::RefVisitor& visit) override { visit(m_MainGameView); }
+
+protected:
+    // Once, when the scene starts: the menu becomes the hub.
+    void Awake() override;
 };

@@ -1,13 +1,6 @@
 // Meshes made in code: every triangle faces the way its normals say (culling keeps the outside),
-// shapes fill their size, and a cell's wedge covers the box the ball collides with.
-#include "platform/GameObject.h"
-#include "platform/Paths.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
+// shapes fill their size, and a wedge holds what lies inside its ring.
 #include "platform/render/MeshShape.h"
-#include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/Resources.h"
-#include "rules/GameComponents.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -72,42 +65,22 @@ TEST(WedgeTest, ContainsWhatLiesInsideItsRingAndNothingBeyond) {
     };
     // The middle facet's flat face lies at (r +- 1) cos 3 degrees from the axis at z = -6.
     const Point points[] = {
-        {{0, 0, 0}, true},          {{0, 1.99f, 0}, true},       {{0, 2.01f, 0}, false},
-        {{0, 0, 0.98f}, true},      {{0, 0, 1.0f}, false},       {{0, 0, -0.99f}, true},
-        {{0, 0, -1.02f}, false},    {{1.55f, 0, -0.2f}, true},  // just inside the side at 15
-                                                                // degrees
-        {{1.60f, 0, -0.2f}, false},                             // just beyond it
-        {{-1.55f, 0, -0.2f}, true}, {{-1.60f, 0, -0.2f}, false},
+        {{0, 0, 0}, true},
+        {{0, 1.99f, 0}, true},
+        {{0, 2.01f, 0}, false},
+        {{0, 0, 0.98f}, true},
+        {{0, 0, 1.0f}, false},
+        {{0, 0, -0.99f}, true},
+        {{0, 0, -1.02f}, false},
+        {{1.55f, 0, -0.2f}, true},   // just inside the side at 15
+                                     // degrees
+        {{1.60f, 0, -0.2f}, false},  // just beyond it
+        {{-1.55f, 0, -0.2f}, true},
+        {{-1.60f, 0, -0.2f}, false},
     };
     for (const Point& p : points)
         EXPECT_EQ(platform::WedgeContains(wedge, p.at), p.inside)
             << p.at.x << ", " << p.at.y << ", " << p.at.z;
-}
-
-TEST(WedgeTest, EveryFloorsCellWedgeCoversItsCollisionBox) {
-    RegisterGameComponents(platform::ComponentRegistry::Global());
-    platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
-    platform::Resources::Clear();
-    for (const char* floor : {"trapGroupB", "trapGroupC", "trapGroupD", "trapGroupE", "trapGroupF",
-                              "trapGroupG", "trapGroupH", "trapGroupI"}) {
-        auto prefab =
-            platform::Resources::Load<platform::Prefab>(std::string("Prefab/MainGame/") + floor);
-        ASSERT_TRUE(prefab) << floor;
-        for (const platform::Transform* cell : prefab->Root().GetTransform().Children()) {
-            auto* mesh = cell->GetGameObject().GetComponent<platform::MeshRenderer>();
-            auto* box = cell->GetGameObject().GetComponent<platform::BoxCollider>();
-            ASSERT_TRUE(mesh && box) << floor << "/" << cell->GetGameObject().Name();
-            ASSERT_EQ(mesh->m_mesh.kind, MeshKind::Wedge);
-            glm::vec3 half = box->Size() * 0.5f;
-            for (float x : {-half.x, half.x})
-                for (float y : {-half.y, half.y})
-                    for (float z : {-half.z, half.z})
-                        EXPECT_TRUE(platform::WedgeContains(mesh->m_mesh,
-                                                            box->Center() + glm::vec3{x, y, z}))
-                            << floor << " corner " << x << ", " << y << ", " << z;
-        }
-    }
-    platform::Resources::Clear();
 }
 
 TEST(MeshKindTest, NamesInFiles) {

@@ -108,9 +108,9 @@ TEST_F(RenderFilesTest, MaterialTintsAndTheRendererTextureWins) {
     EXPECT_EQ(mesh.TexturePath(), "Texture/base");
     EXPECT_EQ(mesh.TextureOffset(), glm::vec2(0.25f, 0));
     mesh.m_texture = "Texture/Ui/Game/ball3";
-    mesh.m_textureOffset = glm::vec2(0);
+    mesh.m_textureOffset = {0.16f, -0.13f};
     EXPECT_EQ(mesh.TexturePath(), "Texture/Ui/Game/ball3");
-    EXPECT_EQ(mesh.TextureOffset(), glm::vec2(0));
+    EXPECT_EQ(mesh.TextureOffset(), glm::vec2(0.41f, -0.13f));
 }
 
 class ParticleBurstTest : public platform::testing::RuntimeTest {

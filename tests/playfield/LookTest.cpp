@@ -1,7 +1,9 @@
-// What the player sees of the play field: a cell wears its animal's colour, a frozen animal
-// closes its eyes and stands still, a moving one hops, and a ball wears its colour's skin.
+// What the player sees of the play field: a cell's wedge covers its collision box and wears its
+// animal's colour, a frozen animal closes its eyes and stands still, a moving one hops, and a
+// ball wears its colour's skin.
 #include "PlayfieldFixture.h"
 
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "playfield/AnimalAnimator.h"
 #include "playfield/BallView.h"
@@ -75,4 +77,26 @@ TEST_F(Looks, ABallWearsItsColoursSkinAndKeepsItForOtherIndices) {
     EXPECT_EQ(ball->m_MeshRenderer->TexturePath(), "Texture/Ui/Game/ball6");
     ball->setColor(-1);
     EXPECT_EQ(ball->m_MeshRenderer->TexturePath(), "Texture/Ui/Game/ball6");
+}
+
+TEST_F(Looks, EveryFloorsCellWedgeCoversTheBoxTheBallCollidesWith) {
+    for (const char* floor : {"trapGroupB", "trapGroupC", "trapGroupD", "trapGroupE", "trapGroupF",
+                              "trapGroupG", "trapGroupH", "trapGroupI"}) {
+        auto prefab =
+            platform::Resources::Load<platform::Prefab>(std::string("Prefab/MainGame/") + floor);
+        ASSERT_TRUE(prefab) << floor;
+        for (const platform::Transform* cell : prefab->Root().GetTransform().Children()) {
+            auto* mesh = cell->GetGameObject().GetComponent<platform::MeshRenderer>();
+            auto* box = cell->GetGameObject().GetComponent<platform::BoxCollider>();
+            ASSERT_TRUE(mesh && box) << floor << "/" << cell->GetGameObject().Name();
+            ASSERT_EQ(mesh->m_mesh.kind, platform::MeshKind::Wedge);
+            glm::vec3 half = box->Size() * 0.5f;
+            for (float x : {-half.x, half.x})
+                for (float y : {-half.y, half.y})
+                    for (float z : {-half.z, half.z})
+                        EXPECT_TRUE(platform::WedgeContains(mesh->m_mesh,
+                                                            box->Center() + glm::vec3{x, y, z}))
+                            << floor << " corner " << x << ", " << y << ", " << z;
+        }
+    }
 }

@@ -14,8 +14,7 @@ const std::string& MeshRenderer::TexturePath() const {
 }
 
 glm::vec2 MeshRenderer::TextureOffset() const {
-    if (m_textureOffset) return *m_textureOffset;
-    return m_sharedMaterial ? m_sharedMaterial->Offset() : glm::vec2(0.0f);
+    return m_sharedMaterial ? m_sharedMaterial->Offset() + m_textureOffset : m_textureOffset;
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // Draws a mesh made in code on its object, lit by the scene's light. The colour and texture come
-// from the shared material, tinted by the renderer's colour; the renderer's own texture and offset
-// replace the material's when set (a ball changes its skin that way).
+// from the shared material, tinted by the renderer's colour; the renderer's own texture replaces
+// the material's when set and its offset adds to the material's (a ball changes its skin so).
 #pragma once
 
 #include "platform/Component.h"
@@ -11,7 +11,6 @@
 #include <glm/vec4.hpp>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -22,7 +21,7 @@ public:
     std::shared_ptr<const Material> m_sharedMaterial;  // none: plain white
     glm::vec4 m_color{1.0f};
     std::string m_texture;  // resource path; empty: the material's
-    std::optional<glm::vec2> m_textureOffset;
+    glm::vec2 m_textureOffset{0.0f};
 
     glm::vec4 Color() const;
     const std::string& TexturePath() const;

@@ -47,17 +47,6 @@ struct FieldReader<std::shared_ptr<const Material>> {
     }
 };
 
-template <>
-struct FieldReader<std::optional<glm::vec2>> {
-    static bool Read(const nlohmann::json& value, std::optional<glm::vec2>& out, const FileObjects&,
-                     std::string& error) {
-        glm::vec2 read;
-        if (!ReadJsonValue(value, read, error)) return false;
-        out = read;
-        return true;
-    }
-};
-
 namespace {
 
 template <class M>

@@ -30,6 +30,10 @@ void Renderer::RenderEmpty(glm::ivec2 origin, glm::ivec2 size) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void Renderer::Finish() {
+    glFinish();
+}
+
 OffscreenTarget::OffscreenTarget(glm::ivec2 size) : m_size(size) {
     glGenFramebuffers(1, &m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);

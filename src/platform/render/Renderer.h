@@ -31,6 +31,8 @@ public:
     void Render(const Scene& scene, glm::ivec2 origin, glm::ivec2 size);
     // Only clears the viewport: the cost of a frame with nothing in it.
     void RenderEmpty(glm::ivec2 origin, glm::ivec2 size);
+    // Waits until everything asked for is drawn (for timing frames).
+    void Finish();
 
 private:
     std::unique_ptr<detail::TextureCache> m_textures;

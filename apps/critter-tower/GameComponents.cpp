@@ -1,7 +1,9 @@
-#include "rules/GameComponents.h"
+#include "critter-tower/GameComponents.h"
 
+#include "effects/EffectsSetup.h"
 #include "engine/AudioObject.h"
 #include "engine/testdd.h"
+#include "gamescreen/MainGameView.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
@@ -14,6 +16,9 @@
 #include "rules/DontDestroyOnSwitch.h"
 #include "rules/LoadView.h"
 #include "rules/LoadingView.h"
+#include "screens/FailView.h"
+#include "screens/MainMenuView.h"
+#include "screens/WinView.h"
 #include "services/AndroidHelper.h"
 #include "services/SceneInstance.h"
 #include "services/StatisticModels.h"
@@ -25,6 +30,11 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     platform::RegisterAudioComponents(registry);
     Engine::AudioObject::Register(registry);
     RegisterPlayfieldComponents(registry);
+    RegisterEffectsComponents(registry);
+    MainGameView::Register(registry);
+    FailView::Register(registry);
+    MainMenuView::Register(registry);
+    WinView::Register(registry);
     AppInit::Register(registry);
     LoadView::Register(registry);
     LoadingView::Register(registry);
