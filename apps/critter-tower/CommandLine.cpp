@@ -4,11 +4,6 @@
 
 #include <charconv>
 
-const char* const kUsage =
-    "usage: critter-tower [--headless --frames N [--dt S]] [--screenshot FILE --frames N]\n"
-    "                     [--start-level N] [--input FILE] [--no-vsync] [--window-size WxH]\n"
-    "                     [--seed N] [--data-dir DIR] [--resources DIR]\n";
-
 namespace {
 
 template <class T>
@@ -31,6 +26,21 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
 
 }  // namespace
 
+const char* const kUsage =
+    "usage: critter-tower [options]\n"
+    "  --help             print this and exit\n"
+    "  --headless         run without a window\n"
+    "  --frames N         frames to run headless, or before the screenshot\n"
+    "  --dt S             seconds per counted frame, 0.0001 to 0.3333 (default 1/60)\n"
+    "  --screenshot FILE  save the frame after --frames N frames as a PNG and exit\n"
+    "  --no-vsync         draw as fast as possible (for measuring)\n"
+    "  --window-size WxH  the window's size (default 450x800)\n"
+    "  --start-level N    build level N and play it at once, skipping the menu\n"
+    "  --input FILE       a scripted player (docs/input-script.md)\n"
+    "  --seed N           seed of the random numbers\n"
+    "  --data-dir DIR     where prefs.json is kept\n"
+    "  --resources DIR    the game's resource folder\n";
+
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
     CommandLine line;
@@ -43,7 +53,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
             return &args[++i];
         };
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--no-vsync") {
             line.vsync = false;
@@ -52,7 +64,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* text = value();
             if (!text) return std::nullopt;
             bool ok = arg == "--frames" ? ParseNumber(*text, line.frames) && line.frames >= 0
-                      : arg == "--dt"   ? ParseNumber(*text, line.dt) && line.dt > 0
+                      : arg == "--dt"
+                          ? ParseNumber(*text, line.dt) && line.dt >= CommandLine::kMinDt &&
+                                line.dt <= CommandLine::kMaxDt
                       : arg == "--seed" ? ParseNumber(*text, line.seed.emplace())
                                         : ParseSize(*text, line.windowSize);
             if (!ok) {
@@ -73,6 +87,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                    arg == "--screenshot") {
             const std::string* text = value();
             if (!text) return std::nullopt;
+            // An empty path would mean the current folder, never what was meant.
+            if (text->empty()) {
+                error = arg + " needs a path, got an empty one";
+                return std::nullopt;
+            }
             (arg == "--data-dir"    ? line.dataDir
              : arg == "--resources" ? line.resources
              : arg == "--input"     ? line.inputFile

@@ -7,16 +7,17 @@
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
 #include "platform/physics/Physics.h"
+#include "platform/resources/SceneFiles.h"
 #include "platform/tween/TweenPhase.h"
 
-#include <memory>
 
 std::optional<int> StartGame(platform::FrameLoop& loop, const CommandLine& line, float delta) {
     platform::Physics::Install(loop);
     loop.Hooks().tweens = platform::RunTweenPhase;
-    const char* first = line.startLevel ? "MainGame" : "Start";
-    if (!platform::SceneLoading::Load(first))
-        platform::SceneLoading::Replace(std::make_unique<platform::Scene>(first));
+    // Without its first scene the install is broken: the loader has said what is missing where.
+    auto first = platform::LoadSceneFile(line.startLevel ? "MainGame" : "Start");
+    if (!first) return std::nullopt;
+    platform::SceneLoading::Replace(std::move(first));
     if (!line.startLevel) return 0;
     // The menu sets itself up in the first frame; the level replaces what it built.
     loop.Tick(delta);

@@ -13,10 +13,9 @@ class FrameLoop;
 class Window;
 }  // namespace platform
 
-// Physics and tweens in the loop and the first scene running: "Start" (an empty one while no
-// scene loader is registered), or with --start-level "MainGame" with the level in play after its
-// first frame, which is run here with `delta`. The frames run, or nothing when the level cannot
-// start.
+// Physics and tweens in the loop and the first scene running: "Start", or with --start-level
+// "MainGame" with the level in play after its first frame, which is run here with `delta`. The
+// frames run, or nothing (the error logged) when the scene or the level cannot start.
 std::optional<int> StartGame(platform::FrameLoop& loop, const CommandLine& line, float delta);
 void StopGame();
 
