@@ -10,7 +10,6 @@
 #include "platform/resources/SceneFiles.h"
 #include "platform/tween/TweenPhase.h"
 
-
 std::optional<int> StartGame(platform::FrameLoop& loop, const CommandLine& line, float delta) {
     platform::Physics::Install(loop);
     loop.Hooks().tweens = platform::RunTweenPhase;

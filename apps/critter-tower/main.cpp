@@ -10,14 +10,8 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/audio/AudioDevice.h"
-<<<<<<< HEAD
 #include "platform/text/Font.h"
 #include "platform/window/Window.h"
-=======
-#include "platform/physics/Physics.h"
-#include "platform/resources/SceneFiles.h"
-#include "platform/tween/TweenPhase.h"
->>>>>>> main
 #include "rules/AppConst.h"
 #include "screens/GameScreen.h"
 
@@ -29,14 +23,10 @@
 
 namespace {
 
-<<<<<<< HEAD
 // As early as the program can take it: the start-up times in the log count from here.
 const auto kStarted = std::chrono::steady_clock::now();
 
 // The scripted player of --input for a screen of that size, or nothing with the reason in error.
-=======
-// The scripted player of --input, or nothing with the reason in error.
->>>>>>> main
 std::optional<platform::InputScript> ReadScript(const std::string& path, double dt,
                                                 glm::vec2 screenSize, std::string& error) {
     std::ifstream file(path, std::ios::binary);
@@ -52,35 +42,6 @@ std::optional<platform::InputScript> ReadScript(const std::string& path, double 
     return script;
 }
 
-<<<<<<< HEAD
-=======
-// Runs the requested number of frames with a fixed delta, starting from the "Start" scene, or
-// with --start-level from "MainGame" in play after its first frame; 1 when that scene cannot be
-// loaded. The script starts with play. Same seed, same run.
-int RunHeadless(const CommandLine& line, const std::optional<platform::InputScript>& script) {
-    platform::ScriptedInput input;
-    platform::FrameLoop loop(&input);
-    platform::Physics::Install(loop);
-    loop.Hooks().tweens = platform::RunTweenPhase;
-    // Without its first scene the install is broken: the loader has said what is missing where.
-    auto first = platform::LoadSceneFile(line.startLevel ? "MainGame" : "Start");
-    if (!first) return 1;
-    platform::SceneLoading::Replace(std::move(first));
-    int frame = 0;
-    if (line.startLevel) {
-        // The menu sets itself up in the first frame; the level replaces what it built.
-        loop.Tick(static_cast<float>(line.dt));
-        ++frame;
-        if (!StartLevelNow(*line.startLevel)) return 1;
-    }
-    if (script) platform::QueueScript(*script, input);
-    for (; frame < line.frames; ++frame)
-        loop.Tick(static_cast<float>(line.dt));
-    platform::SceneLoading::Reset();
-    return 0;
-}
-
->>>>>>> main
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,7 +51,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "critter-tower: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
-<<<<<<< HEAD
+    if (line->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     // The window comes first: without a display nothing else is done, and nothing written.
     std::unique_ptr<platform::Window> window;
     if (!line->headless) {
@@ -103,11 +67,6 @@ int main(int argc, char** argv) {
                          error.c_str());
             return 2;
         }
-=======
-    if (line->help) {
-        std::fputs(kUsage, stdout);
-        return 0;
->>>>>>> main
     }
     std::optional<platform::InputScript> script;
     if (line->inputFile) {

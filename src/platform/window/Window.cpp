@@ -48,7 +48,8 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def, std::string& error) {
     }
     // SDL falls back on drivers that show nothing; only someone who asks for one gets it.
     std::string driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (!asked || !*asked)) {
         error = "no screen to show a window on";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
