@@ -86,6 +86,7 @@ TEST_F(Looks, EveryFloorsCellWedgeCoversTheBoxTheBallCollidesWith) {
             platform::Resources::Load<platform::Prefab>(std::string("Prefab/MainGame/") + floor);
         ASSERT_TRUE(prefab) << floor;
         for (const platform::Transform* cell : prefab->Root().GetTransform().Children()) {
+            if (!cell->GetGameObject().GetComponent<TrapView>()) continue;  // the core's plates
             auto* mesh = cell->GetGameObject().GetComponent<platform::MeshRenderer>();
             auto* box = cell->GetGameObject().GetComponent<platform::BoxCollider>();
             ASSERT_TRUE(mesh && box) << floor << "/" << cell->GetGameObject().Name();
