@@ -130,7 +130,9 @@ def critter(name, kind):
         "name": name,
         "components": [{"type": "TrapAnimalView", "m_ind": kind,
                         "m_Animator": {"ref": name + "/body", "component": "AnimalAnimator"}},
-                       {"type": "CellSkin", "color": rgba(colour)}],
+                       {"type": "CellSkin", "color": rgba(colour)},
+                       # A face on the far side of the tower is hidden: not drawn at all.
+                       {"type": "FacingCull"}],
         "children": [{"name": "body",
                       "components": [{"type": "AnimalAnimator", "speed": 0,
                                       "lids": {"ref": name + "/body/lids"}}],
@@ -190,8 +192,10 @@ def effects():
                       startColor=glow(c), endColor=glow(c, 0), shape=1)
                 for i, c in enumerate(CELL_COLOURS[:4])]
     return {
-        "Prefab/fx/fire": {"name": "fire", "children": [bomb, flame]},
-        "Prefab/fx/lighting": {"name": "lighting", "children": [bolt, sparks]},
+        "Prefab/fx/fire": {"name": "fire", "components": [{"type": "FacingCull"}],
+                           "children": [bomb, flame]},
+        "Prefab/fx/lighting": {"name": "lighting", "components": [{"type": "FacingCull"}],
+                               "children": [bolt, sparks]},
         "Prefab/fx/changecolor": {"name": "changecolor", "children": [
             burst("puff", count=26, lifetime=0.7, speed=2.2, drag=2.5, radius=0.3,
                   size=[0.55, 0.15], startColor=glow(WHITE, 0.9), endColor=glow(CREAM, 0),

@@ -30,7 +30,7 @@ const char* const kUsage =
     "usage: critter-tower [options]\n"
     "  --help             print this and exit\n"
     "  --headless         run without a window\n"
-    "  --frames N         frames to run headless, or before the screenshot\n"
+    "  --frames N         frames to run (headless, before the screenshot, or in the window)\n"
     "  --dt S             seconds per counted frame, 0.0001 to 0.3333 (default 1/60)\n"
     "  --screenshot FILE  save the frame after --frames N frames as a PNG and exit\n"
     "  --no-vsync         draw as fast as possible (for measuring)\n"

@@ -20,6 +20,7 @@ using Clock = std::chrono::steady_clock;
 constexpr glm::ivec2 kShotSize{720, 1280};
 // Empty frames drawn at exit for the report.
 constexpr int kEmptyFrames = 120;
+constexpr int kWarmUpFrames = 30;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -87,7 +88,9 @@ int RunWindowed(const CommandLine& line, const std::optional<platform::InputScri
             break;
         }
         window.Present();
-        report.Frame(Clock::now() - begin);
+        // The first frames load scenes and build shaders; the report is of steady play.
+        if (frame > kWarmUpFrames) report.Frame(Clock::now() - begin);
+        if (!line.screenshot && line.frames > 0 && frame >= line.frames) break;
         if (!presented) {
             presented = true;
             platform::Log::Info("first frame presented {:.3f} s after start",

@@ -2,9 +2,8 @@
 // recoloured cell changes colour with its new animal.
 #pragma once
 
+#include "platform/Color.h"
 #include "platform/Component.h"
-
-#include <glm/vec4.hpp>
 
 namespace platform {
 class ComponentRegistry;
@@ -14,7 +13,7 @@ class CellSkin : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry);
 
-    glm::vec4 m_color{1.0f};
+    platform::Color m_color{1, 1, 1, 1};
 
 protected:
     // Once, when the animal first becomes active: paints the parent cell's mesh.

@@ -21,7 +21,8 @@ glm::vec4 CellColour(const TrapView& cell) {
 glm::vec4 SkinOf(int colour) {
     auto prefab = platform::Resources::Load<platform::Prefab>(
         std::string("Prefab/MainGame/") + std::string(TrapView::TrapNames[std::size_t(colour)]));
-    return prefab->Root().GetComponent<CellSkin>()->m_color;
+    const platform::Color& c = prefab->Root().GetComponent<CellSkin>()->m_color;
+    return {c.r, c.g, c.b, c.a};
 }
 
 }  // namespace

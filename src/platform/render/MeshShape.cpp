@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -11,10 +12,14 @@ namespace platform {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSphereRings = 12;
-constexpr int kSphereSegments = 20;
-constexpr int kRoundSegments = 20;  // a multiple of 4 reaches the full width
 constexpr float kWedgeFacetDegrees = 6.0f;
+
+// Segments around a round shape: fewer for small ones (a pupil needs far fewer triangles than
+// a head). Always a multiple of 4, so the shape reaches its full width on both axes.
+int RoundSegments(glm::vec3 size) {
+    float largest = std::max({size.x, size.y, size.z});
+    return largest >= 1.0f ? 16 : largest >= 0.4f ? 12 : 8;
+}
 
 // A quad whose first and last two corners have their own normals (a curved face).
 void AddQuad(MeshData& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normalAD,
@@ -85,13 +90,14 @@ MeshData Revolve(const std::vector<ProfilePoint>& profile, glm::vec3 size, int s
 }
 
 MeshData Sphere(glm::vec3 size) {
+    int segments = RoundSegments(size), rings = segments / 2;
     std::vector<ProfilePoint> profile;
-    for (int r = 0; r <= kSphereRings; ++r) {
-        float t = kPi * float(r) / float(kSphereRings) - kPi / 2;
+    for (int r = 0; r <= rings; ++r) {
+        float t = kPi * float(r) / float(rings) - kPi / 2;
         glm::vec2 p{std::cos(t), std::sin(t)};
-        profile.push_back({p, p, float(r) / float(kSphereRings)});
+        profile.push_back({p, p, float(r) / float(rings)});
     }
-    return Revolve(profile, size, kSphereSegments);
+    return Revolve(profile, size, segments);
 }
 
 MeshData Cylinder(glm::vec3 size) {
@@ -101,14 +107,14 @@ MeshData Cylinder(glm::vec3 size) {
                     {{1, 1}, {1, 0}, 1},
                     {{1, 1}, {0, 1}, 1},
                     {{0, 1}, {0, 1}, 1}},
-                   size, kRoundSegments);
+                   size, RoundSegments(size));
 }
 
 MeshData Cone(glm::vec3 size) {
     glm::vec2 side = glm::normalize(glm::vec2{2, 1});
     return Revolve(
         {{{0, -1}, {0, -1}, 0}, {{1, -1}, {0, -1}, 0}, {{1, -1}, side, 0}, {{0, 1}, side, 1}}, size,
-        kRoundSegments);
+        RoundSegments(size));
 }
 
 MeshData Quad(glm::vec3 size) {

@@ -2,12 +2,13 @@
 
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FacingCull.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
-#include "platform/ui/UiFieldReaders.h"
+#include "platform/ui/detail/UiFieldReaders.h"
 
 namespace platform {
 
@@ -78,6 +79,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
          MeshField("radius", &MeshShape::radius), MeshField("angle", &MeshShape::angle),
          Field("material", &MeshRenderer::m_sharedMaterial), Field("color", &MeshRenderer::m_color),
          TextureField(), Field("textureOffset", &MeshRenderer::m_textureOffset)});
+    registry.Add<FacingCull>("FacingCull", {Field("threshold", &FacingCull::m_threshold)});
     registry.Add<Camera>(
         "Camera", {Field("fieldOfView", &Camera::m_fieldOfView),
                    Field("nearClip", &Camera::m_nearClip), Field("farClip", &Camera::m_farClip)});

@@ -6,7 +6,7 @@ namespace platform {
 
 class ComponentRegistry;
 
-// MeshRenderer, Camera, Light, ParticleBurst.
+// MeshRenderer, FacingCull, Camera, Light, ParticleBurst.
 void RegisterRenderComponents(ComponentRegistry& registry);
 
 }  // namespace platform

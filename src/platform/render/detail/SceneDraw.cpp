@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FacingCull.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
@@ -13,6 +14,9 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
 
 namespace platform::detail {
 namespace {
@@ -24,6 +28,14 @@ constexpr glm::vec4 kBottom{0.98f, 0.93f, 0.80f, 1.0f};
 
 bool EdgeShaded(MeshKind kind) {
     return kind == MeshKind::Box || kind == MeshKind::Wedge;
+}
+
+// How far a shape reaches from its object's origin, in its own units.
+float Reach(const MeshShape& shape) {
+    if (shape.kind == MeshKind::Wedge)
+        return glm::length(glm::vec2(shape.radius * glm::radians(shape.angle) * 0.5f + shape.size.z,
+                                     shape.size.y * 0.5f));
+    return glm::length(shape.size) * 0.5f;
 }
 
 }  // namespace
@@ -73,13 +85,45 @@ void SceneDraw::Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures
     for (auto& group : m_particleGroups)
         group.clear();
     for (const Transform* root : scene.Roots())
-        Collect(*root, glm::mat4(1.0f), textures);
-
-    DrawSky(textures);
-    if (!m_camera || size.x <= 0 || size.y <= 0) return;
+        if (!m_camera) m_camera = FindCamera(*root);
+    if (!m_camera || size.x <= 0 || size.y <= 0) {
+        DrawSky(textures);
+        return;
+    }
     glm::mat4 viewProjection = m_camera->ViewProjection(float(size.x) / float(size.y));
+    // The view's planes from the rows of the matrix.
+    glm::mat4 rows = glm::transpose(viewProjection);
+    for (int i = 0; i < 3; ++i) {
+        m_frustum[2 * i] = rows[3] + rows[i];
+        m_frustum[2 * i + 1] = rows[3] - rows[i];
+    }
+    m_eye = m_camera->GetTransform().Position();
+    for (const Transform* root : scene.Roots())
+        Collect(*root, glm::mat4(1.0f), textures);
+    // Near things first and the sky last, where nothing covers it: the depth test then skips
+    // the hidden pixels before they are shaded, which is most of the cost on a software GPU.
     DrawMeshes(viewProjection);
+    DrawSky(textures);
     DrawParticles(viewProjection);
+}
+
+const Camera* SceneDraw::FindCamera(const Transform& at) {
+    const GameObject& object = at.GetGameObject();
+    if (!object.ActiveSelf()) return nullptr;
+    for (const auto& component : object.Components())
+        if (auto* camera = dynamic_cast<const Camera*>(component.get());
+            camera && camera->Enabled())
+            return camera;
+    for (const Transform* child : at.Children())
+        if (const Camera* camera = FindCamera(*child)) return camera;
+    return nullptr;
+}
+
+bool SceneDraw::InView(glm::vec3 centre, float radius) const {
+    for (const glm::vec4& plane : m_frustum)
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane)))
+            return false;
+    return true;
 }
 
 void SceneDraw::Collect(const Transform& at, const glm::mat4& parentWorld, TextureCache& textures) {
@@ -90,6 +134,10 @@ void SceneDraw::Collect(const Transform& at, const glm::mat4& parentWorld, Textu
         if (!component->Enabled()) continue;
         Component* c = component.get();
         if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
+            float scale =
+                std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                          glm::length(glm::vec3(world[2]))});
+            if (!InView(glm::vec3(world[3]), Reach(renderer->m_mesh) * scale)) continue;
             auto [found, made] = m_meshes.try_emplace(renderer->m_mesh);
             Mesh& mesh = found->second;
             if (made)
@@ -115,8 +163,11 @@ void SceneDraw::Collect(const Transform& at, const glm::mat4& parentWorld, Textu
                 group.push_back({glm::vec4(position, size),
                                  glm::mix(burst->m_startColor, burst->m_endColor, t)});
             }
-        } else if (auto* camera = dynamic_cast<Camera*>(c)) {
-            if (!m_camera) m_camera = camera;
+        } else if (auto* facing = dynamic_cast<FacingCull*>(c)) {
+            glm::vec3 toEye = m_eye - glm::vec3(world[3]);
+            glm::vec3 forward = glm::vec3(world[2]);
+            float lengths = glm::length(toEye) * glm::length(forward);
+            if (lengths > 0.0f && glm::dot(toEye, forward) < facing->m_threshold * lengths) return;
         } else if (auto* light = dynamic_cast<Light*>(c)) {
             if (!m_light) m_light = light;
         } else if (dynamic_cast<Canvas*>(c)) {
@@ -129,7 +180,9 @@ void SceneDraw::Collect(const Transform& at, const glm::mat4& parentWorld, Textu
 
 void SceneDraw::DrawSky(TextureCache& textures) {
     std::shared_ptr<const Material> sky = RenderSettings::Skybox();
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     m_sky.Use();
     glm::vec4 top = kTop, horizon = kHorizon, bottom = kBottom;
@@ -151,6 +204,7 @@ void SceneDraw::DrawSky(TextureCache& textures) {
     glUniform1i(m_sky.Uniform("uTexture"), 0);
     glBindVertexArray(m_skyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
 }
 
 void SceneDraw::Stream(const void* data, std::size_t bytes) {
@@ -189,12 +243,21 @@ void SceneDraw::DrawMeshes(const glm::mat4& viewProjection) {
     glUniform3fv(m_lit.Uniform("uCameraPosition"), 1, glm::value_ptr(eye));
     glUniform1i(m_lit.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    for (auto& [shape, mesh] : m_meshes) {
-        for (const Batch& batch : mesh.batches) {
-            if (batch.instances.empty()) continue;
-            Stream(batch.instances.data(), batch.instances.size() * sizeof(MeshInstance));
-            glBindTexture(GL_TEXTURE_2D, batch.texture);
-            mesh.gpu->Draw(int(batch.instances.size()));
+    auto nearer = [this](const MeshInstance& a, const MeshInstance& b) {
+        return glm::distance(glm::vec3(a.model[3]), m_eye) <
+               glm::distance(glm::vec3(b.model[3]), m_eye);
+    };
+    // Wedges last: they stand behind what sits on them, and each one nearest first.
+    for (bool wedges : {false, true}) {
+        for (auto& [shape, mesh] : m_meshes) {
+            if ((shape.kind == MeshKind::Wedge) != wedges) continue;
+            for (Batch& batch : mesh.batches) {
+                if (batch.instances.empty()) continue;
+                if (wedges) std::sort(batch.instances.begin(), batch.instances.end(), nearer);
+                Stream(batch.instances.data(), batch.instances.size() * sizeof(MeshInstance));
+                glBindTexture(GL_TEXTURE_2D, batch.texture);
+                mesh.gpu->Draw(int(batch.instances.size()));
+            }
         }
     }
     glDisable(GL_CULL_FACE);

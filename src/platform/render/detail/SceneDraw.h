@@ -51,7 +51,11 @@ private:
     };
     static constexpr int kParticleGroups = 6;  // 3 shapes x (blended, additive)
 
+    // The first enabled camera in tree order, or null.
+    static const Camera* FindCamera(const Transform& at);
     void Collect(const Transform& at, const glm::mat4& parentWorld, TextureCache& textures);
+    // Whether a sphere of the world lies at least partly inside the camera's view.
+    bool InView(glm::vec3 centre, float radius) const;
     void DrawSky(TextureCache& textures);
     void DrawMeshes(const glm::mat4& viewProjection);
     void DrawParticles(const glm::mat4& viewProjection);
@@ -65,6 +69,8 @@ private:
     std::array<std::vector<ParticleInstance>, kParticleGroups> m_particleGroups;
     const Camera* m_camera = nullptr;
     const Light* m_light = nullptr;
+    glm::vec3 m_eye{0.0f};
+    std::array<glm::vec4, 6> m_frustum{};  // planes, inside where dot(plane, (p, 1)) >= 0
 };
 
 }  // namespace platform::detail

@@ -4,8 +4,8 @@
 #include "platform/render/detail/TextureCache.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RadialFill.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/detail/RadialFill.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
