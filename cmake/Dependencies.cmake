@@ -25,5 +25,7 @@ set(CT_FONT_FILE ${CT_FONT_DIR}/DejaVuSans-Bold.ttf)
 if(NOT EXISTS ${CT_FONT_FILE})
   message(FATAL_ERROR "${CT_FONT_FILE} is missing: install fonts-dejavu-core (scripts/install-deps)")
 endif()
+# libzip's CONFIG package needs its command-line tools installed; pkg-config does not.
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 # The tests' loopback HTTP server; its pkg-config file names the compiled library.
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
