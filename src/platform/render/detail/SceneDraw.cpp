@@ -7,7 +7,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/RenderSettings.h"
 #include "platform/render/detail/Shaders.h"
 #include "platform/render/detail/TextureCache.h"
 #include "platform/ui/Canvas.h"
