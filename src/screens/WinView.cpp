@@ -9,11 +9,9 @@
 #include "platform/ui/UiMethods.h"
 #include "rules/GameManager.h"
 #include "rules/LoadingView.h"
-#include "screens/Boosters.h"
+#include "screens/EndPanels.h"
 #include "screens/MainMenuView.h"
-#include "screens/Plugin.h"
 #include "screens/PopIn.h"
-#include "services/AdControl.h"
 #include "services/AndroidControl.h"
 
 #include <string>
@@ -80,16 +78,7 @@ void WinView::showBtn() {
 }
 
 void WinView::clickReward() {
-    AdControl::Instance().ShowRwAd(kRewardAd,
-                                   [self = platform::Ref<WinView>(this)] {
-                                       if (!self) return;
-                                       SendUsageEvent("胜利奖励");
-                                       GameManager::Instance().AddTools(self->m_ind, 1);
-                                       self->GetGameObject().SetActive(false);
-                                       self->Invoke("showEnd", kEndDelay,
-                                                    [view = self.Get()] { view->showEnd(); });
-                                   },
-                                   {}, {});
+    OfferBooster(*this, m_ind, "胜利奖励", [this] { showEnd(); });
 }
 
 void WinView::clickNext() {
@@ -99,11 +88,7 @@ void WinView::clickNext() {
 }
 
 void WinView::showAd() {
-    if (m_adInd % 3 > 0) {
-        SendUsageEvent("胜利插屏");
-        ShowInterstitial(kNextAd);
-    }
-    ++m_adInd;
+    InterstitialOnTwoOfThree(m_adInd, "胜利插屏");
 }
 
 void WinView::showEnd() {
