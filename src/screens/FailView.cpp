@@ -36,8 +36,13 @@ void FailView::Register(platform::ComponentRegistry& registry) {
 }
 
 void FailView::VisitRefs(platform::RefVisitor& visit) {
-    visit(m_obj), visit(m_saveBtn), visit(m_noBtn), visit(m_rwBtn), visit(m_closeBtn);
-    visit(m_sp), visit(m_rwIcon);
+    visit(m_obj);
+    visit(m_saveBtn);
+    visit(m_noBtn);
+    visit(m_rwBtn);
+    visit(m_closeBtn);
+    visit(m_sp);
+    visit(m_rwIcon);
 }
 
 void FailView::showView() {

@@ -33,7 +33,11 @@ void WinView::Register(platform::ComponentRegistry& registry) {
 }
 
 void WinView::VisitRefs(platform::RefVisitor& visit) {
-    visit(m_rw1Btn), visit(m_rw2Btn), visit(m_obj), visit(m_txt), visit(m_rwIcon);
+    visit(m_rw1Btn);
+    visit(m_rw2Btn);
+    visit(m_obj);
+    visit(m_txt);
+    visit(m_rwIcon);
 }
 
 void WinView::setButtons(bool interactable) {
