@@ -18,10 +18,6 @@ void ScoreTxtView::VisitRefs(platform::RefVisitor& visit) {
 }
 
 void ScoreTxtView::showView(int val) {
-    if (m_txt) {
-        // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on "+" + std::to_string(val).
-        m_txt->m_text = "+";
-        m_txt->m_text += std::to_string(val);
-    }
+    if (m_txt) m_txt->m_text = "+" + std::to_string(val);
     if (m_TextEffAnimation) m_TextEffAnimation->startMove();
 }

@@ -107,10 +107,7 @@ std::size_t Wcslen_UTF16(std::span<const std::uint16_t> units) {
 }
 
 std::string AddStringColor(std::string_view content, std::string_view colour) {
-    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on "[" + std::string(colour) + ...
-    std::string text = "[";
-    text.append(colour).append("]").append(content).append("[-]");
-    return text;
+    return "[" + std::string(colour) + "]" + std::string(content) + "[-]";
 }
 
 int CalculateString(std::string_view text) {
