@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
 
 using Net::ByteBuffer;
 using Net::EndOfStreamError;
@@ -136,6 +137,66 @@ TEST(ByteBuffer, WrongModeAndClosedBufferAreCallerErrors) {
 
     ByteBuffer moved(std::move(writer));
     EXPECT_THROW(moved.WriteByte(1), std::logic_error);
+}
+
+namespace {
+
+// Writes values one by one and as a span, then reads them back as a span.
+template <class T>
+void ExpectBulkMatchesSingle(std::vector<T> values, void (ByteBuffer::*one)(T),
+                             void (ByteBuffer::*bulk)(std::span<const T>),
+                             void (ByteBuffer::*read)(std::span<T>)) {
+    ByteBuffer singles, span;
+    span.WriteByte(9);  // an odd start, so the span is not aligned in the stream
+    singles.WriteByte(9);
+    for (T v : values)
+        (singles.*one)(v);
+    (span.*bulk)(values);
+    ASSERT_EQ(span.ToBytes(), singles.ToBytes()) << typeid(T).name();
+
+    ByteBuffer reader(span.ToBytes());
+    reader.ReadByte();
+    std::vector<T> back(values.size());
+    (reader.*read)(back);
+    EXPECT_EQ(back, values) << typeid(T).name();
+    EXPECT_TRUE(reader.ReadBytes(1).empty());
+}
+
+}  // namespace
+
+TEST(ByteBuffer, BulkFormsWriteAndReadTheSameBytesAsSingleCalls) {
+    ExpectBulkMatchesSingle<std::uint16_t>({0x1234, 0xFFFE, 0}, &ByteBuffer::WriteShort,
+                                           &ByteBuffer::WriteShort, &ByteBuffer::ReadShort);
+    ExpectBulkMatchesSingle<std::int32_t>({1, -2, 0x01020304}, &ByteBuffer::WriteInt,
+                                          &ByteBuffer::WriteInt, &ByteBuffer::ReadInt);
+    ExpectBulkMatchesSingle<std::int64_t>({1, -9'000'000'000'000'000'000LL}, &ByteBuffer::WriteLong,
+                                          &ByteBuffer::WriteLong, &ByteBuffer::ReadLong);
+    ExpectBulkMatchesSingle<float>({1.0f, -2.5f}, &ByteBuffer::WriteFloat, &ByteBuffer::WriteFloat,
+                                   &ByteBuffer::ReadFloat);
+    ExpectBulkMatchesSingle<double>({3.141592653589793, -0.0}, &ByteBuffer::WriteDouble,
+                                    &ByteBuffer::WriteDouble, &ByteBuffer::ReadDouble);
+    // Past the initial capacity, so the one bounds check has to grow by the whole span.
+    std::vector<std::int32_t> many(1000);
+    for (int i = 0; i < 1000; ++i)
+        many[i] = i * 7919;
+    ExpectBulkMatchesSingle<std::int32_t>(many, &ByteBuffer::WriteInt, &ByteBuffer::WriteInt,
+                                          &ByteBuffer::ReadInt);
+}
+
+TEST(ByteBuffer, ShortBulkReadThrowsAndConsumesNothing) {
+    ByteBuffer reader(Bytes{0, 1, 0, 2, 0});
+    std::uint16_t three[3] = {7, 7, 7};
+    EXPECT_THROW(reader.ReadShort(three), EndOfStreamError);
+    EXPECT_EQ(three[0], 7);
+    std::uint16_t two[2];
+    reader.ReadShort(two);
+    EXPECT_EQ(two[1], 2);
+
+    ByteBuffer writer;
+    std::int32_t one[1];
+    EXPECT_THROW(writer.ReadInt(one), std::logic_error);
+    const std::int32_t values[] = {1};
+    EXPECT_THROW(reader.WriteInt(values), std::logic_error);
 }
 
 TEST(Converter, SwapsOnThisLittleEndianHost) {
