@@ -15,3 +15,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 # Debian's Bullet CONFIG package is broken; its pkg-config file works.
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+# Protocol messages are generated from the project's .proto files with protobuf_generate.
+find_package(Protobuf REQUIRED)
+# Standalone Asio is header-only and has no CMake package.
+find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)

@@ -18,6 +18,19 @@ function(ct_library name)
   add_library(ct::${name} ALIAS ct_${name})
 endfunction()
 
+# ct_protos(NAME): src/NAME/proto/*.proto compiled into ct::NAME; a message is included as
+# "NAME/proto/Message.pb.h".
+function(ct_protos name)
+  file(GLOB protos CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/proto/*.proto)
+  set(out ${PROJECT_BINARY_DIR}/generated)
+  file(MAKE_DIRECTORY ${out})
+  target_sources(ct_${name} PRIVATE ${protos})
+  # protoc names the files by their path from the project root: generated/src/NAME/proto/...
+  protobuf_generate(TARGET ct_${name} LANGUAGE cpp PROTOC_OUT_DIR ${out})
+  # Generated code is not ours to keep warning-free; the .pb.cc files include from ${out}.
+  target_include_directories(ct_${name} SYSTEM PUBLIC ${out}/src PRIVATE ${out})
+endfunction()
+
 # Every game and framework library, for the executables and the whole-game tests.
 set(CT_ALL_LIBRARIES ct::platform ct::services ct::net ct::engine ct::rules ct::playfield
     ct::gamescreen ct::effects ct::screens)
