@@ -107,30 +107,23 @@ private:
         m_readCursor += sizeof(T);
         return value;
     }
-    // One check for the span, then a loop the compiler can vectorise.
+    // One check for the whole span, then one pass of byte-order conversion.
     template <class T>
     void PutAll(std::span<const T> values) {
         if (!Fits(m_writeCursor, m_writeLimit, values.size_bytes())) [[unlikely]]
             Grow(values.size_bytes());
-        std::uint8_t* cursor = m_writeCursor;
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            T wire = Converter::GetBigEndian(values[i]);
-            std::memcpy(cursor + i * sizeof(T), &wire, sizeof(T));
-        }
+        CopyBigEndian(m_writeCursor, values.data(), values.size(), sizeof(T));
         m_writeCursor += values.size_bytes();
     }
     template <class T>
     void TakeAll(std::span<T> out) {
         if (!Fits(m_readCursor, m_readLimit, out.size_bytes())) [[unlikely]]
             FailRead(out.size_bytes());
-        const std::uint8_t* cursor = m_readCursor;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            T wire;
-            std::memcpy(&wire, cursor + i * sizeof(T), sizeof(T));
-            out[i] = Converter::GetBigEndian(wire);
-        }
+        CopyBigEndian(out.data(), m_readCursor, out.size(), sizeof(T));
         m_readCursor += out.size_bytes();
     }
+    // Copies count values of size 2, 4 or 8 bytes, each turned to (or from) big-endian order.
+    static void CopyBigEndian(void* to, const void* from, std::size_t count, std::size_t size);
     void WriteRaw(const void* data, std::size_t size);
     // Makes room for size more bytes, or throws when the buffer does not write.
     void Grow(std::size_t size);

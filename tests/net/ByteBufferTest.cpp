@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 #include <typeinfo>
 
 using Net::ByteBuffer;
@@ -164,17 +165,34 @@ void ExpectBulkMatchesSingle(std::vector<T> values, void (ByteBuffer::*one)(T),
 
 }  // namespace
 
+// Fifteen values of every width cover the 16-byte blocks, an 8-byte step and single values;
+// each value's bytes differ, so a swap in the wrong lanes shows.
+template <class T>
+std::vector<T> Fifteen() {
+    std::vector<T> values;
+    for (int i = 0; i < 15; ++i) {
+        if constexpr (std::is_floating_point_v<T>)
+            values.push_back(static_cast<T>(i * 1.25 - 3.0 + 1e-3 * i * i));
+        else
+            values.push_back(
+                static_cast<T>(0x0102030405060708ull * (i + 1) + 0x1F1E1D1C1B1A1910ull));
+    }
+    return values;
+}
+
 TEST(ByteBuffer, BulkFormsWriteAndReadTheSameBytesAsSingleCalls) {
-    ExpectBulkMatchesSingle<std::uint16_t>({0x1234, 0xFFFE, 0}, &ByteBuffer::WriteShort,
+    ExpectBulkMatchesSingle<std::uint16_t>(Fifteen<std::uint16_t>(), &ByteBuffer::WriteShort,
                                            &ByteBuffer::WriteShort, &ByteBuffer::ReadShort);
-    ExpectBulkMatchesSingle<std::int32_t>({1, -2, 0x01020304}, &ByteBuffer::WriteInt,
+    ExpectBulkMatchesSingle<std::int32_t>(Fifteen<std::int32_t>(), &ByteBuffer::WriteInt,
                                           &ByteBuffer::WriteInt, &ByteBuffer::ReadInt);
-    ExpectBulkMatchesSingle<std::int64_t>({1, -9'000'000'000'000'000'000LL}, &ByteBuffer::WriteLong,
+    ExpectBulkMatchesSingle<std::int64_t>(Fifteen<std::int64_t>(), &ByteBuffer::WriteLong,
                                           &ByteBuffer::WriteLong, &ByteBuffer::ReadLong);
-    ExpectBulkMatchesSingle<float>({1.0f, -2.5f}, &ByteBuffer::WriteFloat, &ByteBuffer::WriteFloat,
-                                   &ByteBuffer::ReadFloat);
-    ExpectBulkMatchesSingle<double>({3.141592653589793, -0.0}, &ByteBuffer::WriteDouble,
+    ExpectBulkMatchesSingle<float>(Fifteen<float>(), &ByteBuffer::WriteFloat,
+                                   &ByteBuffer::WriteFloat, &ByteBuffer::ReadFloat);
+    ExpectBulkMatchesSingle<double>(Fifteen<double>(), &ByteBuffer::WriteDouble,
                                     &ByteBuffer::WriteDouble, &ByteBuffer::ReadDouble);
+    ExpectBulkMatchesSingle<std::int32_t>({}, &ByteBuffer::WriteInt, &ByteBuffer::WriteInt,
+                                          &ByteBuffer::ReadInt);
     // Past the initial capacity, so the one bounds check has to grow by the whole span.
     std::vector<std::int32_t> many(1000);
     for (int i = 0; i < 1000; ++i)
