@@ -1,11 +1,11 @@
 // Cost of loading scenes from resource files: read, parse, check and build, and building again
 // from the cached document.
+#include "critter-tower/GameComponents.h"
 #include "platform/Paths.h"
 #include "platform/Scene.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"
-#include "rules/GameComponents.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
 // The play field's costs per event: building a level's tower, one large same-colour break, and a
 // frame of a started tower at rest.
+#include "critter-tower/GameComponents.h"
 #include "gamescreen/MainGameView.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
@@ -17,11 +18,12 @@
 #include "platform/resources/Resources.h"
 #include "platform/tween/TweenPhase.h"
 #include "platform/tween/Tweens.h"
+#include "playfield/PlayfieldScreen.h"
 #include "playfield/TrapGroupView.h"
 #include "playfield/TrapView.h"
-#include "rules/GameComponents.h"
 #include "rules/GameManager.h"
 #include "rules/SaveDataManager.h"
+#include "screens/GameScreen.h"
 #include "screens/MainMenuView.h"
 
 #include <benchmark/benchmark.h>
@@ -61,9 +63,12 @@ public:
         holder = &scene.CreateObject({.name = "trapBg", .parent = &root.GetTransform()});
         menu.m_MainGameView = screen;
         MainMenuView::m_this = &menu;
+        InstallGameScreenHooks();
         GameManager::Instance().initGame();
     }
     ~BenchField() {
+        SetScreenLookup({});
+        GameManager::SetGameScreenHook({});
         MainMenuView::m_this = nullptr;
         platform::SceneLoading::Reset();
         platform::Scheduler::Instance().Clear();

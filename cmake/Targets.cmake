@@ -49,17 +49,18 @@ function(ct_tests folder)
   set(target ${folder}_tests)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${CT_ALL_LIBRARIES} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ct::game GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     CT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CT_BINARY_DIR="${PROJECT_BINARY_DIR}")
   foreach(helper ${helpers})
     get_filename_component(helper_name ${helper} NAME_WE)
     string(REPLACE "_main" "" helper_name ${helper_name})
     add_executable(${helper_name} ${helper})
-    target_link_libraries(${helper_name} PRIVATE ${CT_ALL_LIBRARIES})
+    target_link_libraries(${helper_name} PRIVATE ct::game)
     add_dependencies(${target} ${helper_name})
   endforeach()
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+  # Case values stay out of the names: pointers in a case struct would change them every run.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     PROPERTIES LABELS ${folder})
 endfunction()
@@ -72,7 +73,7 @@ function(ct_benchmarks)
   endif()
   add_executable(critter-bench ${sources})
   target_include_directories(critter-bench PRIVATE ${PROJECT_SOURCE_DIR}/bench)
-  target_link_libraries(critter-bench PRIVATE ${CT_ALL_LIBRARIES} benchmark::benchmark_main)
+  target_link_libraries(critter-bench PRIVATE ct::game benchmark::benchmark_main)
   target_compile_definitions(critter-bench PRIVATE CT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 

@@ -1,7 +1,8 @@
 // The preferences file as the store opens it: a JSON object is taken whole and survives the next
 // write; anything else (or anything nested too deeply) is moved aside byte for byte and the store
 // starts empty. Each run works in a per-process folder that it empties again, so set-aside copies
-// never pile up.
+// never pile up, with volatile stores: a flush to the device per input would cap the run at a few
+// hundred inputs a second.
 #include "platform/JsonNesting.h"
 #include "platform/Preferences.h"
 
@@ -16,6 +17,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr platform::Preferences::Options kScratch{.durability = platform::Durability::Volatile};
 
 const fs::path& Folder() {
     static const fs::path folder =
@@ -56,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   : nlohmann::json::parse(input, nullptr, false);
     if (!expected.is_object()) {
         expected = nlohmann::json::object();
-        platform::Preferences store(Folder());
+        platform::Preferences store(Folder(), kScratch);
         if (fs::exists(store.File())) std::abort();
         int asides = 0;
         for (const auto& entry : fs::directory_iterator(Folder())) {
@@ -67,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (asides != 1) std::abort();
     }
     {
-        platform::Preferences store(Folder());
+        platform::Preferences store(Folder(), kScratch);
         CheckValues(store, expected);
         store.SetInt("fuzz probe", 1);
         expected["fuzz probe"] = 1;

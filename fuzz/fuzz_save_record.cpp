@@ -1,10 +1,31 @@
 // The stored player record as the game reads it: a refused text leaves the record untouched, an
-// accepted one writes back to itself, and the repair leaves a record the game can index.
+// accepted one writes back to itself, and the repaired record survives a win and the set-up of
+// the level after it without overflow or a lookup outside the tables.
 #include "platform/JsonRecord.h"
+#include "playfield/TowerLayout.h"
+#include "rules/AppConst.h"
+#include "rules/GameManager.h"
 #include "rules/SaveDataManager.h"
 
 #include <cstdlib>
 #include <string_view>
+
+namespace {
+
+// What a win and the next level's set-up do with the record's numbers.
+void WinAndStartTheNextLevel(UserInfo& user) {
+    user.m_missInd += 1;
+    const int level = user.m_missInd;
+    if (GameManager::getBallNums(level) < 1) std::abort();
+    int colours = GameManager::getColorNums(level);
+    if (colours < 1 || colours > 6) std::abort();
+    (void)TowerLayout::ToolValuesFor(level);
+    (void)AppConst::MissRow(level);
+    user.m_tool1Nums += 1;
+    user.m_tool2Nums += 1;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -21,5 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UserInfo& user = stored.UserData;
     user.check();
     if (user.m_missInd < 1 || user.m_skinInfos.size() < 4) std::abort();
+    if (user.m_skinInd < 0 || static_cast<std::size_t>(user.m_skinInd) >= user.m_skinInfos.size())
+        std::abort();
+    WinAndStartTheNextLevel(user);
     return 0;
 }

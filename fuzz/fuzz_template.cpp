@@ -1,12 +1,12 @@
 // Template (.prefab) and scene (.scene) text as the resource loader reads it, with every component
 // type of the game registered: each either builds or is refused with an error text. The resource
 // root is a folder that does not exist, so a sprite path names no texture.
+#include "critter-tower/GameComponents.h"
 #include "platform/Paths.h"
 #include "platform/Scene.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/SceneFile.h"
-#include "rules/GameComponents.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,6 @@
 // critter-tower: the game. Reads the command line, points the platform at its folders and runs.
 #include "CommandLine.h"
+#include "GameComponents.h"
 
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
@@ -11,7 +12,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/TweenPhase.h"
-#include "rules/GameComponents.h"
+#include "screens/GameScreen.h"
 
 #include <cstdio>
 #include <memory>
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
 
     platform::Log::Info("data folder: {}", platform::DataFolder().string());
     UseGameResources();
+    InstallGameScreenHooks();
     if (!line->headless) {
         // Until the game has its window, a plain start plays the start-up flow headless.
         platform::Log::Warning("no window in this build yet: running headless for 300 frames");

@@ -14,6 +14,14 @@ void MainGameView::VisitRefs(platform::RefVisitor& visit) {
     visit(m_TrapGroupView);
 }
 
+platform::Transform* MainGameView::effectHolder() const {
+    return m_effBg.Get();
+}
+
+float MainGameView::cameraHeading() const {
+    return m_cameraBg ? m_cameraBg->EulerAngles().y : 0.0f;
+}
+
 void MainGameView::initGameView() {
     auto& game = GameManager::Instance();
     if (game.m_UserInfo->m_stepInd == 0) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "playfield/PlayfieldScreen.h"
 
 #include <array>
 
@@ -12,7 +13,7 @@ class Transform;
 
 class TrapGroupView;
 
-class MainGameView : public platform::Component {
+class MainGameView : public platform::Component, public PlayfieldScreen {
 public:
     static constexpr float kScoreStagger = 0.05f;
     static constexpr float kBurstEnd = 1.0f;
@@ -26,13 +27,13 @@ public:
 
     // The tower reports the cells per colour index it was built with; every present colour gets
     // the level's target. num and trapNum are not used.
-    void setFloors(int num, int trapNum, const std::array<int, 6>& anims);
+    void setFloors(int num, int trapNum, const std::array<int, 6>& anims) override;
     // One freed animal of colour ind; the colour leaves the pool when its target is reached, and
     // the level is won when every colour has reached its target.
-    void breakTrap(int ind);
+    void breakTrap(int ind) override;
     // One point. The points of a burst (many in one frame) come one after another, 0.05 s apart;
     // tp is not used.
-    void addScore(int tp);
+    void addScore(int tp) override;
     // Shows one point.
     void addTxtS();
     // Ends a score burst.
@@ -40,9 +41,14 @@ public:
 
     // After a cleared floor: the camera goes one floor lower, and the loaded colour's animals on
     // the newly started floor move.
-    void downCamera();
+    void downCamera() override;
     // A bomb ball's contact in the test layout releases the whole tower.
-    void setTest();
+    void setTest() override;
+
+    platform::Transform* effectHolder() const override;
+    float cameraHeading() const override;
+    bool isEnd() const override { return m_isEnd; }
+    int ballInd() const override { return m_ballInd; }
 
     void VisitRefs(platform::RefVisitor& visit) override;
 

@@ -20,7 +20,7 @@ int AniNums(const MissData& row, int k) {
 
 void MainGameView::setFloors(int, int, const std::array<int, 6>& anims) {
     int level = GameManager::Instance().m_UserInfo->m_missInd;
-    const MissData& row = AppConst::m_MissData[static_cast<std::size_t>(std::clamp(level, 0, 50))];
+    const MissData& row = AppConst::MissRow(level);
     int k = 0;
     for (std::size_t i = 0; i < anims.size(); ++i) {
         if (anims[i] < 1) continue;

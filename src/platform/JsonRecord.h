@@ -1,7 +1,7 @@
 // Records as JSON text, field by field: a struct described with BOOST_DESCRIBE_STRUCT is written
 // as an object of its public fields in declaration order, and read back with every member missing
 // from the text keeping its default. Field types: bool, integers, floating point, std::string,
-// std::vector of any of these, and nested described records.
+// std::vector of any of these (null reads as an empty one), and nested described records.
 #pragma once
 
 #include <boost/describe.hpp>
@@ -86,6 +86,11 @@ std::string Read(const nlohmann::ordered_json& json, T& out, const std::string& 
         });
         return error;
     } else if constexpr (IsVector<T>::value) {
+        // A null array reads as empty: refusing it would throw away the whole record.
+        if (json.is_null()) {
+            out.clear();
+            return {};
+        }
         if (!json.is_array()) return wrong("an array");
         T items(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {

@@ -39,10 +39,37 @@ LogLevel FromSpd(spdlog::level::level_enum level) {
     return LogLevel::Info;
 }
 
+bool IsC1Control(std::string_view text, std::size_t i) {
+    return static_cast<unsigned char>(text[i]) == 0xC2 && i + 1 < text.size() &&
+           static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+           static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+}
+
 }  // namespace
 
+std::string Log::Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            out += fmt::format("\\x{:02x}", c);
+        } else if (IsC1Control(text, i)) {
+            out += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[++i]));
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
-    Logger().log(ToSpd(level), text);
+    // Lines carry names and keys read from files, which must not drive the terminal.
+    Logger().log(ToSpd(level), Escaped(text));
 }
 
 struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {

@@ -14,8 +14,12 @@ enum class LogLevel { Info, Warning, Error };
 
 class Log {
 public:
-    // Writes text as it stands (no formatting), for messages built at run time.
+    // Writes text without formatting, for messages built at run time. Every line, formatted or
+    // not, is written Escaped.
     static void Write(LogLevel level, std::string_view text);
+    // text with control characters (C0, DEL and C1) spelled out as \n, \t, \x1b, \u009b, so
+    // that one log line stays one line and cannot send terminal control codes.
+    static std::string Escaped(std::string_view text);
 
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {

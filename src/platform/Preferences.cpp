@@ -3,16 +3,16 @@
 #include "platform/JsonNesting.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/ReadWholeFile.h"
 #include "platform/ReplaceFile.h"
+#include "platform/Settings.h"
 
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -22,9 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The store's write-through; the file keeps its old record when this fails.
-bool WriteAtomically(const fs::path& file, const std::string& text) {
+bool WriteAtomically(const fs::path& file, const std::string& text, Durability durability) {
     std::string error;
-    if (ReplaceFile(file, {text}, error)) return true;
+    if (ReplaceFile(file, {text}, error, durability)) return true;
     Log::Error("cannot write the preferences file {}: {}", file.string(), error);
     return false;
 }
@@ -58,7 +58,8 @@ std::unique_ptr<Preferences>& CurrentSlot() {
 // Owns the thread that puts snapshots on disk. Only the newest snapshot not yet taken is kept.
 class Preferences::Writer {
 public:
-    explicit Writer(fs::path file) : m_file(std::move(file)), m_thread([this] { Run(); }) {}
+    Writer(fs::path file, Durability durability)
+        : m_file(std::move(file)), m_durability(durability), m_thread([this] { Run(); }) {}
 
     ~Writer() {
         {
@@ -93,7 +94,7 @@ private:
             m_pending.reset();
             m_busy = true;
             lock.unlock();
-            bool ok = WriteAtomically(m_file, text);
+            bool ok = WriteAtomically(m_file, text, m_durability);
             lock.lock();
             m_busy = false;
             m_lastOk = ok;
@@ -102,6 +103,7 @@ private:
     }
 
     const fs::path m_file;
+    const Durability m_durability;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
@@ -112,7 +114,8 @@ private:
     std::thread m_thread;  // last: starts after the fields it uses exist
 };
 
-Preferences::Preferences(const fs::path& folder) : m_file(folder / "prefs.json") {
+Preferences::Preferences(const fs::path& folder, Options options)
+    : m_file(folder / "prefs.json"), m_options(options) {
     Log::Info("preferences file: {}", m_file.string());
     std::error_code error;
     fs::create_directories(folder, error);
@@ -122,36 +125,59 @@ Preferences::Preferences(const fs::path& folder) : m_file(folder / "prefs.json")
 Preferences::~Preferences() = default;
 
 void Preferences::Load() {
-    std::error_code error;
-    bool present = fs::exists(m_file, error);
-    if (!present && !error) {
-        m_writer = std::make_unique<Writer>(m_file);
-        return;
+    FileRead read = ReadWholeFile(m_file, m_options.maxFileBytes);
+    switch (read.status) {
+        case FileRead::Status::Missing:
+            StartWriting();
+            return;
+        case FileRead::Status::Unreadable:
+            // Not known to be bad: the next start tries again.
+            Log::Error(
+                "cannot read the preferences file {} ({}); it is left as it is and this run keeps "
+                "changes in memory only",
+                m_file.string(), read.error);
+            return;
+        case FileRead::Status::TooLarge:
+            MoveAside(fmt::format("is larger than {} bytes", m_options.maxFileBytes));
+            return;
+        case FileRead::Status::Read:
+            break;
     }
-    std::ifstream in(m_file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    std::string text = std::move(content).str();
-    if (in && !error && !NestsTooDeep(text)) {
-        auto parsed = nlohmann::json::parse(text, nullptr, false);
+    if (!NestsTooDeep(read.text)) {
+        auto parsed = nlohmann::json::parse(read.text, nullptr, false);
         if (parsed.is_object()) {
             m_values = std::move(parsed);
-            m_writer = std::make_unique<Writer>(m_file);
+            StartWriting();
             return;
         }
     }
+    MoveAside("is not a JSON object");
+}
+
+void Preferences::MoveAside(const std::string& why) {
     fs::path aside = CorruptName(m_file);
+    std::error_code error;
     fs::rename(m_file, aside, error);
     if (error) {
         Log::Error(
-            "preferences file {} is unreadable or not a JSON object and cannot be moved aside "
-            "({}); starting empty, changes are kept in memory only",
-            m_file.string(), error.message());
+            "preferences file {} {} and cannot be moved aside ({}); starting empty, changes are "
+            "kept in memory only",
+            m_file.string(), why, error.message());
         return;
     }
-    Log::Error("preferences file {} is not a readable JSON object; moved to {}, starting empty",
-               m_file.string(), aside.string());
-    m_writer = std::make_unique<Writer>(m_file);
+    Log::Error("preferences file {} {}; moved to {}, starting empty", m_file.string(), why,
+               aside.string());
+    StartWriting();
+}
+
+void Preferences::StartWriting() {
+    // A temporary that an interrupted write left behind never became the file.
+    fs::path temp = m_file;
+    temp += ".tmp";
+    std::error_code error;
+    if (fs::remove(temp, error))
+        Log::Warning("removed {}, left by an interrupted write", temp.string());
+    m_writer = std::make_unique<Writer>(m_file, m_options.durability);
 }
 
 void Preferences::Store() {
@@ -163,7 +189,13 @@ bool Preferences::Flush() {
 }
 
 Preferences& Preferences::Current() {
-    if (!g_haveCurrent) SetCurrent(std::make_unique<Preferences>(DataFolder()));
+    if (!g_haveCurrent) {
+        long long limit = Settings::Current().GetInt("prefs_max_bytes",
+                                                     static_cast<long long>(kDefaultMaxFileBytes));
+        Options options;
+        if (limit > 0) options.maxFileBytes = static_cast<std::uintmax_t>(limit);
+        SetCurrent(std::make_unique<Preferences>(DataFolder(), options));
+    }
     return *CurrentSlot();
 }
 
@@ -207,6 +239,12 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
     auto it = m_values.find(key);
     if (it == m_values.end() || !it->is_number_float()) return fallback;
     return static_cast<float>(it->get<double>());
+}
+
+std::optional<std::string> Preferences::GetJsonText(std::string_view key) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return std::nullopt;
+    return it->dump();
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {

@@ -2,10 +2,14 @@
 // written through to disk on every change by atomic replace. docs/prefs.md gives the format.
 #pragma once
 
+#include "platform/ReplaceFile.h"
+
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +17,24 @@ namespace platform {
 
 class Preferences {
 public:
-    // Opens folder/prefs.json. A file that is not a JSON object (or nests deeper than
-    // kMaxJsonNesting) is moved aside to prefs.json.corrupt-<unix seconds> (reported) and the
-    // store starts empty.
-    explicit Preferences(const std::filesystem::path& folder);
+    static constexpr std::uintmax_t kDefaultMaxFileBytes = 4 << 20;
+
+    struct Options {
+        // A larger file is not loaded: it is moved aside like one that does not parse. The
+        // running program's store takes it from the setting "prefs_max_bytes".
+        std::uintmax_t maxFileBytes = kDefaultMaxFileBytes;
+        // Volatile stores skip the flushes to the device (scratch stores of fuzzing).
+        Durability durability = Durability::Durable;
+    };
+
+    // Opens folder/prefs.json and removes a prefs.json.tmp that an interrupted write left. A file
+    // that was read whole but is not a JSON object (or nests deeper than kMaxJsonNesting), or
+    // that is larger than the limit, is moved aside to prefs.json.corrupt-<unix seconds>
+    // (reported) and the store starts empty. A file that is there but cannot be read (no
+    // permission, an I/O error, no file handles left) is left alone: the store starts empty and
+    // read-only for this run, keeping changes in memory (reported).
+    explicit Preferences(const std::filesystem::path& folder, Options options);
+    explicit Preferences(const std::filesystem::path& folder) : Preferences(folder, Options()) {}
     // Waits until the last change is on disk.
     ~Preferences();
     Preferences(const Preferences&) = delete;
@@ -35,6 +53,9 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback) const;
     int GetInt(std::string_view key, int fallback) const;
     float GetFloat(std::string_view key, float fallback) const;
+    // The value of key as JSON text, whatever its type; nothing when the key is absent. For keeping
+    // a value of an unexpected type rather than losing it.
+    std::optional<std::string> GetJsonText(std::string_view key) const;
 
     // Each change is handed to a writer thread at once; the newest contents win, durable within
     // a few milliseconds. A value the file cannot hold (text that is not UTF-8, a float that is
@@ -53,11 +74,14 @@ private:
     class Writer;
 
     void Load();
+    void MoveAside(const std::string& why);
+    void StartWriting();
     void Store();
 
     std::filesystem::path m_file;
     nlohmann::json m_values = nlohmann::json::object();
-    // Null when an unreadable file could not be moved aside: changes then stay in memory rather
+    Options m_options;
+    // Null when the file could not be read or moved aside: changes then stay in memory rather
     // than overwrite it.
     std::unique_ptr<Writer> m_writer;
 };

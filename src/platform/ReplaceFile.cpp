@@ -17,7 +17,8 @@ std::string ErrnoText() {
 }  // namespace
 
 bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::string_view> parts,
-                 std::string& error) {
+                 std::string& error, Durability durability) {
+    const bool durable = durability == Durability::Durable;
     // One fixed name: a temporary left by a crash is overwritten by the next replace.
     std::filesystem::path temp = file;
     temp += ".tmp";
@@ -30,7 +31,7 @@ bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::s
     bool written = true;
     for (std::string_view part : parts)
         written = written && std::fwrite(part.data(), 1, part.size(), out) == part.size();
-    written = written && std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
+    written = written && std::fflush(out) == 0 && (!durable || ::fsync(::fileno(out)) == 0);
     error = written ? "" : ErrnoText();
     if (std::fclose(out) != 0 && written) {
         written = false;
@@ -41,6 +42,7 @@ bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::s
         std::remove(temp.c_str());
         return false;
     }
+    if (!durable) return true;
     const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : ".";
     int folder = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     bool synced = folder >= 0 && ::fsync(folder) == 0;

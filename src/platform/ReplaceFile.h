@@ -9,11 +9,15 @@
 
 namespace platform {
 
+// Volatile skips both flushes to the device: still never a mix, but a power cut may undo the
+// replace. For scratch files only.
+enum class Durability { Durable, Volatile };
+
 // Writes the parts, in order, to `<file>.tmp`, flushes it to the device, renames it over `file`,
 // then flushes the folder so the rename itself lasts. False, with `error` saying what failed, when
 // a step fails: before the rename `file` keeps its old content and the temporary is removed; when
 // only the folder flush fails the new content is in place but may not outlast a power cut.
 bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::string_view> parts,
-                 std::string& error);
+                 std::string& error, Durability durability = Durability::Durable);
 
 }  // namespace platform

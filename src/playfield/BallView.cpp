@@ -1,13 +1,13 @@
 #include "playfield/BallView.h"
 
 #include "engine/AudioManager.h"
-#include "gamescreen/MainGameView.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "playfield/Effects.h"
 #include "playfield/Explosion.h"
+#include "playfield/PlayfieldScreen.h"
 #include "playfield/Removal.h"
 #include "playfield/TowerLayout.h"
 #include "playfield/TrapView.h"
@@ -52,16 +52,15 @@ void BallView::OnTriggerEnter(platform::Collider& other) {
 void BallView::onColl(platform::Collider& other) {
     platform::GameObject& part = other.GetGameObject();
     if (!part.CompareTag("wall")) return;
-    MainGameView* screen = GameScreen();
+    PlayfieldScreen* screen = CurrentScreen();
     TrapView* cell = part.GetComponentInParent<TrapView>(true);
     if (m_isBump) {
         if (AppConst::m_isTest && screen) screen->setTest();
         Engine::AudioManager::PlayEffectAudio("tnt", false, false);
         glm::vec3 centre = GetTransform().Position();
-        platform::Transform* holder = screen && screen->m_effBg ? screen->m_effBg.Get() : nullptr;
+        platform::Transform* holder = screen ? screen->effectHolder() : nullptr;
         if (platform::GameObject* effect = SpawnTemplate("Effect_Prefab/Prefab/BombEff", holder)) {
-            float heading =
-                screen && screen->m_cameraBg ? screen->m_cameraBg->EulerAngles().y : 0.0f;
+            float heading = screen ? screen->cameraHeading() : 0.0f;
             effect->GetTransform().SetPosition(centre);
             effect->GetTransform().SetEulerAngles({0.0f, heading, 0.0f});
         }

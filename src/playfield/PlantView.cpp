@@ -1,9 +1,9 @@
 #include "playfield/PlantView.h"
 
-#include "gamescreen/MainGameView.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "playfield/PlayfieldScreen.h"
 #include "playfield/Removal.h"
 #include "playfield/TrapView.h"
 
@@ -20,5 +20,5 @@ void PlantView::onColl(platform::Collider& other) {
     if (!cell || cell->m_isDel) return;
     cell->m_isDel = true;
     RemoveObject(cell->GetGameObject());
-    if (MainGameView* screen = GameScreen()) screen->breakTrap(cell->m_colorInd);
+    if (PlayfieldScreen* screen = CurrentScreen()) screen->breakTrap(cell->m_colorInd);
 }

@@ -5,12 +5,6 @@ namespace platform {
 class GameObject;
 }
 
-class MainGameView;
-
 // Detaches the object (it reports no parent from now on, keeping its world pose) and asks for its
 // destruction at the end of the frame; until then it still answers. Safe to ask twice.
 void RemoveObject(platform::GameObject& object);
-
-// The game screen of the running scene through the menu's hub, or null when there is none. Not
-// owned.
-MainGameView* GameScreen();

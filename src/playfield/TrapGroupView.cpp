@@ -1,11 +1,11 @@
 #include "playfield/TrapGroupView.h"
 
-#include "gamescreen/MainGameView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "playfield/Effects.h"
+#include "playfield/PlayfieldScreen.h"
 #include "playfield/PlayfieldSetup.h"
 #include "playfield/Removal.h"
 #include "playfield/TowerLayout.h"
@@ -21,8 +21,8 @@
 namespace {
 
 bool LevelEnded() {
-    MainGameView* screen = GameScreen();
-    return screen && screen->m_isEnd;
+    PlayfieldScreen* screen = CurrentScreen();
+    return screen && screen->isEnd();
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void TrapGroupView::initTrap() {
         cell->holdStill();
         if (cell->m_colorInd >= 0 && cell->m_colorInd < 6) ++counts[cell->m_colorInd];
     }
-    if (MainGameView* screen = GameScreen()) screen->setFloors(0, 0, counts);
+    if (PlayfieldScreen* screen = CurrentScreen()) screen->setFloors(0, 0, counts);
 }
 
 void TrapGroupView::addEnd() {
@@ -166,7 +166,7 @@ void TrapGroupView::delFloor(TrapfloorView& floor) {
     floor.m_isDel = true;
     addTrap();
     changeColor();
-    if (MainGameView* screen = GameScreen()) screen->downCamera();
+    if (PlayfieldScreen* screen = CurrentScreen()) screen->downCamera();
 }
 
 void TrapGroupView::addTool(int ind, TrapView& trap) {

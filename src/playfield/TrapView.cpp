@@ -1,7 +1,6 @@
 #include "playfield/TrapView.h"
 
 #include "engine/AudioManager.h"
-#include "gamescreen/MainGameView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -10,6 +9,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "playfield/Effects.h"
 #include "playfield/Explosion.h"
+#include "playfield/PlayfieldScreen.h"
 #include "playfield/Removal.h"
 #include "playfield/SameColourSearch.h"
 #include "playfield/TowerLayout.h"
@@ -30,8 +30,8 @@ constexpr float kRecolourEffectTime = 2.0f;
 constexpr int kBreakShockMs = 50;
 
 platform::Transform* EffectHolder() {
-    MainGameView* screen = GameScreen();
-    return screen && screen->m_effBg ? screen->m_effBg.Get() : nullptr;
+    PlayfieldScreen* screen = CurrentScreen();
+    return screen ? screen->effectHolder() : nullptr;
 }
 
 // An effect under the game screen's effect holder at a world position.
@@ -109,8 +109,8 @@ void TrapView::setTp(bool isBt) {
     } else {
         freeUnderGravity();
     }
-    MainGameView* screen = GameScreen();
-    if (screen && screen->m_ballInd == m_colorInd && m_TrapAnimalView) m_TrapAnimalView->doWait();
+    PlayfieldScreen* screen = CurrentScreen();
+    if (screen && screen->ballInd() == m_colorInd && m_TrapAnimalView) m_TrapAnimalView->doWait();
 }
 
 void TrapView::setToolTp(int ind) {
@@ -179,7 +179,7 @@ void TrapView::breakCell(int num) {
     glm::vec3 localPosition = GetTransform().LocalPosition();
     m_isDel = true;
     RemoveObject(GetGameObject());
-    if (MainGameView* screen = GameScreen()) {
+    if (PlayfieldScreen* screen = CurrentScreen()) {
         screen->breakTrap(m_colorInd);
         AndroidControl::Instance().PlayShock(kBreakShockMs);
         screen->addScore(1);
@@ -201,8 +201,8 @@ void TrapView::explode() {
     Engine::AudioManager::PlayEffectAudio("tnt", false, false);
     glm::vec3 centre = GetTransform().Position();
     if (platform::GameObject* effect = SpawnEffect("Effect_Prefab/Prefab/BombEff", centre)) {
-        MainGameView* screen = GameScreen();
-        float heading = screen && screen->m_cameraBg ? screen->m_cameraBg->EulerAngles().y : 0.0f;
+        PlayfieldScreen* screen = CurrentScreen();
+        float heading = screen ? screen->cameraHeading() : 0.0f;
         effect->GetTransform().SetEulerAngles({0.0f, heading, 0.0f});
     }
     AndroidControl::Instance().PlayShock(kBombShockMs);

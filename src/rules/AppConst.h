@@ -6,6 +6,7 @@
 #include "rules/MissData.h"
 #include "rules/TrapInfo.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -90,6 +91,12 @@ public:
     }};
 
     // Index = colour index. Only a reference: what the player sees comes from textures.
+    // The row serving a level; a level outside the table (the stored level is outside input) reads
+    // its nearest row. The lookups that replace rows from level 50 on do so before asking.
+    static constexpr const MissData& MissRow(int level) {
+        return m_MissData[static_cast<std::size_t>(std::clamp(level, 0, 50))];
+    }
+
     static constexpr std::array<platform::Color, 6> m_STrapColors = {{
         {0.98039216f, 0.8509804f, 0.23529412f, 1},
         {0.5137255f, 0.34901962f, 0.8235294f, 1},

@@ -1,19 +1,23 @@
 #include "rules/GameManager.h"
 
-#include "gamescreen/MainGameView.h"
 #include "platform/Random.h"
 #include "rules/AppConst.h"
 #include "rules/SaveDataManager.h"
-#include "screens/MainMenuView.h"
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
 // int of (r * count), r uniform in [0, 1).
 int RandomIndex(std::size_t count) {
     return static_cast<int>(platform::Random::value() * static_cast<float>(count));
+}
+
+std::function<void()>& GameScreenHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 }  // namespace
@@ -52,8 +56,11 @@ void GameManager::initGame() {
         candidates.erase(candidates.begin() + k);
     }
 
-    MainMenuView* menu = MainMenuView::m_this;
-    if (menu && menu->m_MainGameView) menu->m_MainGameView->initGameView();
+    if (GameScreenHook()) GameScreenHook()();
+}
+
+void GameManager::SetGameScreenHook(std::function<void()> initGameView) {
+    GameScreenHook() = std::move(initGameView);
 }
 
 void GameManager::startGame() {
@@ -81,12 +88,12 @@ bool GameManager::AddTools(int tp, int num) {
     return true;
 }
 
-int GameManager::getBallNums(int lv) const {
-    return lv < 50 ? AppConst::m_MissData[lv].m_balls : 34;
+int GameManager::getBallNums(int lv) {
+    return lv < 50 ? AppConst::MissRow(lv).m_balls : 34;
 }
 
-int GameManager::getColorNums(int lv) const {
-    return lv < 50 ? AppConst::m_MissData[lv].m_colors : 4;
+int GameManager::getColorNums(int lv) {
+    return lv < 50 ? AppConst::MissRow(lv).m_colors : 4;
 }
 
 int GameManager::getColorInd() {

@@ -5,6 +5,7 @@
 #include "rules/UserInfo.h"
 #include "services/Singleton.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,8 +15,11 @@ class GameManager : public Util::Singleton<GameManager> {
 public:
     // Reads the stored record into the shared UserInfo and repairs it.
     void LoadData();
-    // Sets up the next level and has the game screen build it (through MainMenuView::m_this).
+    // Sets up the next level and has the game screen build it (through the hook below).
     void initGame();
+    // Installed by the screen layer: has the running game screen set up the level initGame
+    // prepared. Kept across Depose, as the screen layer outlives the managers; none by default.
+    static void SetGameScreenHook(std::function<void()> initGameView);
     void startGame();
     // The revive after a rewarded ad.
     void reStartGame();
@@ -29,8 +33,9 @@ public:
     // here.
     bool AddTools(int tp, int num);
 
-    int getBallNums(int lv) const;
-    int getColorNums(int lv) const;
+    // Level table lookups: row lv below 50 (see AppConst::MissRow), fixed values from 50 on.
+    static int getBallNums(int lv);
+    static int getColorNums(int lv);
     // A colour for a new trap cell, drawn from the pool; 0 when the pool is empty.
     int getColorInd();
     // Removes the first pool entry equal to ind, if any.

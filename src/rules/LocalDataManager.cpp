@@ -15,6 +15,10 @@ void LocalDataManager::setStringValue(std::string_view key, std::string_view val
     Preferences::Current().SetString(key, val);
 }
 
+std::optional<std::string> LocalDataManager::getJsonText(std::string_view key) const {
+    return Preferences::Current().GetJsonText(key);
+}
+
 int LocalDataManager::getIntValue(std::string_view key, int defaultVal) const {
     return Preferences::Current().GetInt(key, defaultVal);
 }

@@ -3,6 +3,7 @@
 
 #include "services/Singleton.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ public:
     // Each getter gives defaultVal when the key is absent or holds another type.
     std::string getStringValue(std::string_view key, std::string_view defaultVal) const;
     void setStringValue(std::string_view key, std::string_view val);
+    // The value under key as JSON text whatever its type; nothing when absent.
+    std::optional<std::string> getJsonText(std::string_view key) const;
     int getIntValue(std::string_view key, int defaultVal) const;
     void setIntValue(std::string_view key, int val);
     float getFloatValue(std::string_view key, float defaultVal) const;

@@ -20,8 +20,8 @@ public:
     };
 
     // Replaces the record by the stored one and returns true. No record ("" or "{}") returns false
-    // and keeps the record. An unreadable text is reported, kept under "SaveData.unreadable", and
-    // returns false keeping the record.
+    // and keeps the record. An unreadable text, or a stored value that is not text at all, is
+    // reported, kept under "SaveData.unreadable", and returns false keeping the record.
     bool ReadData();
     // Stores the whole record.
     void SaveDate();

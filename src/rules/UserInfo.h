@@ -6,6 +6,11 @@
 #include <vector>
 
 struct UserInfo {
+    // The highest level number and booster count a record keeps: far beyond any real play, and
+    // far enough below the int limit that counting on from it never overflows.
+    static constexpr int kMaxCount = 1'000'000;
+    static constexpr int kSkinCount = 4;
+
     bool m_isClickSkip = false;  // followed the rating prompt to the store
     bool YaoState = true;        // vibration on
     bool SoundState = true;      // sound on
@@ -18,9 +23,10 @@ struct UserInfo {
     int m_stepInd = 0;                         // 0 until the drag hints have been shown once
     std::vector<int> m_skinInfos{1, 1, 1, 1};  // per skin: 1 unlocked, 0 locked
 
-    // Repairs a loaded record: fewer than four skin flags become four, skin 0 unlocked, the others
-    // locked, with the stored flags kept over the first positions; a level number below 1 (which
-    // would index before the level table) becomes 1.
+    // Repairs a loaded record, which is outside input: fewer than four skin flags become four,
+    // skin 0 unlocked, the others locked, with the stored flags kept over the first positions;
+    // the level number is kept in 1..kMaxCount, booster counts and the best score in
+    // 0..kMaxCount, and the selected skin in 0..3 (else 0). Each repair is logged.
     void check();
 };
 

@@ -1,3 +1,3 @@
 #include "screens/MainMenuView.h"
 
-MainMenuView* MainMenuView::m_this = nullptr;
+platform::Ref<MainMenuView> MainMenuView::m_this;

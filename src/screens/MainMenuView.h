@@ -2,13 +2,16 @@
 // screen.
 #pragma once
 
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
 class MainGameView;
 
-class MainMenuView {
+class MainMenuView : public platform::Component {
 public:
-    // The menu of the running scene, set while it lives; null before and after. Not owned.
-    static MainMenuView* m_this;
+    // The menu of the running scene; reads as null before it is set and once the menu is gone.
+    static platform::Ref<MainMenuView> m_this;
 
-    // The game screen of the same scene; not owned, lives as long as the menu.
-    MainGameView* m_MainGameView = nullptr;
+    // The game screen of the same scene; reads as null once the screen is gone.
+    platform::Ref<MainGameView> m_MainGameView;
 };

@@ -84,7 +84,10 @@ TEST_F(SystemManagerTest, DecryptBundleFileUnscramblesMarkedFilesOnly) {
     const Case cases[] = {
         {"marker only", {'W', 'Z', 'M', 'B'}, {}, {}},
         {"marked", Marked({1, 2, 0xFF}), {1, 2, 0xFF}, {}},
-        {"zip", {'P', 'K', 3, 4, 9}, {'P', 'K', 3, 4, 9}, {"解密标记不对，不需要解密PK\x03\x04"}},
+        {"zip",
+         {'P', 'K', 3, 4, 9},
+         {'P', 'K', 3, 4, 9},
+         {"解密标记不对，不需要解密PK\\x03\\x04"}},  // escaped in the log
         {"padded head",
          {' ', 'W', 'Z', 'M', 'B'},
          {' ', 'W', 'Z', 'M', 'B'},

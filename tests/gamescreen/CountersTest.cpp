@@ -112,3 +112,21 @@ TEST_F(Counters, APointBurstIsStaggeredAndEndsOneSecondAfterItsLastPoint) {
     platform::SceneLoading::Reset();
     platform::Scheduler::Instance().Clear();
 }
+
+TEST_F(Counters, AStoredLevelAtTheIntLimitWinsAndPlaysTheNextLevel) {
+    Prefs().SetString("SaveData", R"({"UserData":{"m_missInd":2147483647}})");
+    auto& game = GameManager::Instance();
+    EXPECT_EQ(game.m_UserInfo->m_missInd, UserInfo::kMaxCount);
+
+    MainGameView won;
+    won.endGameView(true);
+    EXPECT_EQ(game.m_UserInfo->m_missInd, UserInfo::kMaxCount + 1);
+    game.initGame();
+    game.startGame();
+    EXPECT_EQ(game.m_missionInd, UserInfo::kMaxCount + 1);
+    EXPECT_EQ(game.m_ballNum, 34);
+    EXPECT_EQ(game.m_colorData.size(), 4u);
+    MainGameView next;
+    next.setFloors(0, 0, {1, 1, 0, 1, 0, 1});
+    EXPECT_EQ(next.m_aniNumMax, (std::array<int, 6>{110, 110, 0, 110, 0, 110}));
+}

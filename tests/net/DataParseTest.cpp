@@ -4,6 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using Bytes = std::vector<std::uint8_t>;
 using platform::LogCapture;
 using platform::LogLevel;
@@ -249,11 +253,13 @@ TEST(DataParse, FieldsWithoutLayoutAreReported) {
               (Bytes{4, 3, 2, 1, 5, 0, 0, 0}));
     EXPECT_FALSE(DataParse::BytesToStruct<Flagged>(Bytes(8, 0)).has_value());
     EXPECT_EQ(DataParse::GetStructLength<Flagged>(), 8);
-    EXPECT_THAT(
-        capture.Texts(LogLevel::Error),
-        testing::ElementsAre(" 打包错误！！！！   type.Name:Flagged",
-                             " DataParse解析包的时候错误！！ Boolean",
-                             " 获取类型的长度错误！！  type.Name:Flagged  fieldType.Name:Boolean"));
+    std::vector<std::string> expected = {" 打包错误！！！！   type.Name:Flagged",
+                                         " DataParse解析包的时候错误！！ Boolean"};
+    // The length is computed, and its fault reported, once per process: only on the first run.
+    static bool firstRun = true;
+    if (std::exchange(firstRun, false))
+        expected.push_back(" 获取类型的长度错误！！  type.Name:Flagged  fieldType.Name:Boolean");
+    EXPECT_EQ(capture.Texts(LogLevel::Error), expected);
 }
 
 TEST(DataParse, EmptyValuesAndOversizedValues) {

@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +50,15 @@ ColliderId StaticBox(PhysicsWorld& world, glm::vec3 at, glm::vec3 size, bool tri
 }
 
 struct ForceCase {
+    const char* name;
     ForceMode mode;
     glm::vec3 beforeStep;  // velocity right after the call
     glm::vec3 afterTwoSteps;
 };
+
+void PrintTo(const ForceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ForceModes : public testing::TestWithParam<ForceCase> {};
 
@@ -70,11 +76,13 @@ TEST_P(ForceModes, PushOfTenOnMassTwo) {
 // A continuous push acts in one step only: 10 * 0.02 / 2.
 INSTANTIATE_TEST_SUITE_P(
     Modes, ForceModes,
-    testing::Values(ForceCase{ForceMode::Force, glm::vec3(0.0f), glm::vec3(0.1f, 0.0f, 0.0f)},
-                    ForceCase{ForceMode::Impulse, glm::vec3(5.0f, 0.0f, 0.0f),
+    testing::Values(ForceCase{"Force", ForceMode::Force, glm::vec3(0.0f),
+                              glm::vec3(0.1f, 0.0f, 0.0f)},
+                    ForceCase{"Impulse", ForceMode::Impulse, glm::vec3(5.0f, 0.0f, 0.0f),
                               glm::vec3(5.0f, 0.0f, 0.0f)},
-                    ForceCase{ForceMode::VelocityChange, glm::vec3(10.0f, 0.0f, 0.0f),
-                              glm::vec3(10.0f, 0.0f, 0.0f)}));
+                    ForceCase{"VelocityChange", ForceMode::VelocityChange,
+                              glm::vec3(10.0f, 0.0f, 0.0f), glm::vec3(10.0f, 0.0f, 0.0f)}),
+    testsupport::ByName());
 
 TEST(Forces, KinematicBodiesIgnoreForcesAndLockedOnesMoveOnlyVertically) {
     PhysicsWorld world;
@@ -99,6 +107,10 @@ struct ExplosionCase {
     glm::vec3 velocity;  // after one step, of a mass-1 box of size 2 at (10, 0, 0)
 };
 
+void PrintTo(const ExplosionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Explosions : public testing::TestWithParam<ExplosionCase> {};
 
 TEST_P(Explosions, PushFallsOffWithDistanceToTheClosestSurfacePoint) {
@@ -121,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   glm::vec3(2.0f, 0.0f, 0.0f)},
                     ExplosionCase{"InsideActsAtTheCentreOfMass", glm::vec3(10.5f, 0.0f, 0.0f), 5.0f,
                                   glm::vec3(-2.0f, 0.0f, 0.0f)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::ByName());
 
 TEST(Explosions, OffCentrePushSpinsTheBodyAndReleasesTheLock) {
     PhysicsWorld world;

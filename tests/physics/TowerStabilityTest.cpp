@@ -110,6 +110,9 @@ TEST_P(BallShot, BallDoesNotTunnelThroughARing) {
 }
 
 // A shot is one continuous push of 35000 for one step: 700 / mass units per second.
-INSTANTIATE_TEST_SUITE_P(Speeds, BallShot, testing::Values(40.0f, 150.0f, 700.0f));
+INSTANTIATE_TEST_SUITE_P(Speeds, BallShot, testing::Values(40.0f, 150.0f, 700.0f),
+                         [](const auto& info) {
+                             return "Speed" + std::to_string(static_cast<int>(info.param));
+                         });
 
 }  // namespace

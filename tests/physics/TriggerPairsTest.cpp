@@ -1,4 +1,5 @@
 #include "platform/physics/PhysicsWorld.h"
+#include "support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,10 @@ struct PairCase {
     bool reports;
 };
 
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TriggerPairs : public testing::TestWithParam<PairCase> {};
 
 // The mover is placed into the other, held there, then taken out again.
@@ -101,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"KinematicIntoStaticTrigger", Kind::Kinematic, Kind::Static, false, true, true},
         PairCase{"StaticIntoStaticTrigger", Kind::Static, Kind::Static, false, true, false},
         PairCase{"NoTriggerNoReport", Kind::Kinematic, Kind::Dynamic, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::ByName());
 
 TEST(TriggerPairs, DestroyedOrDisabledColliderSendsNoExit) {
     PhysicsWorld world;

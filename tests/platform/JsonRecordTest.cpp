@@ -51,6 +51,14 @@ TEST(JsonRecord, AMemberMissingFromTheTextKeepsItsValueAndUnknownMembersAreIgnor
     EXPECT_EQ(record.inner.flags, std::vector<int>{0});
 }
 
+TEST(JsonRecord, ANullArrayReadsAsEmptyAndTheOtherMembersStay) {
+    Outer record;
+    ASSERT_TRUE(ReadJsonRecord(R"({"inner":{"count":5,"flags":null},"on":false})", record).IsOk());
+    EXPECT_TRUE(record.inner.flags.empty());
+    EXPECT_EQ(record.inner.count, 5);
+    EXPECT_FALSE(record.on);
+}
+
 TEST(JsonRecord, WrongShapeIsAnErrorNamingTheMemberAndLeavesTheRecordAlone) {
     struct Case {
         const char* text;
@@ -68,7 +76,7 @@ TEST(JsonRecord, WrongShapeIsAnErrorNamingTheMemberAndLeavesTheRecordAlone) {
          "inner.count: expected an integer in range, found number"},
         {R"({"inner":{"flags":[1,true]}})",
          "inner.flags[1]: expected an integer in range, found boolean"},
-        {R"({"inner":{"flags":null}})", "inner.flags: expected an array, found null"},
+        {R"({"inner":{"flags":{}}})", "inner.flags: expected an array, found object"},
         {R"({"small":256})", "small: expected an integer in range, found number"},
         {R"({"small":-1})", "small: expected an integer in range, found number"},
     };

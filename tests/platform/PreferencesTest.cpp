@@ -1,8 +1,11 @@
 #include "platform/Log.h"
+#include "platform/Paths.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -121,6 +124,89 @@ TEST(Preferences, AFileThatIsNotAJsonObjectIsMovedAsideAndTheStoreStartsEmpty) {
         ASSERT_TRUE(prefs.Flush());
         EXPECT_EQ(FileContents(folder)["a"], 2);
         EXPECT_EQ(folder.Read(aside[0].filename().string()), text);
+    }
+}
+
+TEST(Preferences, AFileLargerThanTheLimitIsMovedAsideUnreadAndOneAtTheLimitLoads) {
+    const std::string text = R"({"SaveData": "progress"})";
+    for (std::uintmax_t limit : {text.size(), text.size() - 1}) {
+        SCOPED_TRACE(limit);
+        TempFolder folder;
+        folder.Write("prefs.json", text);
+        platform::LogCapture log;
+        Preferences prefs(folder.Path(), {.maxFileBytes = limit});
+        const bool fits = limit == text.size();
+        EXPECT_EQ(prefs.HasKey("SaveData"), fits);
+        EXPECT_EQ(CorruptFiles(folder).size(), fits ? 0u : 1u);
+        EXPECT_EQ(log.Texts(LogLevel::Error).size(), fits ? 0u : 1u);
+        if (!fits) {
+            EXPECT_EQ(folder.Read(CorruptFiles(folder)[0].filename().string()), text);
+        }
+        prefs.SetInt("a", 1);
+        EXPECT_TRUE(prefs.Flush());
+    }
+}
+
+TEST(Preferences, TheRunningProgramsStoreTakesItsLimitFromTheSettings) {
+    TempFolder folder;
+    folder.Write("prefs.json", R"({"a": 1})");
+    platform::SetDataFolder(folder.Path());
+    platform::Settings::SetCurrent(platform::Settings(nlohmann::json{{"prefs_max_bytes", 7}}));
+    EXPECT_FALSE(Preferences::Current().HasKey("a"));
+    EXPECT_EQ(CorruptFiles(folder).size(), 1u);
+    Preferences::SetCurrent(nullptr);
+    platform::Settings::SetCurrent(platform::Settings());
+}
+
+// A file that is there but cannot be read is not known to be bad: nothing on disk changes, and a
+// later start reads it once it can be read again.
+TEST(Preferences, AFileThatCannotBeReadIsLeftAloneAndTheStoreKeepsChangesInMemory) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& file);
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+        {"a pipe",
+         [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto file = folder.Path() / "prefs.json";
+        c.make(file);
+        folder.Write("prefs.json.tmp", "left by a kill");
+        {
+            platform::LogCapture log;
+            Preferences prefs(folder.Path());
+            ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+            EXPECT_NE(log.Texts(LogLevel::Error)[0].find("in memory only"), std::string::npos);
+            prefs.SetInt("a", 2);
+            EXPECT_EQ(prefs.GetInt("a", 0), 2);
+            EXPECT_FALSE(prefs.Flush());
+        }
+        EXPECT_TRUE(CorruptFiles(folder).empty());
+        EXPECT_TRUE(std::filesystem::exists(file));
+        EXPECT_FALSE(std::filesystem::is_regular_file(file));
+        EXPECT_EQ(folder.Read("prefs.json.tmp"), "left by a kill");
+
+        std::filesystem::remove(file);
+        folder.Write("prefs.json", R"({"a": 5})");
+        Preferences later(folder.Path());
+        EXPECT_EQ(later.GetInt("a", 0), 5);
+    }
+}
+
+TEST(Preferences, ATemporaryLeftByAnInterruptedWriteIsRemovedAtOpen) {
+    for (const char* prefs : {"", R"({"a": 3})"}) {
+        SCOPED_TRACE(prefs);
+        TempFolder folder;
+        if (*prefs) folder.Write("prefs.json", prefs);
+        folder.Write("prefs.json.tmp", R"({"a": 4})");
+        Preferences store(folder.Path());
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.json.tmp"));
+        EXPECT_EQ(store.GetInt("a", 0), *prefs ? 3 : 0);
     }
 }
 

@@ -1,11 +1,11 @@
 // Files set a component's Refs through the registry's field table; a copy points them into itself
 // through Component::VisitRefs. Every field a file can point at another object must therefore be
 // one that VisitRefs visits, or copies of templates would keep pointing into the template.
+#include "critter-tower/GameComponents.h"
 #include "platform/Ref.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
 #include "platform/ui/UiMethods.h"
-#include "rules/GameComponents.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Every template and scene of the game's resource folder loads: no unknown component or field, no
 // wrong value, no dangling reference.
+#include "critter-tower/GameComponents.h"
 #include "platform/Paths.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
-#include "rules/GameComponents.h"
 
 #include <gtest/gtest.h>
 

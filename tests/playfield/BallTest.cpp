@@ -2,6 +2,7 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "playfield/BallView.h"
+#include "support/NamedCases.h"
 
 using Balls = PlayfieldTest;
 
@@ -147,6 +148,10 @@ struct SoundCase {
     std::vector<std::string> sounds;
 };
 
+void PrintTo(const SoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 struct BallSounds : PlayfieldTest, ::testing::WithParamInterface<SoundCase> {};
 
 TEST_P(BallSounds, TwoContactsInOneFramePlayOneBallSoundButEveryBombContactItsOwn) {
@@ -169,4 +174,4 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{"PlainOtherColour", false, false, false, {"change"}},
                       SoundCase{"ColourBall", false, true, false, {"smash"}},
                       SoundCase{"BombBall", true, false, false, {"tnt", "tnt"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::ByName());

@@ -2,6 +2,7 @@
 // resources, fresh game managers, the menu hub and a game screen with its holders and camera.
 #pragma once
 
+#include "critter-tower/GameComponents.h"
 #include "engine/AudioController.h"
 #include "gamescreen/MainGameView.h"
 #include "platform/FrameLoop.h"
@@ -23,8 +24,9 @@
 #include "playfield/TrapGroupView.h"
 #include "playfield/TrapView.h"
 #include "playfield/TrapfloorView.h"
-#include "rules/GameComponents.h"
 #include "rules/RulesFixture.h"
+#include "screens/GameScreen.h"
+#include "screens/MainMenuView.h"
 #include "services/AndroidControl.h"
 #include "services/RecordingPluginBridge.h"
 
@@ -68,6 +70,7 @@ struct PlayfieldTest : RulesFixture {
         trapHolder = &Make("trapBg", &root);
         menu.m_MainGameView = screen;
         MainMenuView::m_this = &menu;
+        InstallGameScreenHooks();
     }
 
     void TearDown() override {
@@ -76,6 +79,8 @@ struct PlayfieldTest : RulesFixture {
         platform::Tweens::Main().KillAll();
         platform::Resources::Clear();
         AndroidControl::Depose();
+        SetScreenLookup({});
+        MainMenuView::m_this = nullptr;
         RulesFixture::TearDown();
     }
 

@@ -1,11 +1,12 @@
 #include "RulesFixture.h"
 
-#include "gamescreen/MainGameView.h"
 #include "platform/JsonRecord.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "rules/LocalDataDefine.h"
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 using Game = RulesFixture;
@@ -14,8 +15,10 @@ TEST_F(Game, LookupsPastTheEndOfTheLevelTable) {
     struct Case {
         int level, balls, colours;
     };
-    const Case cases[] = {{1, 15, 2},  {16, 15, 4}, {49, 32, 4},
-                          {50, 34, 4}, {51, 34, 4}, {200, 34, 4}};
+    // Below the table (never from a checked record) reads row 0 rather than memory before it.
+    const Case cases[] = {{1, 15, 2},       {16, 15, 4},     {49, 32, 4}, {50, 34, 4},
+                          {51, 34, 4},      {200, 34, 4},    {0, 20, 4},  {-1, 20, 4},
+                          {INT_MIN, 20, 4}, {INT_MAX, 34, 4}};
     auto& game = GameManager::Instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -96,7 +99,7 @@ TEST_F(Game, AddToolsRefusesANegativeCountAndIgnoresOtherKinds) {
     EXPECT_FALSE(Prefs().HasKey("SaveData"));
 }
 
-TEST(UserInfoCheck, WidensShortSkinFlagsAndRepairsTheLevel) {
+TEST(UserInfoCheck, WidensShortSkinFlags) {
     struct Case {
         std::vector<int> stored, repaired;
     };
@@ -113,17 +116,60 @@ TEST(UserInfoCheck, WidensShortSkinFlagsAndRepairsTheLevel) {
         user.check();
         EXPECT_EQ(user.m_skinInfos, c.repaired);
     }
-    UserInfo user;
-    user.m_missInd = -3;
-    user.check();
-    EXPECT_EQ(user.m_missInd, 1);
+}
+
+// A stored record is outside input: every number comes back in a range the game can play and
+// count on from, and each repair is logged.
+TEST(UserInfoCheck, KeepsStoredNumbersInPlayableRanges) {
+    constexpr int kMax = UserInfo::kMaxCount;
+    struct Case {
+        const char* name;
+        int UserInfo::*field;
+        int stored, repaired;
+    };
+    const Case cases[] = {
+        {"level 1", &UserInfo::m_missInd, 1, 1},
+        {"level 0", &UserInfo::m_missInd, 0, 1},
+        {"level below 0", &UserInfo::m_missInd, INT_MIN, 1},
+        {"level at the top", &UserInfo::m_missInd, kMax, kMax},
+        {"level past the top", &UserInfo::m_missInd, kMax + 1, kMax},
+        {"level at the int limit", &UserInfo::m_missInd, INT_MAX, kMax},
+        {"no bombs", &UserInfo::m_tool1Nums, 0, 0},
+        {"bombs below 0", &UserInfo::m_tool1Nums, -1, 0},
+        {"bombs at the top", &UserInfo::m_tool1Nums, kMax, kMax},
+        {"bombs past the top", &UserInfo::m_tool1Nums, kMax + 1, kMax},
+        {"colour balls below 0", &UserInfo::m_tool2Nums, -1, 0},
+        {"colour balls past the top", &UserInfo::m_tool2Nums, kMax + 1, kMax},
+        {"best score 0", &UserInfo::m_hightSrc, 0, 0},
+        {"best score below 0", &UserInfo::m_hightSrc, -1, 0},
+        {"best score past the top", &UserInfo::m_hightSrc, INT_MAX, kMax},
+        {"first skin", &UserInfo::m_skinInd, 0, 0},
+        {"last skin", &UserInfo::m_skinInd, 3, 3},
+        {"skin past the last", &UserInfo::m_skinInd, 4, 0},
+        {"skin below 0", &UserInfo::m_skinInd, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserInfo user;
+        user.*c.field = c.stored;
+        platform::LogCapture log;
+        user.check();
+        EXPECT_EQ(user.*c.field, c.repaired);
+        EXPECT_EQ(log.Texts(platform::LogLevel::Error).size(), c.stored == c.repaired ? 0u : 1u);
+    }
 }
 
 TEST_F(Game, LoadingRepairsTheStoredRecord) {
-    Prefs().SetString("SaveData", R"({"UserData":{"m_missInd":9,"m_skinInfos":[1,0]}})");
-    auto& user = *GameManager::Instance().m_UserInfo;
-    EXPECT_EQ(user.m_missInd, 9);
-    EXPECT_EQ(user.m_skinInfos, (std::vector<int>{1, 0, 0, 0}));
+    for (const char* flags : {"[1,0]", "null"}) {
+        SCOPED_TRACE(flags);
+        Prefs().SetString(
+            "SaveData", std::string(R"({"UserData":{"m_missInd":9,"m_skinInfos":)") + flags + "}}");
+        DeposeManagers();
+        auto& user = *GameManager::Instance().m_UserInfo;
+        EXPECT_EQ(user.m_missInd, 9);
+        EXPECT_EQ(user.m_skinInfos, (std::vector<int>{1, 0, 0, 0}));
+        EXPECT_FALSE(Prefs().HasKey("SaveData.unreadable"));
+    }
 }
 
 TEST_F(Game, TheRecordIsSharedWithTheSaveStoreAndOutlivesADepose) {
@@ -141,40 +187,18 @@ TEST_F(Game, TheRecordIsSharedWithTheSaveStoreAndOutlivesADepose) {
     EXPECT_EQ(game.m_UserInfo->m_hightSrc, 40);
 }
 
-TEST_F(Game, InitGameResetsTheGameScreenThroughTheMenuHub) {
-    GameManager::Instance().initGame();  // no menu yet: the level is set up all the same
-
-    MainGameView screen;
-    MainMenuView menu;
-    menu.m_MainGameView = &screen;
-    MainMenuView::m_this = &menu;
-    screen.m_isStartGame = screen.m_isChange = screen.m_isAddTxt = true;
-    screen.m_ballInd = 3;
-    screen.m_ballNextInd = 4;
-    screen.m_aniNum.fill(7);
-    screen.m_aniNumMax.fill(60);
-    screen.m_AddTxtTimes = 1.5f;
-
+TEST_F(Game, InitGameHandsTheDrawnLevelToTheScreenHook) {
     auto& game = GameManager::Instance();
-    game.initGame();
-    EXPECT_FALSE(screen.m_isStartGame || screen.m_isChange || screen.m_isAddTxt);
-    EXPECT_EQ(screen.m_ballInd + screen.m_ballNextInd, 0);
-    EXPECT_EQ(screen.m_aniNum, (std::array<int, 6>{}));
-    EXPECT_EQ(screen.m_aniNumMax, (std::array<int, 6>{}));
-    EXPECT_EQ(screen.m_AddTxtTimes, 0);
+    game.m_UserInfo->m_missInd = 16;
+    game.initGame();  // no screen: the level is set up all the same
+    EXPECT_EQ(game.m_colorData.size(), 4u);
 
-    // The first build marks the drag hints as shown and saves that at once.
-    EXPECT_EQ(game.m_UserInfo->m_stepInd, 1);
-    SaveDataManager::Data stored;
-    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).IsOk());
-    EXPECT_EQ(stored.UserData.m_stepInd, 1);
-
-    // Later builds do not save.
-    game.m_UserInfo->m_missInd = 5;
+    std::vector<std::size_t> poolSizes;
+    GameManager::SetGameScreenHook([&] { poolSizes.push_back(game.m_colorData.size()); });
+    game.m_UserInfo->m_missInd = 1;
     game.initGame();
-    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).IsOk());
-    EXPECT_EQ(stored.UserData.m_missInd, 1);
-    EXPECT_EQ(game.m_missionInd, 5);
+    game.initGame();
+    EXPECT_EQ(poolSizes, (std::vector<std::size_t>{2, 2}));
 }
 
 TEST_F(Game, StartAndReviveSetTheirFlags) {

@@ -6,7 +6,6 @@
 #include "rules/GameManager.h"
 #include "rules/LocalDataManager.h"
 #include "rules/SaveDataManager.h"
-#include "screens/MainMenuView.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +20,7 @@ struct RulesFixture : ::testing::Test {
     }
     void TearDown() override {
         DeposeManagers();
-        MainMenuView::m_this = nullptr;
+        GameManager::SetGameScreenHook({});
         platform::Preferences::SetCurrent(nullptr);
     }
     static void DeposeManagers() {

@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "rules/LocalDataDefine.h"
 
+#include <nlohmann/json.hpp>
+
 using platform::LogLevel;
 using Save = RulesFixture;
 
@@ -73,28 +75,40 @@ TEST_F(Save, ReadingReplacesTheRecordThatOthersHold) {
 }
 
 TEST_F(Save, AnUnreadableRecordIsKeptAsideAndTheDefaultsStay) {
-    const char* texts[] = {
-        R"({"UserData":{"m_missInd":3)",          // cut short
-        R"({"UserData":{"m_missInd":"three"}})",  // wrong type
-        R"([{"UserData":{}}])",                   // not an object
+    using Json = nlohmann::json;
+    struct Case {
+        Json stored;  // the value under SaveData in prefs.json
+        std::string keptAside;
     };
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
-        Prefs().SetString("SaveData", text);
-        SaveDataManager::Depose();
+    const Case cases[] = {
+        {R"({"UserData":{"m_missInd":3)", R"({"UserData":{"m_missInd":3)"},  // cut short
+        {R"({"UserData":{"m_missInd":"three"}})", R"({"UserData":{"m_missInd":"three"}})"},
+        {R"([{"UserData":{}}])", R"([{"UserData":{}}])"},  // not an object
+        // Not text at all: the store holds another JSON type.
+        {Json{{"UserData", {{"m_missInd", 3}}}}, R"({"UserData":{"m_missInd":3}})"},
+        {Json(12), "12"},
+        {Json(nullptr), "null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keptAside);
+        platform::Preferences::SetCurrent(nullptr);  // the last case's writes are done
+        folder.Write("prefs.json", Json{{"SaveData", c.stored}}.dump());
+        platform::Preferences::SetCurrent(std::make_unique<platform::Preferences>(folder.Path()));
+        DeposeManagers();
         platform::LogCapture log;
         auto& save = SaveDataManager::Instance();
         EXPECT_FALSE(save.ReadData());
         EXPECT_EQ(save.getUserInfo()->m_missInd, 1);
-        EXPECT_EQ(Prefs().GetString("SaveData.unreadable", ""), text);
-        EXPECT_EQ(Prefs().GetString("SaveData", ""), text);
+        EXPECT_EQ(Prefs().GetString("SaveData.unreadable", ""), c.keptAside);
+        EXPECT_EQ(Prefs().GetJsonText("SaveData"), c.stored.dump());
         ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
         EXPECT_NE(log.Texts(LogLevel::Error)[0].find("SaveData.unreadable"), std::string::npos);
+
+        // The next save replaces the unreadable record; its text stays aside.
+        save.SaveDate();
+        EXPECT_EQ(Prefs().GetString("SaveData", ""), kFreshRecord);
+        EXPECT_EQ(Prefs().GetString("SaveData.unreadable", ""), c.keptAside);
     }
-    // The next save replaces the unreadable record; its text stays aside.
-    SaveDataManager::Instance().SaveDate();
-    EXPECT_EQ(Prefs().GetString("SaveData", ""), kFreshRecord);
-    EXPECT_EQ(Prefs().GetString("SaveData.unreadable", ""), texts[2]);
 }
 
 TEST_F(Save, LocalDataManagerTypedValues) {

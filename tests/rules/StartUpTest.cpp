@@ -1,4 +1,5 @@
 // From launch into "MainGame": the start scene's components and the scene switch.
+#include "critter-tower/GameComponents.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -10,7 +11,6 @@
 #include "platform/resources/Resources.h"
 #include "rules/AppInit.h"
 #include "rules/DontDestroyOnSwitch.h"
-#include "rules/GameComponents.h"
 #include "rules/SceneManager.h"
 #include "support/TempFolder.h"
 

@@ -1,3 +1,4 @@
+#include "critter-tower/GameComponents.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
@@ -5,7 +6,6 @@
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
 #include "platform/resources/Resources.h"
-#include "rules/GameComponents.h"
 #include "rules/RulesFixture.h"
 #include "services/AdControl.h"
 #include "services/AndroidControl.h"

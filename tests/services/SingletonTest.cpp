@@ -71,10 +71,13 @@ TEST(Singleton, ThreadsAskingAtOnceGetOneInstance) {
 }
 
 TEST(Singleton, AFailedCreationPropagatesAndLeavesNoInstance) {
+    Failing::Depose();
+    Failing::attempts = 0;
     EXPECT_THROW(Failing::Instance(), std::runtime_error);
     Failing& made = Failing::Instance();
     EXPECT_EQ(Failing::attempts, 2);
     EXPECT_EQ(&Failing::Instance(), &made);
+    Failing::Depose();
 }
 
 TEST(SingletonDeathTest, InitReachingItsOwnInstanceIsRefused) {

@@ -1,6 +1,6 @@
 // Every component type that the game's templates and scenes may name, and the hook-up of the
 // resource loader to the scene core. The program calls UseGameResources once at start-up, before
-// the first scene loads; the test that loads every resource calls RegisterGameComponents.
+// the first scene loads; tests and benchmarks that load the game's files use the same two calls.
 #pragma once
 
 namespace platform {

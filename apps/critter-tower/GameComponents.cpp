@@ -1,4 +1,4 @@
-#include "rules/GameComponents.h"
+#include "critter-tower/GameComponents.h"
 
 #include "engine/AudioObject.h"
 #include "engine/testdd.h"

@@ -1,0 +1,18 @@
+#include "screens/GameScreen.h"
+
+#include "gamescreen/MainGameView.h"
+#include "playfield/PlayfieldScreen.h"
+#include "rules/GameManager.h"
+#include "screens/MainMenuView.h"
+
+MainGameView* GameScreen() {
+    MainMenuView* menu = MainMenuView::m_this.Get();
+    return menu ? menu->m_MainGameView.Get() : nullptr;
+}
+
+void InstallGameScreenHooks() {
+    SetScreenLookup([]() -> PlayfieldScreen* { return GameScreen(); });
+    GameManager::SetGameScreenHook([] {
+        if (MainGameView* screen = GameScreen()) screen->initGameView();
+    });
+}
