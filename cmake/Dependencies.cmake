@@ -5,6 +5,7 @@ find_package(nlohmann_json 3.10 REQUIRED)
 find_package(glm REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(CURL REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
@@ -19,3 +20,5 @@ pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 find_package(Protobuf REQUIRED)
 # Standalone Asio is header-only and has no CMake package.
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+# The tests' loopback HTTP server; its pkg-config file names the compiled library.
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -49,7 +49,8 @@ function(ct_tests folder)
   set(target ${folder}_tests)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ct::game GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ct::game GTest::gmock GTest::gtest_main
+                        PkgConfig::Httplib)
   target_compile_definitions(${target} PRIVATE
     CT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CT_BINARY_DIR="${PROJECT_BINARY_DIR}")
   foreach(helper ${helpers})

@@ -146,8 +146,15 @@ def ball():
                 {"type": "SphereCollider", "radius": 0.4},
                 # Reaches the cells a little before the ball does, for the contact message.
                 {"type": "SphereCollider", "radius": 0.55, "isTrigger": True},
-                {"type": "BallView"},
+                {"type": "BallView",
+                 "m_MeshRenderer": {"ref": "bullet_01/ball/mesh", "component": "MeshRenderer"}},
             ],
+            "children": [{
+                "name": "mesh",
+                "transform": {"scale": [0.8, 0.8, 0.8]},
+                "components": [{"type": "MeshRenderer", "mesh": 1,
+                                "texture": "Texture/Ui/Game/ball1"}],
+            }],
         }],
     }
 

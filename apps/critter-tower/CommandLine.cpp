@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "rules/AppConst.h"
+
 #include <charconv>
 
 namespace {
@@ -36,10 +38,22 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 error = "bad value for " + arg + ": " + *text;
                 return std::nullopt;
             }
-        } else if (arg == "--data-dir" || arg == "--resources") {
+        } else if (arg == "--start-level") {
             const std::string* text = value();
             if (!text) return std::nullopt;
-            (arg == "--data-dir" ? line.dataDir : line.resources) = *text;
+            int level = 0;
+            if (!ParseNumber(*text, level) || level < 1 || level > AppConst::kLastLevelRow) {
+                error = "--start-level needs a level from 1 to " +
+                        std::to_string(AppConst::kLastLevelRow) + ", got " + *text;
+                return std::nullopt;
+            }
+            line.startLevel = level;
+        } else if (arg == "--data-dir" || arg == "--resources" || arg == "--input") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            (arg == "--data-dir"    ? line.dataDir
+             : arg == "--resources" ? line.resources
+                                    : line.inputFile) = *text;
         } else {
             error = "unknown argument: " + arg;
             return std::nullopt;

@@ -12,6 +12,8 @@ struct CommandLine {
     std::optional<unsigned long long> seed;
     std::optional<std::string> dataDir;
     std::optional<std::string> resources;
+    std::optional<int> startLevel;  // build this level and play it at once, skipping the menu
+    std::optional<std::string> inputFile;  // a scripted player (docs/input-script.md)
 };
 
 // Parses argv; on bad input returns nothing and sets error to a message naming the argument.

@@ -1,9 +1,12 @@
 #include "critter-tower/GameComponents.h"
 
+#include "effects/EffectsSetup.h"
 #include "engine/AudioObject.h"
 #include "engine/testdd.h"
+#include "gamescreen/MainGameView.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"
@@ -13,6 +16,9 @@
 #include "rules/DontDestroyOnSwitch.h"
 #include "rules/LoadView.h"
 #include "rules/LoadingView.h"
+#include "screens/FailView.h"
+#include "screens/MainMenuView.h"
+#include "screens/WinView.h"
 #include "services/AndroidHelper.h"
 #include "services/SceneInstance.h"
 #include "services/StatisticModels.h"
@@ -20,9 +26,15 @@
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
     platform::RegisterUiComponents(registry);
     platform::RegisterPhysicsComponents(registry);
+    platform::RegisterRenderComponents(registry);
     platform::RegisterAudioComponents(registry);
     Engine::AudioObject::Register(registry);
     RegisterPlayfieldComponents(registry);
+    RegisterEffectsComponents(registry);
+    MainGameView::Register(registry);
+    FailView::Register(registry);
+    MainMenuView::Register(registry);
+    WinView::Register(registry);
     AppInit::Register(registry);
     LoadView::Register(registry);
     LoadingView::Register(registry);

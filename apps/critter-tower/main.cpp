@@ -1,9 +1,11 @@
 // critter-tower: the game. Reads the command line, points the platform at its folders and runs.
 #include "CommandLine.h"
 #include "GameComponents.h"
+#include "critter-tower/QuickStart.h"
 
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
+#include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -12,37 +14,78 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/TweenPhase.h"
+#include "rules/AppConst.h"
 #include "screens/GameScreen.h"
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: critter-tower [--headless --frames N [--dt S]] [--start-level N] [--input FILE] "
+    "[--seed N] [--data-dir DIR] [--resources DIR]\n";
+
+// The scripted player of --input, or nothing with the reason in error.
+std::optional<platform::InputScript> ReadScript(const std::string& path, double dt,
+                                                std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string why;
+    auto script = platform::ParseInputScript(text.str(), static_cast<float>(dt),
+                                             platform::Input::ScreenSize(), why);
+    if (!script) error = path + ": " + why;
+    return script;
+}
+
 // Runs the requested number of frames with a fixed delta, starting from the "Start" scene (an
-// empty one while no scene loader is registered). Same seed, same run.
-int RunHeadless(const CommandLine& line) {
+// empty one while no scene loader is registered), or with --start-level from "MainGame" in play
+// after its first frame. The script starts with play. Same seed, same run.
+int RunHeadless(const CommandLine& line, const std::optional<platform::InputScript>& script) {
     platform::ScriptedInput input;
     platform::FrameLoop loop(&input);
     platform::Physics::Install(loop);
     loop.Hooks().tweens = platform::RunTweenPhase;
-    if (!platform::SceneLoading::Load("Start"))
-        platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Start"));
-    for (int frame = 0; frame < line.frames; ++frame)
+    const char* first = line.startLevel ? "MainGame" : "Start";
+    if (!platform::SceneLoading::Load(first))
+        platform::SceneLoading::Replace(std::make_unique<platform::Scene>(first));
+    int frame = 0;
+    if (line.startLevel) {
+        // The menu sets itself up in the first frame; the level replaces what it built.
+        loop.Tick(static_cast<float>(line.dt));
+        ++frame;
+        if (!StartLevelNow(*line.startLevel)) return 1;
+    }
+    if (script) platform::QueueScript(*script, input);
+    for (; frame < line.frames; ++frame)
         loop.Tick(static_cast<float>(line.dt));
     platform::SceneLoading::Reset();
     return 0;
 }
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
     auto line = ParseCommandLine({argv + 1, argv + argc}, error);
     if (!line) {
-        std::fprintf(stderr, "critter-tower: %s\n", error.c_str());
-        std::fprintf(stderr,
-                     "usage: critter-tower [--headless --frames N [--dt S]] [--seed N] "
-                     "[--data-dir DIR] [--resources DIR]\n");
+        std::fprintf(stderr, "critter-tower: %s\n%s", error.c_str(), kUsage);
         return 2;
+    }
+    std::optional<platform::InputScript> script;
+    if (line->inputFile) {
+        script = ReadScript(*line->inputFile, line->dt, error);
+        if (!script) {
+            std::fprintf(stderr, "critter-tower: %s\n%s", error.c_str(), kUsage);
+            return 2;
+        }
     }
     if (line->resources) platform::SetResourceRoot(*line->resources);
     if (line->dataDir) platform::SetDataFolder(*line->dataDir);
@@ -51,6 +94,7 @@ int main(int argc, char** argv) {
     platform::Log::Info("data folder: {}", platform::DataFolder().string());
     UseGameResources();
     InstallGameScreenHooks();
+    AppConst::ReadSettings();
     if (!line->headless) {
         // Until the game has its window, a plain start plays the start-up flow headless.
         platform::Log::Warning("no window in this build yet: running headless for 300 frames");
@@ -59,7 +103,7 @@ int main(int argc, char** argv) {
         // time.
         platform::OpenAudioDevice();
     }
-    int status = RunHeadless(*line);
+    int status = RunHeadless(*line, script);
     platform::CloseAudioDevice();
     return status;
 }

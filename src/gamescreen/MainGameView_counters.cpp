@@ -1,7 +1,12 @@
+// Animal counters against the level's targets, and the staggered score with its pop-ups.
+#include "effects/ScoreTxtView.h"
+#include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
-
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/tween/TransformTweens.h"
+#include "playfield/Effects.h"
 #include "rules/AppConst.h"
 #include "rules/GameManager.h"
 
@@ -9,44 +14,97 @@
 
 namespace {
 
+constexpr int kTargetFields = 5;    // a level row has five per-colour targets
+constexpr int kLateLevelBonus = 5;  // past the table, the last row's target plus this
+constexpr int kTestLayoutTarget = 30;
+constexpr float kPanelSpacing = 130.0f;
+constexpr float kPanelY = -120.0f;
+constexpr float kPulseScale = 1.3f;
+constexpr float kPulseHalf = 0.1f;
+constexpr float kMarkPop = 0.5f;
+constexpr int kPopupSpread = 200;  // pop-ups land within x -100 .. 99, y 0 .. 29
+constexpr int kPopupRise = 30;
+
 // Field k (0..4) of a row's per-colour targets.
 int AniNums(const MissData& row, int k) {
-    const int nums[] = {row.m_aniNums1, row.m_aniNums2, row.m_aniNums3, row.m_aniNums4,
-                        row.m_aniNums5};
+    const int nums[kTargetFields] = {row.m_aniNums1, row.m_aniNums2, row.m_aniNums3, row.m_aniNums4,
+                                     row.m_aniNums5};
     return nums[k];
+}
+
+int RandomBelow(int count) {
+    return static_cast<int>(platform::Random::value() * static_cast<float>(count));
+}
+
+// Pauses the last pulse of a text and starts a new one: up to 1.3 and back in 0.2 s.
+void Pulse(platform::Sequence& last, platform::Text* text) {
+    if (!text) return;
+    if (last.IsActive()) {
+        last.Pause();
+        platform::Tweens::Main().Pause(&text->GetGameObject());
+    }
+    last = platform::Tweens::Main().NewSequence();
+    last.Append(platform::DOScale(text->GetTransform(), kPulseScale, kPulseHalf));
+    last.Append(platform::DOScale(text->GetTransform(), 1.0f, kPulseHalf));
 }
 
 }  // namespace
 
-void MainGameView::setFloors(int, int, const std::array<int, 6>& anims) {
+void MainGameView::setFloors(int, int, const std::array<int, kColours>& anims) {
     int level = GameManager::Instance().m_UserInfo->m_missInd;
+    bool late = level > AppConst::kLastLevelRow;
     const MissData& row = AppConst::MissRow(level);
     int k = 0;
     for (std::size_t i = 0; i < anims.size(); ++i) {
         if (anims[i] < 1) continue;
-        if (level > 50) {
-            if (k <= 4) m_aniNumMax[i] = AniNums(row, k) + 5;
-        } else {
-            if (k <= 4) m_aniNumMax[i] = AniNums(row, k);
-            if (AppConst::m_isTest) m_aniNumMax[i] = 30;
-        }
+        if (k < kTargetFields) m_aniNumMax[i] = AniNums(row, k) + (late ? kLateLevelBonus : 0);
+        if (!late && AppConst::m_isTest) m_aniNumMax[i] = kTestLayoutTarget;
         ++k;
+    }
+    initAni(k);
+}
+
+void MainGameView::initAni(int num) {
+    for (std::size_t i = 0; i < m_animabg.size(); ++i) {
+        hud::Show(m_animabg[i], false);
+        hud::Show(m_animafg[i], false);
+    }
+    int a = 0;
+    for (std::size_t i = 0; i < m_animabg.size(); ++i) {
+        if (m_aniNumMax[i] <= 0) continue;
+        if (platform::Transform* panel = m_animabg[i].Get()) {
+            float x = static_cast<float>(a) * kPanelSpacing -
+                      static_cast<float>(num) * kPanelSpacing / 2 + kPanelSpacing / 2;
+            panel->SetLocalPosition({x, kPanelY, 0.0f});
+            hud::Show(m_animabg[i], true);
+        }
+        hud::SetText(m_animaNum[i], "0/" + std::to_string(m_aniNumMax[i]));
+        ++a;
     }
 }
 
 void MainGameView::breakTrap(int ind) {
     if (m_isEnd) return;
-    if (ind < 0 || ind >= static_cast<int>(m_aniNum.size())) {
+    if (ind < 0 || ind >= kColours) {
         platform::Log::Warning("breakTrap: colour index {} is not one of the six colours", ind);
         return;
     }
     std::size_t c = static_cast<std::size_t>(ind);
     int count = ++m_aniNum[c];
-    if (count == m_aniNumMax[c]) {
-        bool allReached = true;
-        for (std::size_t i = 0; i < m_aniNum.size(); ++i)
-            allReached = allReached && m_aniNum[i] >= m_aniNumMax[i];
-        if (allReached) endGameView(true);
+    if (count <= m_aniNumMax[c]) {
+        hud::SetText(m_animaNum[c], std::to_string(count) + "/" + std::to_string(m_aniNumMax[c]));
+        Pulse(m_animaNumSequence[c], m_animaNum[c].Get());
+        if (count == m_aniNumMax[c]) {
+            if (platform::Transform* mark = m_animafg[c].Get()) {
+                hud::Show(m_animafg[c], true);
+                mark->SetLocalScale(glm::vec3(0.0f));
+                platform::DOScale(*mark, 1.0f, kMarkPop).SetEase(platform::Ease::InBack);
+            }
+            bool allReached = true;
+            for (std::size_t i = 0; i < m_aniNum.size(); ++i)
+                allReached = allReached && m_aniNum[i] >= m_aniNumMax[i];
+            if (allReached) endGameView(true);
+        }
     }
     if (m_aniNum[c] == m_aniNumMax[c]) GameManager::Instance().removeColorInd(ind);
 }
@@ -82,6 +140,16 @@ void MainGameView::scheduleBurstEnd(double delay) {
 
 void MainGameView::addTxtS() {
     m_scoreVal += 1;
+    hud::SetText(m_missscoreTxt, std::to_string(m_scoreVal));
+    Pulse(m_txtSeq, m_missscoreTxt.Get());
+    if (!m_missscoreTxtBg) return;
+    glm::vec3 at{static_cast<float>(RandomBelow(kPopupSpread) - kPopupSpread / 2),
+                 static_cast<float>(RandomBelow(kPopupRise)), 0.0f};
+    platform::GameObject* popup =
+        SpawnTemplatePlaced("Prefab/scoreEff", *m_missscoreTxtBg, at, glm::vec3(0.0f));
+    if (!popup) return;
+    popup->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    if (auto* score = popup->GetComponent<ScoreTxtView>()) score->showView(1);
 }
 
 void MainGameView::addEnd() {

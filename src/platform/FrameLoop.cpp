@@ -1,7 +1,7 @@
 // One frame, in this order (and the code below keeps it):
 //   1. Time      begin the frame: scaled delta (0 at time scale 0), frame count.
 //   2. Input     poll the source and apply this frame's events; then calls posted from other
-//                threads (MainThreadQueue).
+//                threads (MainThreadQueue); then web requests take in what has arrived.
 //   3. Start     components that became live since the last pass, before any of their updates.
 //   4. Fixed     per 0.02 s of scaled time: FixedUpdate, the physics step, then trigger messages
 //                (none at time scale 0).
@@ -19,6 +19,7 @@
 #include "platform/SceneLoading.h"
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
+#include "platform/web/WebRequest.h"
 
 #include <vector>
 
@@ -37,6 +38,7 @@ void FrameLoop::Tick(float unscaledDelta) {
 
     SceneLoading::SetInFrame(true);
     MainThreadQueue::RunPending();
+    AdvanceWebRequests();
     Scene* scene = SceneLoading::Active();
     if (scene) scene->RunStarts();
     RunFixedSteps();

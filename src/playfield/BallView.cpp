@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "playfield/Effects.h"
 #include "playfield/Explosion.h"
@@ -15,7 +16,12 @@
 #include "services/AndroidControl.h"
 
 void BallView::Register(platform::ComponentRegistry& registry) {
-    registry.Add<BallView>("BallView");
+    registry.Add<BallView>("BallView",
+                           {platform::Field("m_MeshRenderer", &BallView::m_MeshRenderer)});
+}
+
+void BallView::VisitRefs(platform::RefVisitor& visit) {
+    visit(m_MeshRenderer);
 }
 
 platform::GameObject& BallView::ballObject() const {
@@ -28,9 +34,27 @@ void BallView::Start() {
 }
 
 void BallView::setColor(int ind) {
+    if (ind >= 0 && ind < AppConst::kColourCount && m_MeshRenderer)
+        m_MeshRenderer->m_texture = "Texture/Ui/Game/ball" + std::to_string(ind + 1);
     ballObject().SetLayer(TowerLayout::kBallLayer);
     GetGameObject().SetLayer(TowerLayout::kBallLayer);
     m_colorInd = ind;
+}
+
+void BallView::changeSkin(int tp) {
+    platform::MeshRenderer* mesh = m_MeshRenderer.Get();
+    if (!mesh || (tp != kBombSkin && tp != kColourSkin)) return;
+    mesh->m_color = {1, 1, 1, 1};
+    if (tp == kColourSkin) {
+        mesh->m_texture = "Texture/Ui/Game/color";
+    } else {
+        mesh->m_texture = "Texture/Ui/Game/bump";
+        mesh->m_textureOffset = {0.16f, -0.13f};
+    }
+}
+
+void BallView::clickshoot() {
+    if (PlayfieldScreen* screen = CurrentScreen()) screen->clickShot();
 }
 
 void BallView::startMove() {

@@ -6,7 +6,8 @@
 
 namespace platform {
 class ComponentRegistry;
-}
+class MeshRenderer;
+}  // namespace platform
 
 class BallView : public platform::Component {
 public:
@@ -15,9 +16,18 @@ public:
     static constexpr float kLifetime = 3.0f;
     static constexpr float kBlastRadius = 350.0f;
     static constexpr float kBlastForce = 2500.0f;
+    // Booster skins.
+    static constexpr int kBombSkin = 0;
+    static constexpr int kColourSkin = 1;
 
-    // ind 0..5 is the ball's colour; the ball goes on the ball physics layer whatever ind is.
+    // ind 0..5 is the ball's colour and texture; the ball goes on the ball physics layer
+    // whatever ind is (an ind outside 0..5 keeps the texture).
     void setColor(int ind);
+    // The look of a booster ball (kBombSkin, kColourSkin); any other tp changes nothing. The
+    // booster flags are the game screen's to set.
+    void changeSkin(int tp);
+    // A tap on the loaded ball fires it, as a tap anywhere does.
+    void clickshoot();
     // The ball is removed 3 s from now unless it hits a cell first.
     void startMove();
     void endMove();
@@ -29,7 +39,10 @@ public:
     // removed.
     void onColl(platform::Collider& other);
 
+    void VisitRefs(platform::RefVisitor& visit) override;
+
     int m_colorInd = 0;
+    platform::Ref<platform::MeshRenderer> m_MeshRenderer;  // the ball's visible mesh
     bool m_isBump = false;
     bool m_isColor = false;
     // No contact sound played yet: a ball reporting several contacts in one frame plays one.

@@ -32,6 +32,8 @@ public:
     virtual void downCamera() = 0;
     // A bomb ball struck the test layout.
     virtual void setTest() = 0;
+    // The player tapped the loaded ball: fire it.
+    virtual void clickShot() = 0;
 
 protected:
     ~PlayfieldScreen() = default;

@@ -85,7 +85,8 @@ void TrapGroupView::initTrap() {
     for (int i = 0; i < TowerLayout::BuiltFloors(AppConst::m_isTest); ++i)
         buildFloor(false);
 
-    for (auto [chance, tool] : {std::pair{m_tool1pval, 1}, std::pair{m_tool2pval, 2}}) {
+    for (auto [chance, tool] : {std::pair{m_tool1pval, TrapView::kBombTool},
+                                std::pair{m_tool2pval, TrapView::kLightningTool}}) {
         if (!TowerLayout::ForcesToolCell(chance)) continue;
         TowerLayout::ToolSlot slot = TowerLayout::DrawForcedToolSlot();
         if (static_cast<std::size_t>(slot.floor) >= m_floors.size() || !m_floors[slot.floor])
@@ -124,11 +125,11 @@ void TrapGroupView::changeColor() {
     if (!cells.empty()) {
         if (m_tool1num > 0) {
             int at = TowerLayout::DrawToolCell(m_tool1pval, cells.size());
-            if (at >= 0) addTool(1, *cells[at]);
+            if (at >= 0) addTool(TrapView::kBombTool, *cells[at]);
         }
         if (m_tool2num > 0) {
             int at = TowerLayout::DrawToolCell(m_tool2pval, cells.size());
-            if (at >= 0) addTool(2, *cells[at]);
+            if (at >= 0) addTool(TrapView::kLightningTool, *cells[at]);
         }
         for (TrapView* cell : cells) {
             cell->m_TrapGroupView = this;
@@ -170,7 +171,9 @@ void TrapGroupView::delFloor(TrapfloorView& floor) {
 }
 
 void TrapGroupView::addTool(int ind, TrapView& trap) {
-    int* budget = ind == 1 ? &m_tool1num : ind == 2 ? &m_tool2num : nullptr;
+    int* budget = ind == TrapView::kBombTool        ? &m_tool1num
+                  : ind == TrapView::kLightningTool ? &m_tool2num
+                                                    : nullptr;
     if (!budget || *budget <= 0) return;
     --*budget;
     trap.setToolTp(ind);

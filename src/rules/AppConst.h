@@ -17,7 +17,14 @@ public:
     // The game-server host, a configuration value (setting "socket_address"); empty if unset.
     static std::string SocketAddress();
 
-    static constexpr bool m_isTest = false;
+    // The test layout of the tower, the camera and the shot (setting "test_layout"); off in play.
+    static inline bool m_isTest = false;
+    // Reads the settings above from the running program's settings.
+    static void ReadSettings();
+
+    static constexpr int kColourCount = 6;
+    // The last row of the level table; later levels play with fixed values.
+    static constexpr int kLastLevelRow = 50;
 
     static constexpr std::array<TrapInfo, 13> m_TrapInfo = {{
         {"trapGroupB", "TrapGroup_a1", 12, 2},
@@ -94,7 +101,7 @@ public:
     // The row serving a level; a level outside the table (the stored level is outside input) reads
     // its nearest row. The lookups that replace rows from level 50 on do so before asking.
     static constexpr const MissData& MissRow(int level) {
-        return m_MissData[static_cast<std::size_t>(std::clamp(level, 0, 50))];
+        return m_MissData[static_cast<std::size_t>(std::clamp(level, 0, kLastLevelRow))];
     }
 
     static constexpr std::array<platform::Color, 6> m_STrapColors = {{

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -16,6 +17,11 @@ int RandomIndex(std::size_t count) {
 }
 
 std::function<void()>& GameScreenHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<void()>& ReviveHook() {
     static std::function<void()> hook;
     return hook;
 }
@@ -49,7 +55,8 @@ void GameManager::initGame() {
     m_test = 0;
 
     int n = getColorNums(AppConst::m_isTest ? 0 : m_missionInd);
-    std::vector<int> candidates{0, 1, 2, 3, 4, 5};
+    std::vector<int> candidates(AppConst::kColourCount);
+    std::iota(candidates.begin(), candidates.end(), 0);
     for (int i = 0; i < n && !candidates.empty(); ++i) {
         int k = RandomIndex(candidates.size());
         m_colorData.push_back(candidates[k]);
@@ -67,8 +74,13 @@ void GameManager::startGame() {
     m_ballNum = getBallNums(m_missionInd);
 }
 
+void GameManager::SetReviveHook(std::function<void()> saveGame) {
+    ReviveHook() = std::move(saveGame);
+}
+
 void GameManager::reStartGame() {
     m_isSave = true;
+    if (ReviveHook()) ReviveHook()();
 }
 
 void GameManager::OnPause() {
@@ -80,7 +92,9 @@ void GameManager::OnResume() {}
 void GameManager::endGame(bool) {}
 
 bool GameManager::AddTools(int tp, int num) {
-    int* count = tp == 0 ? &m_UserInfo->m_tool1Nums : tp == 1 ? &m_UserInfo->m_tool2Nums : nullptr;
+    int* count = tp == kBombBooster     ? &m_UserInfo->m_tool1Nums
+                 : tp == kColourBooster ? &m_UserInfo->m_tool2Nums
+                                        : nullptr;
     if (!count) return true;
     long long next = static_cast<long long>(*count) + num;
     if (next < 0 || next > INT_MAX) return false;
@@ -89,11 +103,11 @@ bool GameManager::AddTools(int tp, int num) {
 }
 
 int GameManager::getBallNums(int lv) {
-    return lv < 50 ? AppConst::MissRow(lv).m_balls : 34;
+    return lv < AppConst::kLastLevelRow ? AppConst::MissRow(lv).m_balls : 34;
 }
 
 int GameManager::getColorNums(int lv) {
-    return lv < 50 ? AppConst::MissRow(lv).m_colors : 4;
+    return lv < AppConst::kLastLevelRow ? AppConst::MissRow(lv).m_colors : 4;
 }
 
 int GameManager::getColorInd() {

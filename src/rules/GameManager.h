@@ -20,8 +20,10 @@ public:
     // Installed by the screen layer: has the running game screen set up the level initGame
     // prepared. Kept across Depose, as the screen layer outlives the managers; none by default.
     static void SetGameScreenHook(std::function<void()> initGameView);
+    // The same for the revive: has the running game screen give the extra balls.
+    static void SetReviveHook(std::function<void()> saveGame);
     void startGame();
-    // The revive after a rewarded ad.
+    // The revive after a rewarded ad: the game screen carries on with more balls.
     void reStartGame();
     // Saves the record now.
     void OnPause();
@@ -32,6 +34,8 @@ public:
     // would become negative (or overflow). Any other tp is accepted and changes nothing. Not saved
     // here.
     bool AddTools(int tp, int num);
+    static constexpr int kBombBooster = 0;
+    static constexpr int kColourBooster = 1;
 
     // Level table lookups: row lv below 50 (see AppConst::MissRow), fixed values from 50 on.
     static int getBallNums(int lv);

@@ -15,4 +15,7 @@ void InstallGameScreenHooks() {
     GameManager::SetGameScreenHook([] {
         if (MainGameView* screen = GameScreen()) screen->initGameView();
     });
+    GameManager::SetReviveHook([] {
+        if (MainGameView* screen = GameScreen()) screen->saveGame();
+    });
 }

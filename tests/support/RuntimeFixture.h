@@ -16,8 +16,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform::testing {
@@ -72,6 +75,17 @@ protected:
     void Frames(int count, float dt = 0.02f) {
         for (int i = 0; i < count; ++i)
             Frame(dt);
+    }
+    // Frames until done() answers true; false if it has not after 10 s of real time (work on
+    // other threads, such as a loopback server, needs real time to pass).
+    bool FramesUntil(const std::function<bool()>& done, float dt = 0.02f) {
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            Frame(dt);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
     }
     // Journal entries since the last call.
     Journal Take() { return std::exchange(journal, {}); }

@@ -1,0 +1,23 @@
+#include "effects/ScoreTxtView.h"
+
+#include "effects/TextEffAnimation.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+void ScoreTxtView::Register(platform::ComponentRegistry& registry) {
+    registry.Add<ScoreTxtView>(
+        "ScoreTxtView", {platform::Field("m_txt", &ScoreTxtView::m_txt),
+                         platform::Field("m_TextEffAnimation", &ScoreTxtView::m_TextEffAnimation)});
+}
+
+void ScoreTxtView::VisitRefs(platform::RefVisitor& visit) {
+    visit(m_txt);
+    visit(m_TextEffAnimation);
+}
+
+void ScoreTxtView::showView(int val) {
+    if (m_txt) m_txt->m_text = "+" + std::to_string(val);
+    if (m_TextEffAnimation) m_TextEffAnimation->startMove();
+}

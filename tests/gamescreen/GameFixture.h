@@ -1,0 +1,165 @@
+// The whole game, headless: the "MainGame" scene of the shipped resources, played from a level
+// started at once, with a scripted player and the plug-in acting as off the device (rewarded ads
+// count as watched) while recording what the game asked of it.
+#pragma once
+
+#include "critter-tower/GameComponents.h"
+#include "critter-tower/QuickStart.h"
+#include "gamescreen/HudParts.h"
+#include "gamescreen/MainGameView.h"
+#include "gamescreen/ScreenLinks.h"
+#include "platform/FrameLoop.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/InputScript.h"
+#include "platform/JsonRecord.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoading.h"
+#include "platform/Scheduler.h"
+#include "platform/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/resources/Resources.h"
+#include "platform/tween/TweenPhase.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "playfield/BallView.h"
+#include "playfield/PlayfieldScreen.h"
+#include "rules/RulesFixture.h"
+#include "screens/GameScreen.h"
+#include "services/AndroidControl.h"
+#include "services/PluginBridge.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Off the device, as the desktop game runs, and recording each call.
+class OffDeviceBridge : public PluginBridge {
+public:
+    void Call(std::string_view method, const PluginArgs& args,
+              const std::function<void()>& offDevice) override {
+        m_calls.push_back({std::string(method), args});
+        if (offDevice) offDevice();
+    }
+    // The arguments of each call of the method, in order.
+    std::vector<PluginArgs> CallsOf(std::string_view method) const {
+        std::vector<PluginArgs> found;
+        for (const auto& [name, args] : m_calls)
+            if (name == method) found.push_back(args);
+        return found;
+    }
+
+private:
+    std::vector<std::pair<std::string, PluginArgs>> m_calls;
+};
+
+struct GameTest : RulesFixture {
+    static constexpr float kDt = 0.01f;
+
+    platform::ScriptedInput input;
+    platform::FrameLoop loop{&input};
+    OffDeviceBridge* plugin = nullptr;  // owned by AndroidControl
+    MainGameView* screen = nullptr;
+
+    void SetUp() override {
+        RulesFixture::SetUp();
+        platform::SceneLoading::Reset();
+        platform::Scheduler::Instance().Clear();
+        platform::Tweens::Main().KillAll();
+        platform::Input::Reset();
+        platform::Time::SetTimeScale(1.0f);
+        platform::Physics::Install(loop);
+        loop.Hooks().tweens = platform::RunTweenPhase;
+        platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
+        platform::Resources::Clear();
+        UseGameResources();
+        InstallGameScreenHooks();
+        platform::Random::Seed(20261223);
+        auto bridge = std::make_unique<OffDeviceBridge>();
+        plugin = bridge.get();
+        AndroidControl::Instance().SetBridge(std::move(bridge));
+    }
+
+    void TearDown() override {
+        platform::SceneLoading::Reset();
+        platform::Scheduler::Instance().Clear();
+        platform::Tweens::Main().KillAll();
+        platform::Resources::Clear();
+        AndroidControl::Depose();
+        SetScreenLookup({});
+        GameManager::SetReviveHook({});
+        RulesFixture::TearDown();
+    }
+
+    // The scene's first frame, then the level in play as --start-level starts it. The first ball
+    // comes 0.5 s later.
+    void StartLevel(int level) {
+        ASSERT_TRUE(platform::SceneLoading::Load("MainGame"));
+        Frame();
+        ASSERT_TRUE(StartLevelNow(level));
+        screen = GameScreen();
+        ASSERT_TRUE(screen);
+    }
+    // StartLevel, then until the first ball is loaded.
+    void PlayLevel(int level) {
+        StartLevel(level);
+        Run(0.6f);
+        ASSERT_TRUE(screen->m_isStartGame);
+    }
+
+    // A scripted player; its times count from now.
+    void Script(const std::string& text) {
+        std::string error;
+        auto script = platform::ParseInputScript(text, kDt, platform::Input::ScreenSize(), error);
+        ASSERT_TRUE(script) << error;
+        platform::QueueScript(*script, input);
+    }
+
+    void Frame() { loop.Tick(kDt); }
+    void Run(float seconds) {
+        int frames = static_cast<int>(seconds / kDt + 0.5f);
+        for (int i = 0; i < frames; ++i)
+            Frame();
+    }
+    // Frames until done() holds, at most seconds long; whether it came.
+    template <class Done>
+    bool RunUntil(Done done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    static GameManager& Game() { return GameManager::Instance(); }
+    static UserInfo& User() { return *Game().m_UserInfo; }
+    // The record as stored now.
+    static UserInfo Stored() {
+        SaveDataManager::Data stored;
+        EXPECT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).IsOk());
+        return stored.UserData;
+    }
+    // The record stored before the level starts, as a returning player's.
+    static void StoreRecord(const UserInfo& user) {
+        SaveDataManager::Data data;
+        data.UserData = user;
+        Prefs().SetString("SaveData", platform::WriteJsonRecord(data));
+        DeposeManagers();
+    }
+
+    // On screen: the part and all its parents active.
+    template <class T>
+    static bool Shown(const platform::Ref<T>& part) {
+        platform::GameObject* object = hud::ObjectOf(part.Get());
+        return object && object->ActiveInHierarchy();
+    }
+    static std::string TextOf(const platform::Ref<platform::Text>& text) {
+        return text ? text->m_text : "<none>";
+    }
+    BallView* Loaded() const { return BallOf(screen->m_ballNow.Get()); }
+    int Flying() const { return screen->m_ballRunBg->ChildCount(); }
+};

@@ -1,0 +1,246 @@
+#include "platform/Settings.h"
+#include "platform/web/WebRequest.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/RuntimeFixture.h"
+#include "support/TempFolder.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+
+using namespace platform;
+using namespace platform::testing;
+using testing_support::LoopbackHttpServer;
+using testing_support::TempFolder;
+
+namespace {
+
+std::string Pattern(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 131 + i / 251) & 0xFF);
+    return bytes;
+}
+
+// A loopback port that was free a moment ago and that nothing listens on.
+int ClosedPort() {
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(socket);
+    return ntohs(address.sin_port);
+}
+
+// A gate that a server handler waits at until the test opens it.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    void Open() {
+        std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    void Wait() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return open; });
+    }
+};
+
+class WebRequests : public RuntimeTest {
+protected:
+    WebRequests() {
+        server.Serve("/small.txt", "hello", "text/plain");
+        server.Serve("/big.bin", Pattern(4 << 20));
+        server.Routes().Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("no such thing", "text/plain");
+        });
+        server.Routes().Post(
+            "/echo", [](const httplib::Request& request, httplib::Response& response) {
+                response.set_content(request.get_header_value("X-Token") + "|" + request.body,
+                                     "text/plain");
+            });
+        server.Routes().Get("/to-file", [this](const httplib::Request&, httplib::Response& r) {
+            r.set_redirect("file://" + (folder.Path() / "secret.txt").string());
+        });
+        server.Routes().Get("/to-small", [](const httplib::Request&, httplib::Response& r) {
+            r.set_redirect("/small.txt");
+        });
+        server.Routes().Get("/chunked", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [](std::size_t offset, httplib::DataSink& sink) {
+                                                      if (offset < 12) {
+                                                          sink.write("abcdef", 6);
+                                                      } else {
+                                                          sink.done();
+                                                      }
+                                                      return true;
+                                                  });
+        });
+        // Half of 1000 bytes, then the rest once the gate opens.
+        server.Routes().Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(
+                1000, "application/octet-stream",
+                [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset >= 500) gate.Wait();
+                    sink.write(std::string(500, 'x').data(), 500);
+                    return true;
+                });
+        });
+        server.Start();
+        folder.Write("secret.txt", "local");
+        folder.Write("plain.bin", Pattern(300000));
+    }
+    ~WebRequests() override {
+        gate.Open();
+        Settings::SetCurrent(savedSettings);
+    }
+
+    std::shared_ptr<WebRequest> Fetched(std::shared_ptr<WebRequest> request) {
+        EXPECT_TRUE(FramesUntil([&] { return request->isDone(); })) << request->url();
+        return request;
+    }
+    void LimitTo(long long bytes) {
+        Settings::SetCurrent(Settings(nlohmann::json{{"download_max_bytes", bytes}}));
+    }
+
+    Settings savedSettings = Settings::Current();
+    Gate gate;
+    TempFolder folder;
+    LoopbackHttpServer server;
+};
+
+TEST_F(WebRequests, FetchesHttpAndFileUrlsWhole) {
+    struct Case {
+        std::string url;
+        std::string body;
+        long code;
+    };
+    const Case cases[] = {
+        {server.Url("/small.txt"), "hello", 200},
+        {server.Url("/big.bin"), Pattern(4 << 20), 200},
+        {server.Url("/to-small"), "hello", 200},
+        {"file://" + (folder.Path() / "plain.bin").string(), Pattern(300000), 0},
+    };
+    for (const Case& c : cases) {
+        auto request = Fetched(WebRequest::Get(c.url));
+        EXPECT_EQ(request->error(), "") << c.url;
+        EXPECT_FALSE(request->failed()) << c.url;
+        EXPECT_EQ(request->responseCode(), c.code) << c.url;
+        EXPECT_EQ(request->progress(), 1.0f) << c.url;
+        EXPECT_TRUE(request->text() == c.body) << c.url << ": " << request->bytes().size();
+    }
+}
+
+TEST_F(WebRequests, PostsItsBodyAndHeaders) {
+    auto request =
+        Fetched(WebRequest::Post(server.Url("/echo"), R"({"a":1})",
+                                 {{"X-Token", "t-42"}, {"Content-Type", "application/json"}}));
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->text(), R"(t-42|{"a":1})");
+}
+
+TEST_F(WebRequests, FailuresAreDoneWithTheirReason) {
+    int closedPort = ClosedPort();
+    struct Case {
+        std::string url;
+        WebHeaders headers;
+        std::string error;  // the start of error()
+        bool doneAtOnce;
+    };
+    const Case cases[] = {
+        {server.Url("/missing"), {}, "HTTP/1.1 404 Not Found", false},
+        {"file://" + (folder.Path() / "absent.bin").string(), {}, "Couldn't open file", false},
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", {}, "Failed to connect", false},
+        {server.Url("/to-file"), {}, "Protocol \"file\" not supported", false},
+        {"ftp://127.0.0.1/x", {}, "unsupported URL (needs http://, https:// or file://)", true},
+        {"assets/bundle.u3d", {}, "unsupported URL", true},
+        {server.Url("/small.txt"), {{"X-A", "1\r\nX-B: 2"}}, "header refused", true},
+    };
+    for (const Case& c : cases) {
+        auto request = WebRequest::Send({.url = c.url, .headers = c.headers, .body = {}});
+        EXPECT_EQ(request->isDone(), c.doneAtOnce) << c.url;
+        Fetched(request);
+        EXPECT_TRUE(request->failed()) << c.url;
+        EXPECT_THAT(request->error(), ::testing::StartsWith(c.error)) << c.url;
+    }
+    auto missing = Fetched(WebRequest::Get(server.Url("/missing")));
+    EXPECT_EQ(missing->responseCode(), 404);
+    EXPECT_EQ(missing->text(), "no such thing");  // an error body is still readable
+    EXPECT_EQ(server.Hits("/small.txt"), 0);      // the refused header never went out
+}
+
+TEST_F(WebRequests, TheSizeLimitSettingBoundsEveryResponse) {
+    struct Case {
+        long long limit;
+        std::string path;  // "/small.txt" announces 5 bytes, "/chunked" sends 12 unannounced
+        bool passes;
+    };
+    const Case cases[] = {
+        {5, "/small.txt", true},
+        {4, "/small.txt", false},
+        {12, "/chunked", true},
+        {11, "/chunked", false},
+    };
+    for (const Case& c : cases) {
+        LimitTo(c.limit);
+        auto request = Fetched(WebRequest::Get(server.Url(c.path)));
+        EXPECT_EQ(request->failed(), !c.passes) << c.path << " limit " << c.limit;
+        if (!c.passes) {
+            EXPECT_EQ(request->error(), "response larger than " + std::to_string(c.limit) +
+                                            " bytes (setting download_max_bytes)");
+        }
+    }
+    LimitTo(4);
+    auto file = Fetched(WebRequest::Get("file://" + (folder.Path() / "secret.txt").string()));
+    EXPECT_TRUE(file->failed());
+}
+
+TEST_F(WebRequests, ProgressFollowsTheAnnouncedLengthAndAbortEndsAtOnce) {
+    auto request = WebRequest::Get(server.Url("/slow"));
+    EXPECT_EQ(request->progress(), 0.0f);
+    ASSERT_TRUE(FramesUntil([&] { return request->bytes().size() == 500; }));
+    EXPECT_FALSE(request->isDone());
+    EXPECT_FLOAT_EQ(request->progress(), 0.5f);
+
+    request->Abort();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->error(), "Request aborted");
+    EXPECT_EQ(request->bytes().size(), 500u);
+    request->Dispose();
+    EXPECT_TRUE(request->bytes().empty());
+    Frames(3);  // the loop no longer knows it
+    EXPECT_EQ(request->error(), "Request aborted");
+}
+
+TEST_F(WebRequests, DroppingARunningRequestLeavesTheOthersRunning) {
+    auto dropped = WebRequest::Get(server.Url("/slow"));
+    auto kept = WebRequest::Get(server.Url("/small.txt"));
+    ASSERT_TRUE(FramesUntil([&] { return dropped->bytes().size() == 500; }));
+    dropped.reset();
+    Fetched(kept);
+    EXPECT_EQ(kept->text(), "hello");
+}
+
+TEST_F(WebRequests, ATaskAwaitsARequestAndResumesInTheFrameItIsDone) {
+    Component& host = Make("host").AddComponent<Recorder>(&journal, "h");
+    std::string seen;
+    auto request = WebRequest::Get(server.Url("/small.txt"));
+    host.StartCoroutine([](std::shared_ptr<WebRequest> r, std::string& out) -> Task {
+        co_await r;
+        out = r->text();
+    }(request, seen));
+    EXPECT_EQ(seen, "");
+    ASSERT_TRUE(FramesUntil([&] { return request->isDone(); }));
+    EXPECT_EQ(seen, "hello");
+}
+
+}  // namespace
