@@ -1,5 +1,7 @@
 #include "net/ProtoDic.h"
 
+#include "platform/Log.h"
+
 #include <mutex>
 #include <shared_mutex>
 #include <vector>
@@ -32,6 +34,10 @@ Table g_send;
 
 // Keeps the type's default instance, never the caller's object, which may be a temporary.
 void Add(Table& table, std::int32_t id, const google::protobuf::Message& type) {
+    if (id < 0 || id > 0xFFFF) {
+        platform::Log::Error("protocol id {} refused: the frames carry 16-bit ids", id);
+        return;
+    }
     const google::protobuf::Message* prototype =
         type.GetReflection()->GetMessageFactory()->GetPrototype(type.GetDescriptor());
     std::unique_lock lock(g_lock);

@@ -14,6 +14,7 @@ class ProtoDic {
 public:
     using Type = const google::protobuf::Message*;
 
+    // An id outside 0..65535, which no frame can carry, is refused with an error.
     static void AddRecProto(std::int32_t id, const google::protobuf::Message& type);
     static void AddSendProto(std::int32_t id, const google::protobuf::Message& type);
     // Empties both tables (tests, and a feature that shuts down).

@@ -1,5 +1,5 @@
-#include "net/FrameDecoder.h"
 #include "net/ProtoDic.h"
+#include "net/ProtoFrame.h"
 #include "net/proto/Ping.pb.h"
 #include "platform/Log.h"
 
@@ -57,6 +57,16 @@ TEST_F(ProtoDicTest, MapsIdsAndTypesBothWaysPerDirection) {
     EXPECT_EQ(ProtoDic::GetProtoIdBySendProtoType(ping), 20);
     EXPECT_EQ(ProtoDic::GetProtoTypeBySendProtoId(20), &Proto::Ping::default_instance());
     EXPECT_FALSE(ProtoDic::ContainRecProtoId(20));
+
+    platform::LogCapture log;
+    for (int id : {-1, 65536}) {
+        ProtoDic::AddSendProto(id, ping);
+        EXPECT_FALSE(ProtoDic::ContainSendProtoId(id));
+    }
+    ProtoDic::AddRecProto(65535, ping);
+    EXPECT_TRUE(ProtoDic::ContainRecProtoId(65535));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "protocol id 65536 refused: the frames carry 16-bit ids"));
 }
 
 using DecodeFrameTest = ProtoTables;

@@ -1,7 +1,8 @@
-// Turns a server frame into the protocol object registered for its id (ProtoDic's receive
-// table). Runs on the socket's completion thread as well as on the frame loop.
+// Protocol objects in the message layout: packed for sending under their id, and decoded from a
+// server frame by the type registered for its id (ProtoDic). Safe from any thread.
 #pragma once
 
+#include "net/ByteBuffer.h"
 #include "net/MsgData.h"
 
 #include <atomic>
@@ -25,5 +26,9 @@ std::optional<ReceivedProto> DecodeFrame(std::span<const std::uint8_t> frame,
 // The same for a protocol id and its body alone.
 std::optional<ReceivedProto> DecodeBody(std::uint16_t id, std::span<const std::uint8_t> body,
                                         std::atomic<std::int32_t>& count);
+
+// [1 byte 0][4 bytes 0][2-byte id][the object's protobuf encoding], the message SocketClient
+// frames.
+ByteBuffer PackMessage(std::uint16_t id, const google::protobuf::Message& object);
 
 }  // namespace Net

@@ -1,6 +1,5 @@
-#include "net/FrameDecoder.h"
+#include "net/ProtoFrame.h"
 
-#include "net/ByteBuffer.h"
 #include "net/ProtoDic.h"
 #include "platform/Log.h"
 
@@ -37,6 +36,15 @@ std::optional<ReceivedProto> DecodeBody(std::uint16_t id, std::span<const std::u
         return std::nullopt;
     }
     return ReceivedProto{id, std::move(object)};
+}
+
+ByteBuffer PackMessage(std::uint16_t id, const google::protobuf::Message& object) {
+    ByteBuffer buffer;
+    buffer.WriteByte(0);
+    buffer.WriteInt(0);
+    buffer.WriteShort(id);
+    buffer.WriteString(object.SerializeAsString());
+    return buffer;
 }
 
 }  // namespace Net
