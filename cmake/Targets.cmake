@@ -31,13 +31,15 @@ function(ct_protos name)
   target_include_directories(ct_${name} SYSTEM PUBLIC ${out}/src PRIVATE ${out})
 endfunction()
 
-# Every game and framework library, for the executables and the whole-game tests.
-set(CT_ALL_LIBRARIES ct::platform ct::services ct::net ct::engine ct::rules ct::playfield
-    ct::gamescreen ct::effects ct::screens)
+# Every game and framework library, for the app's wiring.
+set(CT_ALL_LIBRARIES ct::platform ct::util ct::net ct::engine ct::services ct::rules ct::playfield
+    ct::effects ct::gamescreen ct::screens)
 
-# ct_tests(FOLDER): tests/FOLDER/*.cpp as one GoogleTest program, labelled FOLDER in CTest.
+# ct_tests(FOLDER DEPS ...): tests/FOLDER/*.cpp as one GoogleTest program, labelled FOLDER in
+# CTest, linking only DEPS (the library under test), so a test cannot lean on a higher layer.
 # Files named *_main.cpp are helper programs that a test starts, one executable each.
 function(ct_tests folder)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   file(GLOB helpers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*_main.cpp)
   if(helpers)
@@ -49,15 +51,14 @@ function(ct_tests folder)
   set(target ${folder}_tests)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ct::game GTest::gmock GTest::gtest_main
-                        PkgConfig::Httplib)
+  target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     CT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CT_BINARY_DIR="${PROJECT_BINARY_DIR}")
   foreach(helper ${helpers})
     get_filename_component(helper_name ${helper} NAME_WE)
     string(REPLACE "_main" "" helper_name ${helper_name})
     add_executable(${helper_name} ${helper})
-    target_link_libraries(${helper_name} PRIVATE ct::game)
+    target_link_libraries(${helper_name} PRIVATE ${T_DEPS})
     add_dependencies(${target} ${helper_name})
   endforeach()
   # Case values stay out of the names: pointers in a case struct would change them every run.

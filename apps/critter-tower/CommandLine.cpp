@@ -14,6 +14,18 @@ bool ParseNumber(const std::string& text, T& out) {
 
 }  // namespace
 
+const char* const kUsage =
+    "usage: critter-tower [options]\n"
+    "  --help             print this and exit\n"
+    "  --headless         run without a window\n"
+    "  --frames N         headless: frames to run\n"
+    "  --dt S             headless: seconds per frame, 0.0001 to 0.3333 (default 1/60)\n"
+    "  --start-level N    build level N and play it at once, skipping the menu\n"
+    "  --input FILE       a scripted player (docs/input-script.md)\n"
+    "  --seed N           seed of the random numbers\n"
+    "  --data-dir DIR     where prefs.json is kept\n"
+    "  --resources DIR    the game's resource folder\n";
+
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
     CommandLine line;
@@ -26,14 +38,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
             return &args[++i];
         };
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--frames" || arg == "--dt" || arg == "--seed") {
             const std::string* text = value();
             if (!text) return std::nullopt;
             bool ok = arg == "--frames" ? ParseNumber(*text, line.frames) && line.frames >= 0
-                      : arg == "--dt"   ? ParseNumber(*text, line.dt) && line.dt > 0
-                                        : ParseNumber(*text, line.seed.emplace());
+                      : arg == "--dt"
+                          ? ParseNumber(*text, line.dt) && line.dt >= CommandLine::kMinDt &&
+                                line.dt <= CommandLine::kMaxDt
+                          : ParseNumber(*text, line.seed.emplace());
             if (!ok) {
                 error = "bad value for " + arg + ": " + *text;
                 return std::nullopt;
@@ -51,6 +67,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--data-dir" || arg == "--resources" || arg == "--input") {
             const std::string* text = value();
             if (!text) return std::nullopt;
+            // An empty path would mean the current folder, never what was meant.
+            if (text->empty()) {
+                error = arg + " needs a path, got an empty one";
+                return std::nullopt;
+            }
             (arg == "--data-dir"    ? line.dataDir
              : arg == "--resources" ? line.resources
                                     : line.inputFile) = *text;

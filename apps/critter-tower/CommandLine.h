@@ -6,6 +6,11 @@
 #include <vector>
 
 struct CommandLine {
+    // The range of --dt: a shorter frame rounds towards nothing, a longer one the clock cuts.
+    static constexpr double kMinDt = 0.0001;
+    static constexpr double kMaxDt = 1.0 / 3.0;
+
+    bool help = false;
     bool headless = false;
     int frames = 0;          // headless: frames to run
     double dt = 1.0 / 60.0;  // headless: seconds per frame
@@ -15,6 +20,9 @@ struct CommandLine {
     std::optional<int> startLevel;  // build this level and play it at once, skipping the menu
     std::optional<std::string> inputFile;  // a scripted player (docs/input-script.md)
 };
+
+// Every option, one a line, for --help and after a refused command line.
+extern const char* const kUsage;
 
 // Parses argv; on bad input returns nothing and sets error to a message naming the argument.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,

@@ -4,13 +4,10 @@
 #include "engine/AudioObject.h"
 #include "engine/testdd.h"
 #include "gamescreen/MainGameView.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/physics/PhysicsComponents.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/resources/BuiltInComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"
-#include "platform/ui/UiComponents.h"
 #include "playfield/PlayfieldSetup.h"
 #include "rules/AppInit.h"
 #include "rules/DontDestroyOnSwitch.h"
@@ -20,14 +17,11 @@
 #include "screens/MainMenuView.h"
 #include "screens/WinView.h"
 #include "services/AndroidHelper.h"
-#include "services/SceneInstance.h"
 #include "services/StatisticModels.h"
+#include "util/SceneInstance.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
-    platform::RegisterUiComponents(registry);
-    platform::RegisterPhysicsComponents(registry);
-    platform::RegisterRenderComponents(registry);
-    platform::RegisterAudioComponents(registry);
+    platform::RegisterBuiltInComponents(registry);
     Engine::AudioObject::Register(registry);
     RegisterPlayfieldComponents(registry);
     RegisterEffectsComponents(registry);

@@ -13,6 +13,7 @@
 #include "platform/SceneLoading.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/physics/Physics.h"
+#include "platform/resources/SceneFiles.h"
 #include "platform/tween/TweenPhase.h"
 #include "rules/AppConst.h"
 #include "screens/GameScreen.h"
@@ -23,10 +24,6 @@
 #include <sstream>
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: critter-tower [--headless --frames N [--dt S]] [--start-level N] [--input FILE] "
-    "[--seed N] [--data-dir DIR] [--resources DIR]\n";
 
 // The scripted player of --input, or nothing with the reason in error.
 std::optional<platform::InputScript> ReadScript(const std::string& path, double dt,
@@ -45,17 +42,18 @@ std::optional<platform::InputScript> ReadScript(const std::string& path, double 
     return script;
 }
 
-// Runs the requested number of frames with a fixed delta, starting from the "Start" scene (an
-// empty one while no scene loader is registered), or with --start-level from "MainGame" in play
-// after its first frame. The script starts with play. Same seed, same run.
+// Runs the requested number of frames with a fixed delta, starting from the "Start" scene, or
+// with --start-level from "MainGame" in play after its first frame; 1 when that scene cannot be
+// loaded. The script starts with play. Same seed, same run.
 int RunHeadless(const CommandLine& line, const std::optional<platform::InputScript>& script) {
     platform::ScriptedInput input;
     platform::FrameLoop loop(&input);
     platform::Physics::Install(loop);
     loop.Hooks().tweens = platform::RunTweenPhase;
-    const char* first = line.startLevel ? "MainGame" : "Start";
-    if (!platform::SceneLoading::Load(first))
-        platform::SceneLoading::Replace(std::make_unique<platform::Scene>(first));
+    // Without its first scene the install is broken: the loader has said what is missing where.
+    auto first = platform::LoadSceneFile(line.startLevel ? "MainGame" : "Start");
+    if (!first) return 1;
+    platform::SceneLoading::Replace(std::move(first));
     int frame = 0;
     if (line.startLevel) {
         // The menu sets itself up in the first frame; the level replaces what it built.
@@ -78,6 +76,10 @@ int main(int argc, char** argv) {
     if (!line) {
         std::fprintf(stderr, "critter-tower: %s\n%s", error.c_str(), kUsage);
         return 2;
+    }
+    if (line->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
     std::optional<platform::InputScript> script;
     if (line->inputFile) {

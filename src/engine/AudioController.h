@@ -11,7 +11,7 @@
 #include "platform/Ref.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/resources/AudioClip.h"
-#include "services/Singleton.h"
+#include "util/Singleton.h"
 
 #include <cstdint>
 #include <memory>

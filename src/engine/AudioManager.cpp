@@ -1,7 +1,7 @@
 #include "engine/AudioManager.h"
 
 #include "engine/AudioController.h"
-#include "services/GameSet.h"
+#include "engine/GameSet.h"
 
 namespace Engine {
 namespace {

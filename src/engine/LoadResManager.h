@@ -2,7 +2,7 @@
 // bundle. Nothing in the game calls LoadRes, so the catalog stays empty.
 #pragma once
 
-#include "services/Singleton.h"
+#include "util/Singleton.h"
 
 class LoadResManager : public Util::Singleton<LoadResManager> {
 public:

@@ -7,7 +7,7 @@
 #include "net/RequestMsgBase.h"
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
-#include "services/Singleton.h"
+#include "util/Singleton.h"
 
 #include <atomic>
 #include <cstdint>

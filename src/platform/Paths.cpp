@@ -20,7 +20,10 @@ std::filesystem::path DefaultResourceRoot() {
 }
 
 std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say: it would put the
+    // player's files wherever the game happens to be started.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME");
+        xdg && std::filesystem::path(xdg).is_absolute())
         return std::filesystem::path(xdg) / "critter-tower";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local/share/critter-tower";

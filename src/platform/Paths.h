@@ -9,8 +9,8 @@ namespace platform {
 const std::filesystem::path& ResourceRoot();
 void SetResourceRoot(std::filesystem::path root);
 
-// The user data folder: set from --data-dir, else $XDG_DATA_HOME/critter-tower, else
-// ~/.local/share/critter-tower. Created on first use.
+// The user data folder: set from --data-dir, else $XDG_DATA_HOME/critter-tower (an absolute
+// XDG_DATA_HOME only), else ~/.local/share/critter-tower. Created on first use.
 const std::filesystem::path& DataFolder();
 void SetDataFolder(std::filesystem::path folder);
 

@@ -3,6 +3,7 @@
 #include "platform/Random.h"
 #include "rules/AppConst.h"
 #include "rules/SaveDataManager.h"
+#include "services/AndroidControl.h"
 
 #include <algorithm>
 #include <climits>
@@ -29,6 +30,9 @@ std::function<void()>& ReviveHook() {
 }  // namespace
 
 void GameManager::Init() {
+    // The ad bridge vibrates by the record this manager holds.
+    AndroidControl::SetVibrationSetting(
+        [] { return GameManager::Instance().m_UserInfo->YaoState; });
     m_UserInfo = std::make_shared<UserInfo>();
     LoadData();
     m_colorData.clear();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "rules/UserInfo.h"
-#include "services/Singleton.h"
+#include "util/Singleton.h"
 
 #include <functional>
 #include <memory>

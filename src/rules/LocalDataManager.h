@@ -1,7 +1,7 @@
 // Typed access to the current preferences store (platform::Preferences::Current()).
 #pragma once
 
-#include "services/Singleton.h"
+#include "util/Singleton.h"
 
 #include <optional>
 #include <string>

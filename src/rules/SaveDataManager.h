@@ -4,7 +4,7 @@
 
 #include "rules/SigninInfo.h"
 #include "rules/UserInfo.h"
-#include "services/Singleton.h"
+#include "util/Singleton.h"
 
 #include <boost/describe/class.hpp>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/Coroutine.h"
-#include "services/Singleton.h"
+#include "util/Singleton.h"
 
 #include <memory>
 #include <string>

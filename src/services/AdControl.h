@@ -4,7 +4,7 @@
 
 #include "services/AdModels.h"
 #include "services/AndroidControl.h"
-#include "services/ControlsBase.h"
+#include "util/ControlsBase.h"
 
 #include <string_view>
 

@@ -1,7 +1,15 @@
 #include "services/AndroidControl.h"
 
 #include "platform/Log.h"
-#include "rules/GameManager.h"
+
+#include <utility>
+
+namespace {
+std::function<bool()>& VibrationSetting() {
+    static std::function<bool()> isOn;
+    return isOn;
+}
+}  // namespace
 
 AndroidControl::AndroidControl() : m_bridge(MakePlatformBridge()) {}
 
@@ -61,9 +69,12 @@ void AndroidControl::CallAndroidSkipMarketFunc(std::string_view funcName) {
 }
 
 void AndroidControl::PlayShock(std::int64_t val) {
-    const auto& info = GameManager::Instance().m_UserInfo;
-    if (!info || !info->YaoState) return;
+    if (!VibrationSetting() || !VibrationSetting()()) return;
     Send("StartShock", {std::vector<std::int64_t>{0, val}, std::int32_t{-1}});
+}
+
+void AndroidControl::SetVibrationSetting(std::function<bool()> isOn) {
+    VibrationSetting() = std::move(isOn);
 }
 
 void AndroidControl::CompleteCallback() {

@@ -2,7 +2,7 @@
 // after AndroidControl's callback slots, each running the slot of that name.
 #pragma once
 
-#include "services/ViewBase.h"
+#include "util/ViewBase.h"
 
 #include <string>
 #include <string_view>

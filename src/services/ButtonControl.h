@@ -1,7 +1,7 @@
 // The controller that would bind click sounds to buttons; it only names the button in the log.
 #pragma once
 
-#include "services/ControlsBase.h"
+#include "util/ControlsBase.h"
 
 namespace platform {
 class Component;

@@ -1,7 +1,7 @@
 // The registry manager of the controllers; it holds no state of its own.
 #pragma once
 
-#include "services/Singleton.h"
+#include "util/Singleton.h"
 
 class ControlManager : public Util::Singleton<ControlManager> {
     friend class Util::Singleton<ControlManager>;

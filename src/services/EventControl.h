@@ -1,7 +1,7 @@
 // Answers the common UI events of the bus: a click sound for button and close-button clicks.
 #pragma once
 
-#include "services/ControlsBase.h"
+#include "util/ControlsBase.h"
 
 #include <any>
 

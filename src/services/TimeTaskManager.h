@@ -4,7 +4,7 @@
 #pragma once
 
 #include "services/AbstractTimeTask.h"
-#include "services/Singleton.h"
+#include "util/Singleton.h"
 #include "services/Stopwatch.h"
 
 #include <atomic>

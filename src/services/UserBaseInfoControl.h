@@ -1,7 +1,7 @@
 // Holds the framework's basic user record once Init has created it.
 #pragma once
 
-#include "services/ControlsBase.h"
+#include "util/ControlsBase.h"
 #include "services/UserBaseModels.h"
 
 #include <memory>

@@ -54,7 +54,7 @@ TEST_F(Balls, APlainBallBreaksItsColourAndRecoloursAnother) {
     platform::Ref<BallView> ball = FireAt(*this, *target, colour);
     ASSERT_TRUE(RunUntilGone(*this, ball));
     EXPECT_FALSE(target) << "broken and destroyed";
-    EXPECT_GE(screen->m_aniNum[colour], 1);
+    EXPECT_GE(screen.m_aniNum[colour], 1);
 
     platform::Ref<TrapView> other = Cells(6)[0];
     int paint = (other->m_colorInd + 1) % 6;
@@ -75,7 +75,7 @@ TEST_F(Balls, AColourBallBreaksTheGroupOfTheCellItHits) {
     ball->m_isColor = true;
     ASSERT_TRUE(RunUntilGone(*this, ball));
     EXPECT_FALSE(target);
-    EXPECT_GE(screen->m_aniNum[colour], 1);
+    EXPECT_GE(screen.m_aniNum[colour], 1);
 }
 
 TEST_F(Balls, ABombBallThrowsTheTowerApartAndScoresNothing) {
@@ -89,7 +89,7 @@ TEST_F(Balls, ABombBallThrowsTheTowerApartAndScoresNothing) {
     EXPECT_EQ(Shocks(), std::vector<std::int64_t>{100});
     Run(2.0f);
     EXPECT_GT(Freed(), 40);
-    EXPECT_EQ(screen->m_scoreVal, 0);
+    EXPECT_EQ(screen.m_scoreVal, 0);
 }
 
 TEST_F(Balls, TheCatchVolumeCountsACellKnockedOffAndNeverOneAtRest) {
@@ -117,9 +117,9 @@ TEST_F(Balls, TheCatchVolumeCountsACellKnockedOffAndNeverOneAtRest) {
     ASSERT_GE(left, 0);
     ASSERT_GE(caught, 0);
     EXPECT_LE((caught - left) * 0.02f, 1.5f);
-    EXPECT_EQ(screen->m_aniNum[colour], 1);
+    EXPECT_EQ(screen.m_aniNum[colour], 1);
     EXPECT_EQ(Freed(), 1);
-    EXPECT_EQ(screen->m_scoreVal, 0);
+    EXPECT_EQ(screen.m_scoreVal, 0);
     Run(3.0f);
     EXPECT_EQ(Freed(), 1);
 }

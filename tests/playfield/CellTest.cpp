@@ -55,11 +55,11 @@ TEST_F(TrapCells, AHitOnASevenCellGroupBreaksSevenFreesSevenAndScoresSeven) {
         EXPECT_TRUE(cell->m_isDel);
         EXPECT_EQ(cell->GetTransform().Parent(), nullptr);
     }
-    EXPECT_EQ(screen->m_aniNum[0], 7);
+    EXPECT_EQ(screen.m_aniNum[0], 7);
     EXPECT_EQ(Freed(), 7);
     EXPECT_EQ(Shocks(), std::vector<std::int64_t>(7, 50));
     Run(1.0f);
-    EXPECT_EQ(screen->m_scoreVal, 7);
+    EXPECT_EQ(screen.m_scoreVal, 7);
     for (TrapView* cell : AllCells())
         EXPECT_FALSE(cell->m_isDel);
 }
@@ -79,7 +79,7 @@ TEST_F(TrapCells, FiveNeighboursGetCountsOneToFiveAndTheFifthHasNoFeatherBurst) 
         floor[i]->m_list.emplace_back(hit);
     }
     hit->search(3, 0);
-    EXPECT_EQ(screen->m_aniNum[3], 6);
+    EXPECT_EQ(screen.m_aniNum[3], 6);
     EXPECT_EQ(EffectCount("featherblast"), 5);
     Run(3.1f);
     EXPECT_EQ(EffectCount("featherblast"), 0);
@@ -105,7 +105,7 @@ TEST_F(TrapCells, ALightningCellSweepsItsColourOnStartedFloorsAndScoresOnlyItsel
     EXPECT_EQ(Freed(), 1);
     EXPECT_EQ(EffectCount("LightningStrike"), static_cast<int>(started.size()));
     Run(1.0f);
-    EXPECT_EQ(screen->m_scoreVal, 1);
+    EXPECT_EQ(screen.m_scoreVal, 1);
     Run(0.6f);
     EXPECT_EQ(EffectCount("LightningStrike"), 0);
 }
@@ -139,7 +139,7 @@ TEST_F(TrapCells, RecolouringToTheLoadedColourAnimatesTheNewAnimal) {
     StartTower(1);
     TrapView* cell = Cells(2)[3];
     int target = (cell->m_colorInd + 1) % 6;
-    screen->m_ballInd = target;
+    screen.m_ballInd = target;
     cell->changeCcolor(target);
     Run(0.52f);
     EXPECT_EQ(cell->m_TrapAnimalView->m_Animator->m_speed, 1.0f);
@@ -213,7 +213,7 @@ TEST_F(TrapCells, ABombCellPushesTheTowerApartAndOnlyTheCatchCounts) {
     EXPECT_EQ(EffectCount("BombEff"), 1);
     Run(2.0f);
     EXPECT_GT(Freed(), 20);
-    EXPECT_EQ(screen->m_scoreVal, 1);
+    EXPECT_EQ(screen.m_scoreVal, 1);
 }
 
 TEST_F(TrapCells, AnimalsNameTheirMotionAndSetItsSpeed) {

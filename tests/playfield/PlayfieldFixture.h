@@ -1,10 +1,9 @@
 // A running "MainGame"-like scene for play-field tests: physics in the frame loop, the shipped
-// resources, fresh game managers, the menu hub and a game screen with its holders and camera.
+// resources, fresh game managers, and a screen that records what the play field tells it.
 #pragma once
 
-#include "critter-tower/GameComponents.h"
 #include "engine/AudioController.h"
-#include "gamescreen/MainGameView.h"
+#include "engine/AudioObject.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
 #include "platform/Instantiate.h"
@@ -16,17 +15,18 @@
 #include "platform/Time.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/resources/BuiltInComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
 #include "platform/tween/TweenPhase.h"
 #include "platform/tween/Tweens.h"
+#include "playfield/PlayfieldScreen.h"
+#include "playfield/PlayfieldSetup.h"
 #include "playfield/TrapGroupView.h"
 #include "playfield/TrapView.h"
 #include "playfield/TrapfloorView.h"
 #include "rules/RulesFixture.h"
-#include "screens/GameScreen.h"
-#include "screens/MainMenuView.h"
 #include "services/AndroidControl.h"
 #include "services/RecordingPluginBridge.h"
 
@@ -35,9 +35,34 @@
 #include <string>
 #include <vector>
 
+// The game screen as the play field sees it: records what it is told.
+struct RecordingScreen : PlayfieldScreen {
+    platform::Transform* effectHolder() const override { return m_effBg; }
+    float cameraHeading() const override { return m_cameraBg->EulerAngles().y; }
+    bool isEnd() const override { return m_isEnd; }
+    int ballInd() const override { return m_ballInd; }
+    void setFloors(int, int, const std::array<int, 6>& anims) override {
+        m_floors.push_back(anims);
+    }
+    void breakTrap(int ind) override { ++m_aniNum.at(ind); }
+    void addScore(int) override { ++m_scoreVal; }
+    void downCamera() override { ++m_downs; }
+    void setTest() override { ++m_tests; }
+    void clickShot() override {}  // these tests fire their balls themselves
+
+    platform::Transform* m_effBg = nullptr;
+    platform::Transform* m_cameraBg = nullptr;
+    bool m_isEnd = false;
+    int m_ballInd = 0;
+    std::vector<std::array<int, 6>> m_floors;  // each setFloors report
+    std::array<int, 6> m_aniNum{};             // animals freed per colour index
+    int m_scoreVal = 0;                        // points scored
+    int m_downs = 0;                           // downCamera calls
+    int m_tests = 0;                           // setTest calls
+};
+
 struct PlayfieldTest : RulesFixture {
-    MainMenuView menu;
-    MainGameView* screen = nullptr;
+    RecordingScreen screen;
     platform::GameObject* trapHolder = nullptr;
     TrapGroupView* tower = nullptr;
     platform::FrameLoop loop;
@@ -53,24 +78,21 @@ struct PlayfieldTest : RulesFixture {
         loop.Hooks().tweens = platform::RunTweenPhase;
         platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
         platform::Resources::Clear();
-        RegisterGameComponents(platform::ComponentRegistry::Global());
+        // The play field's templates, and the sound objects its cells and balls play through.
+        auto& registry = platform::ComponentRegistry::Global();
+        platform::RegisterBuiltInComponents(registry);
+        Engine::AudioObject::Register(registry);
+        RegisterPlayfieldComponents(registry);
         platform::Random::Seed(20261223);
         auto bridge = std::make_unique<RecordingPluginBridge>();
         plugin = bridge.get();
         AndroidControl::Instance().SetBridge(std::move(bridge));
 
         auto& root = Make("MainGameView");
-        screen = &root.AddComponent<MainGameView>();
-        auto& rig = Make("cameraBg", &root);
-        screen->m_cameraBg = &rig.GetTransform();
-        auto& camera = Make("Camera", &rig);
-        camera.GetTransform().SetLocalPosition({0.0f, 2.5f, -23.0f});
-        screen->m_Camera = &camera.GetTransform();
-        screen->m_effBg = &Make("effBg", &root).GetTransform();
+        screen.m_cameraBg = &Make("cameraBg", &root).GetTransform();
+        screen.m_effBg = &Make("effBg", &root).GetTransform();
         trapHolder = &Make("trapBg", &root);
-        menu.m_MainGameView = screen;
-        MainMenuView::m_this = &menu;
-        InstallGameScreenHooks();
+        SetScreenLookup([this] { return &screen; });
     }
 
     void TearDown() override {
@@ -80,7 +102,6 @@ struct PlayfieldTest : RulesFixture {
         platform::Resources::Clear();
         AndroidControl::Depose();
         SetScreenLookup({});
-        MainMenuView::m_this = nullptr;
         RulesFixture::TearDown();
     }
 
@@ -112,7 +133,7 @@ struct PlayfieldTest : RulesFixture {
         auto& game = GameManager::Instance();
         game.m_UserInfo->m_missInd = level;
         game.initGame();
-        screen->m_isEnd = false;
+        screen.m_isEnd = false;
         auto prefab = platform::Resources::Load<platform::Prefab>("Prefab/MainGame/TrapGroup_a1");
         ASSERT_TRUE(prefab);
         auto& object = platform::Instantiate(prefab->Root(), &trapHolder->GetTransform());
@@ -121,14 +142,13 @@ struct PlayfieldTest : RulesFixture {
         ASSERT_TRUE(tower);
         tower->m_trapInd = trapInd;
         tower->initTrap();
-        screen->m_TrapGroupView = tower;
     }
     // Builds, lets a frame pass, starts play and lets the tower settle.
     void StartTower(int level, int trapInd = 0, float settle = 1.0f) {
         BuildTower(level, trapInd);
         Frame();
         tower->addEnd();
-        screen->m_ballInd = tower->getActColorInd();
+        screen.m_ballInd = tower->getActColorInd();
         Run(settle);
     }
 
@@ -146,13 +166,13 @@ struct PlayfieldTest : RulesFixture {
     }
     int EffectCount(const std::string& name) {
         int n = 0;
-        for (platform::Transform* child : screen->m_effBg->Children())
+        for (platform::Transform* child : screen.m_effBg->Children())
             n += child->GetGameObject().Name() == name;
         return n;
     }
     int Freed() {
         int n = 0;
-        for (int count : screen->m_aniNum)
+        for (int count : screen.m_aniNum)
             n += count;
         return n;
     }

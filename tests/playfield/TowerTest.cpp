@@ -31,12 +31,17 @@ TEST_F(Tower, BuildsTenHeldFloorsTurnedByTheRowsPattern) {
     EXPECT_NEAR(Floor(9).GetTransform().LocalEulerAngles().y, 150.0f, 1e-3);
 }
 
-TEST_F(Tower, ReportsTheCellsPerColourAsTargets) {
+TEST_F(Tower, ReportsItsCellsPerColourOnce) {
     BuildTower(1, 0);
     std::set<int> pool(GameManager::Instance().m_colorData.begin(),
                        GameManager::Instance().m_colorData.end());
+    ASSERT_EQ(screen.m_floors.size(), 1u);
+    std::array<int, 6> built{};
+    for (TrapView* cell : AllCells())
+        ++built.at(cell->m_colorInd);
+    EXPECT_EQ(screen.m_floors[0], built);
     for (int c = 0; c < 6; ++c)
-        EXPECT_EQ(screen->m_aniNumMax[c], pool.count(c) ? 60 : 0) << c;
+        EXPECT_EQ(built[c] > 0, pool.count(c) == 1) << c;
 }
 
 TEST_F(Tower, TwoNameRowsAlternateAndTheAddedFloorContinues) {
@@ -152,13 +157,11 @@ TEST_F(Tower, AClearedFloorAddsOneFloorBelowAndLowersTheCameraOnce) {
     EXPECT_FALSE(Floor(10).m_isStart);
     for (TrapView* cell : Cells(10))
         EXPECT_FALSE(cell->m_TrapAnimalView->GetGameObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(screen->m_moveY, -3.0f);
-    Run(0.6f);
-    EXPECT_NEAR(screen->m_Camera->LocalPosition().y, -3.0f, 1e-4);
+    EXPECT_EQ(screen.m_downs, 1);
 
     Run(3.0f);
     EXPECT_EQ(tower->m_floors.size(), 11u);
-    EXPECT_FLOAT_EQ(screen->m_moveY, -3.0f);
+    EXPECT_EQ(screen.m_downs, 1);
     for (int f = 1; f < 10; ++f)
         EXPECT_FALSE(Floor(f).m_isBreak) << f;
 }
@@ -168,11 +171,12 @@ TEST_F(Tower, DelFloorIgnoresRepeatsAndEndedLevels) {
     tower->delFloor(Floor(2));
     tower->delFloor(Floor(2));
     EXPECT_EQ(tower->m_floors.size(), 11u);
-    screen->m_isEnd = true;
+    EXPECT_EQ(screen.m_downs, 1);
+    // An ended level adds no floor and starts none; the screen ignores the camera call.
+    screen.m_isEnd = true;
     tower->delFloor(Floor(3));
     EXPECT_EQ(tower->m_floors.size(), 11u);
     EXPECT_EQ(tower->m_ind, 10);
-    EXPECT_FLOAT_EQ(screen->m_moveY, -3.0f);
 }
 
 TEST_F(Tower, AFloorClearAtItsFirstPollReportsItselfAfterATenthOfASecond) {

@@ -1,5 +1,7 @@
-// A saver killed at random moments must always leave one complete record that it saved.
+// The game's saver killed at random moments must always leave one complete record that it saved,
+// which the next start reads.
 #include "platform/JsonRecord.h"
+#include "platform/Preferences.h"
 #include "rules/SaveDataManager.h"
 #include "support/TempFolder.h"
 
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -71,6 +74,7 @@ TEST(SaveCrash, EveryKillLeavesOneCompleteSavedRecord) {
     std::mt19937 random(1155);
     std::uniform_int_distribution<int> pauseMicros(0, 20000);
     int lastLevel = 1;
+    int leftovers = 0;
     for (int round = 0; round < 50; ++round) {
         SCOPED_TRACE(round);
         int readyLevel = 0;
@@ -96,9 +100,19 @@ TEST(SaveCrash, EveryKillLeavesOneCompleteSavedRecord) {
         SaveDataManager::Data expected;
         auto& user = expected.UserData;
         user.m_missInd = level;
-        user.m_hightSrc = level * 2;
+        user.m_hightSrc = level / 2;
         user.m_skinInfos = {level & 1, (level >> 1) & 1, (level >> 2) & 1, (level >> 3) & 1};
         ASSERT_EQ(text, platform::WriteJsonRecord(expected));
         lastLevel = level;
+
+        // A kill between writing the temporary and renaming it leaves the temporary behind; the
+        // next start removes it and reads the record that was in place.
+        const auto temporary = folder.Path() / "prefs.json.tmp";
+        if (!std::filesystem::exists(temporary)) continue;
+        ++leftovers;
+        platform::Preferences next(folder.Path());
+        EXPECT_FALSE(std::filesystem::exists(temporary));
+        EXPECT_EQ(next.GetString("SaveData", ""), text);
     }
+    std::printf("kills that left a temporary file: %d of 50\n", leftovers);
 }

@@ -1,17 +1,12 @@
-#include "critter-tower/GameComponents.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
-#include "platform/Paths.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
-#include "platform/resources/Resources.h"
-#include "rules/RulesFixture.h"
 #include "services/AdControl.h"
 #include "services/AndroidControl.h"
 #include "services/AndroidHelper.h"
 #include "services/RecordingPluginBridge.h"
-#include "services/SceneInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +20,11 @@ using platform::LogLevel;
 
 namespace {
 
-class AdBridge : public RulesFixture {
+class AdBridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        RulesFixture::SetUp();
         ResetBridge();
+        AndroidControl::SetVibrationSetting([this] { return vibrate; });
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("MainGame"));
         auto& holder = platform::SceneLoading::Active()->CreateObject({.name = "AndroidHelper"});
         holder.AddComponent<AndroidHelper>();
@@ -37,7 +32,7 @@ protected:
     void TearDown() override {
         platform::SceneLoading::Reset();
         ResetBridge();
-        RulesFixture::TearDown();
+        AndroidControl::SetVibrationSetting({});
     }
     static void ResetBridge() {
         AndroidControl::Depose();
@@ -69,6 +64,7 @@ protected:
 
     platform::FrameLoop loop;
     std::map<std::string, int> runs;
+    bool vibrate = true;  // the player's vibration setting
 };
 
 using Longs = std::vector<std::int64_t>;
@@ -212,10 +208,13 @@ TEST_F(AdBridge, OffTheDeviceRewardsAndPurchasesHappenAtOnce) {
 
 TEST_F(AdBridge, PlayShockFollowsTheVibrationSetting) {
     RecordingPluginBridge& plugin = Plugin();
-    GameManager::Instance().m_UserInfo->YaoState = false;
+    vibrate = false;
     AndroidControl::Instance().PlayShock(100);
-    EXPECT_TRUE(plugin.Calls().empty());
-    GameManager::Instance().m_UserInfo->YaoState = true;
+    AndroidControl::SetVibrationSetting({});
+    AndroidControl::Instance().PlayShock(100);
+    EXPECT_TRUE(plugin.Calls().empty()) << "off, or no setting to read";
+    AndroidControl::SetVibrationSetting([this] { return vibrate; });
+    vibrate = true;
     AndroidControl::Instance().PlayShock(100);
     EXPECT_EQ(plugin.Calls(),
               std::vector<PluginCall>({{"StartShock", {Longs{0, 100}, std::int32_t{-1}}}}));
@@ -230,19 +229,6 @@ TEST_F(AdBridge, AnswersFromAnotherThreadRunOnTheMainThread) {
     EXPECT_EQ(ranOn, std::thread::id()) << "nothing runs on the plug-in's thread";
     loop.Tick(0.02f);
     EXPECT_EQ(ranOn, std::this_thread::get_id());
-}
-
-TEST_F(AdBridge, TheGameSceneReceivesTheAnswers) {
-    platform::SceneLoading::Reset();
-    platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
-    UseGameResources();
-    ASSERT_TRUE(platform::SceneLoading::Load("MainGame"));
-    Plugin();
-    AdControl::Instance().ShowRwAd("5", Count("revive"), {}, {});
-    Answer("AdCompleteCallback");
-    EXPECT_EQ(runs["revive"], 1);
-    platform::Resources::Clear();
-    Util::SetViewTemplateSource(nullptr);
 }
 
 TEST_F(AdBridge, UnknownOrUnawaitedAnswersAreLoggedAndIgnored) {

@@ -12,6 +12,7 @@
 #include "platform/SpawnPool.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "services/EventControl.h"
@@ -20,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +178,60 @@ TEST_F(AudioTest, FullEffectCacheDropsExpiredAndOldestEntriesFirst) {
         bool oldestKept = cache.front().m_strID == "e0";
         EXPECT_EQ(oldestKept, c.cached == 10) << "the least recently played entry leaves";
     }
+}
+
+// Clean-up runs when an effect is loaded while eleven are cached; an entry's age counts from its
+// last play, which a replay renews.
+TEST_F(AudioTest, CleanUpDropsEffectsFromTheirHundredTwentiethSecondAfterTheirLastPlay) {
+    const int kSecond = 1'000;
+    Effect("ancient");
+    clock.Advance(1 * kSecond);
+    Effect("replayed");
+    clock.Advance(199 * kSecond);
+    for (int i = 0; i < 7; ++i)
+        Effect("fresh" + std::to_string(i));
+    Effect("at120");
+    clock.Advance(1 * kSecond);
+    Effect("at119");
+    clock.Advance(119 * kSecond);
+    Effect("replayed");
+    for (int i = 0; i < 7; ++i)
+        Effect("fresh" + std::to_string(i));
+    auto& cache = AudioController::Instance().EffectCache();
+    ASSERT_EQ(cache.size(), 11u) << "replays add no entries";
+
+    Effect("new");
+    std::vector<std::string> left;
+    for (const auto& entry : cache)
+        left.push_back(entry.m_strID);
+    EXPECT_EQ(left, (std::vector<std::string>{"replayed", "fresh0", "fresh1", "fresh2", "fresh3",
+                                              "fresh4", "fresh5", "fresh6", "at119", "new"}));
+}
+
+// Counts the starts on the null device, which keeps the sounds' time as usual.
+class CountingDevice : public platform::NullAudioDevice {
+public:
+    explicit CountingDevice(int& starts) : m_starts(starts) {}
+    platform::VoiceId Play(const platform::AudioClip& clip, float volume, bool loop) override {
+        ++m_starts;
+        return NullAudioDevice::Play(clip, volume, loop);
+    }
+
+private:
+    int& m_starts;
+};
+
+TEST_F(AudioTest, AskingForThePlayingMusicDoesNotRestartIt) {
+    int starts = 0;
+    platform::AudioDevice::Install(std::make_unique<CountingDevice>(starts));
+    Ref<AudioObject> music = AudioManager::PlayBGM("bgm1");
+    ASSERT_EQ(starts, 1);
+    Seconds(1);
+    EXPECT_EQ(AudioManager::PlayBGM("bgm1"), music);
+    EXPECT_EQ(starts, 1);
+    music->m_asAudioSoure->Stop();
+    EXPECT_EQ(AudioManager::PlayBGM("bgm1"), music);
+    EXPECT_EQ(starts, 2) << "a stopped music player plays again";
 }
 
 TEST_F(AudioTest, MissingClipIsCachedEmptyAndPlaysSilently) {

@@ -1,6 +1,7 @@
 #include "platform/resources/SceneFiles.h"
 
 #include "platform/Log.h"
+#include "platform/Paths.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -11,14 +12,15 @@ namespace platform {
 std::unique_ptr<Scene> LoadSceneFile(std::string_view name) {
     std::string path = "Scenes/" + std::string(name);
     Resources::Result loaded = Resources::TryLoad(path, ResourceKind::Scene);
+    const std::string file = (ResourceRoot() / (path + ".scene")).string();
     if (!loaded.asset) {
-        if (loaded.error.empty()) Log::Error("no scene \"{}\" (no file {}.scene)", name, path);
+        if (loaded.error.empty()) Log::Error("no scene \"{}\": no file {}", name, file);
         return nullptr;
     }
     std::string error;
     auto scene =
         static_cast<const SceneFile&>(*loaded.asset).Build(ComponentRegistry::Global(), error);
-    if (!scene) Log::Error("cannot load scene \"{}\": {}", name, error);
+    if (!scene) Log::Error("cannot load scene \"{}\" from {}: {}", name, file, error);
     return scene;
 }
 

@@ -2,7 +2,7 @@
 // that need set-up offer an Init their users call).
 #pragma once
 
-#include "services/InstanceSlot.h"
+#include "util/detail/InstanceSlot.h"
 
 namespace Util {
 

@@ -1,7 +1,7 @@
 // The single-instance contract of ViewBase for any scene component, without the log line.
 #pragma once
 
-#include "services/SceneInstance.h"
+#include "util/SceneInstance.h"
 
 namespace Util {
 

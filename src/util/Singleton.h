@@ -2,7 +2,7 @@
 // after construction and before anyone else can see the object.
 #pragma once
 
-#include "services/InstanceSlot.h"
+#include "util/detail/InstanceSlot.h"
 
 namespace Util {
 

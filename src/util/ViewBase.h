@@ -1,7 +1,7 @@
 // Base of scene components that must exist once (AndroidHelper, HelpView, RewardDialogView).
 #pragma once
 
-#include "services/SceneInstance.h"
+#include "util/SceneInstance.h"
 
 namespace Util {
 

@@ -1,7 +1,7 @@
 #include "platform/Log.h"
-#include "services/SingletonComponent.h"
-#include "services/ViewBase.h"
 #include "support/RuntimeFixture.h"
+#include "util/SingletonComponent.h"
+#include "util/ViewBase.h"
 
 #include <gtest/gtest.h>
 

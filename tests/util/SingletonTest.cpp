@@ -1,6 +1,5 @@
-#include "services/ControlManager.h"
-#include "services/ControlsBase.h"
-#include "services/Singleton.h"
+#include "util/ControlsBase.h"
+#include "util/Singleton.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +91,4 @@ TEST(ControlsBase, LazyOneInstanceAndDepose) {
     Controller::Depose();
     Controller::Instance();
     EXPECT_EQ(Controller::constructed, before + 1);
-}
-
-TEST(ControlManager, IsASingleton) {
-    EXPECT_EQ(&ControlManager::Instance(), &ControlManager::Instance());
 }

@@ -1,4 +1,4 @@
-#include "services/SceneInstance.h"
+#include "util/SceneInstance.h"
 
 namespace Util {
 namespace {

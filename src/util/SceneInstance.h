@@ -5,7 +5,7 @@
 #include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
-#include "services/InvalidOperation.h"
+#include "util/InvalidOperation.h"
 
 #include <functional>
 #include <string_view>

@@ -1,0 +1,17 @@
+#include "platform/resources/BuiltInComponents.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/UiComponents.h"
+
+namespace platform {
+
+void RegisterBuiltInComponents(ComponentRegistry& registry) {
+    RegisterUiComponents(registry);
+    RegisterPhysicsComponents(registry);
+    RegisterRenderComponents(registry);
+    RegisterAudioComponents(registry);
+}
+
+}  // namespace platform

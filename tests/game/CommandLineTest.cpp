@@ -1,0 +1,58 @@
+#include "critter-tower/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::optional<CommandLine> Parse(std::vector<std::string> args, std::string& error) {
+    return ParseCommandLine(args, error);
+}
+
+TEST(CommandLine, SecondsPerFrameStayInASaneRange) {
+    struct Case {
+        const char* dt;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"0.0001", true}, {"0.00009", false}, {"0.02", true},   {"0.3333", true},
+        {"0.34", false},  {"0", false},       {"-0.01", false}, {"1e-50", false},
+        {"1e308", false}, {"inf", false},     {"nan", false},   {"0.02s", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dt);
+        std::string error;
+        auto line = Parse({"--headless", "--dt", c.dt}, error);
+        EXPECT_EQ(line.has_value(), c.accepted);
+        EXPECT_EQ(error, c.accepted ? "" : std::string("bad value for --dt: ") + c.dt);
+    }
+}
+
+TEST(CommandLine, PathOptionsRefuseAnEmptyPath) {
+    for (const char* option : {"--data-dir", "--resources", "--input"}) {
+        SCOPED_TRACE(option);
+        std::string error;
+        EXPECT_FALSE(Parse({option, ""}, error));
+        EXPECT_EQ(error, std::string(option) + " needs a path, got an empty one");
+        error.clear();
+        EXPECT_TRUE(Parse({option, "folder"}, error));
+    }
+}
+
+TEST(CommandLine, HelpIsAnOptionAndTheUsageNamesEveryOption) {
+    std::string error;
+    for (const char* help : {"--help", "-h"}) {
+        auto line = Parse({"--headless", help}, error);
+        ASSERT_TRUE(line) << error;
+        EXPECT_TRUE(line->help);
+    }
+    EXPECT_FALSE(Parse({"--frames", "1"}, error)->help);
+    for (const char* option : {"--help", "--headless", "--frames", "--dt", "--start-level",
+                               "--input", "--seed", "--data-dir", "--resources"})
+        EXPECT_NE(std::string(kUsage).find(std::string("  ") + option + " "), std::string::npos)
+            << option;
+}
+
+}  // namespace
