@@ -13,6 +13,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
@@ -162,5 +163,25 @@ void BM_FrameOfARestingLevelOneTower(benchmark::State& state) {
         field.Frame();
 }
 BENCHMARK(BM_FrameOfARestingLevelOneTower)->Unit(benchmark::kMicrosecond);
+
+// The state of the first seconds after a start or a break: every cell awake.
+void BM_FrameOfAnAwakeLevelOneTower(benchmark::State& state) {
+    BenchField field;
+    TrapGroupView& tower = field.BuildTower();
+    field.Frame();
+    tower.addEnd();
+    for (int i = 0; i < 50; ++i)
+        field.Frame();
+    std::vector<platform::Rigidbody*> bodies =
+        tower.GetGameObject().GetComponentsInChildren<platform::Rigidbody>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (platform::Rigidbody* body : bodies)
+            if (!body->IsKinematic()) body->WakeUp();
+        state.ResumeTiming();
+        field.Frame();
+    }
+}
+BENCHMARK(BM_FrameOfAnAwakeLevelOneTower)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -25,6 +25,10 @@ CELL_SIZE = [2.5, 4.5, 2.0]      # along the ring, floor height, radial
 # other, never for cells further apart. One trigger per cell keeps the pairs to one per neighbour.
 SENSOR_SIZE = [3.0, 4.9, 2.0]
 FLOOR_VOLUME_HEIGHT = 3.0        # well inside its own floor's cells
+# The core: static plates just inside the ring, so a shot shoves a cell at most this far inward
+# instead of through the ring into the hollow (docs/physics.md).
+CORE_GAP = 0.2
+CORE_THICKNESS = 0.2
 
 # name: (cells, ring radius of the cell centres, turn of the first cell in degrees). A ring of n
 # cells of width w needs an inner radius of at least w / (2 tan(180/n)).
@@ -89,14 +93,30 @@ def cell(floor, index, radius, angle):
     }
 
 
+def core_plate(index, count, radius, angle):
+    inner = radius - CELL_SIZE[2] / 2 - CORE_GAP
+    width = 2 * inner * math.tan(math.pi / count)
+    at = inner - CORE_THICKNESS / 2
+    a = math.radians(angle)
+    return {
+        "name": "core%d" % index,
+        "layer": TRAP_LAYER,
+        "transform": {"position": [r(at * math.sin(a)), 0, r(at * math.cos(a))],
+                      "rotation": [0, r(angle), 0]},
+        "components": [box([r(width), CELL_SIZE[1], CORE_THICKNESS])],
+    }
+
+
 def floor(name, count, radius, first):
     span = 2 * (radius + CELL_SIZE[2] / 2 + 0.5)
+    angles = [first + 360.0 * i / count for i in range(count)]
     return {
         "name": name,
         "layer": FLOOR_LAYER,
         "components": [{"type": "TrapfloorView"},
                        box([r(span), FLOOR_VOLUME_HEIGHT, r(span)], True)],
-        "children": [cell(name, i, radius, first + 360.0 * i / count) for i in range(count)],
+        "children": [cell(name, i, radius, a) for i, a in enumerate(angles)] +
+                    [core_plate(i, count, radius, a) for i, a in enumerate(angles)],
     }
 
 

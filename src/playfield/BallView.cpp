@@ -6,14 +6,12 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "playfield/Effects.h"
 #include "playfield/Explosion.h"
 #include "playfield/PlayfieldScreen.h"
 #include "playfield/Removal.h"
 #include "playfield/TowerLayout.h"
 #include "playfield/TrapView.h"
 #include "rules/AppConst.h"
-#include "services/AndroidControl.h"
 
 void BallView::Register(platform::ComponentRegistry& registry) {
     registry.Add<BallView>("BallView",
@@ -80,16 +78,7 @@ void BallView::onColl(platform::Collider& other) {
     TrapView* cell = part.GetComponentInParent<TrapView>(true);
     if (m_isBump) {
         if (AppConst::m_isTest && screen) screen->setTest();
-        Engine::AudioManager::PlayEffectAudio("tnt", false, false);
-        glm::vec3 centre = GetTransform().Position();
-        platform::Transform* holder = screen ? screen->effectHolder() : nullptr;
-        if (platform::GameObject* effect = SpawnTemplate("Effect_Prefab/Prefab/BombEff", holder)) {
-            float heading = screen ? screen->cameraHeading() : 0.0f;
-            effect->GetTransform().SetPosition(centre);
-            effect->GetTransform().SetEulerAngles({0.0f, heading, 0.0f});
-        }
-        AndroidControl::Instance().PlayShock(kBombShockMs);
-        PushAway(centre, kBlastRadius, kBlastForce);
+        Blast(GetTransform().Position(), kBlastRadius, kBlastForce);
         part.SetActive(false);
         RemoveObject(part);
     } else if (m_isColor) {

@@ -1,11 +1,13 @@
-// The push of a bomb: every body with a collider within the radius is released from the upright
-// lock of resting cells and thrown away from the centre.
+// Explosions of the play field: the push, and a bomb going off (bomb ball and bomb cell alike).
 #pragma once
 
 #include <glm/vec3.hpp>
 
-// Every bomb (cell or ball) shakes the phone this long, in milliseconds.
-constexpr int kBombShockMs = 100;
-
-// One explosion force of the given strength per collider whose object carries a body.
+// An explosion force of the given strength and radius on every collider within the radius whose
+// object carries a body; it lets the upright lock of each body it reaches go until that body
+// rests again.
 void PushAway(const glm::vec3& centre, float radius, float force);
+
+// The "tnt" sound, the bomb effect under the game screen's effect holder facing the camera
+// rig's heading, a 100 ms shake of the phone, and the push of PushAway.
+void Blast(const glm::vec3& centre, float radius, float force);

@@ -1,6 +1,5 @@
 #include "playfield/TrapView.h"
 
-#include "engine/AudioManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -174,7 +173,7 @@ void TrapView::breakCell(int num) {
     if (m_toolInd == kLightningTool) {
         if (m_TrapGroupView) m_TrapGroupView->setLightClear(m_colorInd);
     } else if (m_toolInd == kBombTool) {
-        explode();
+        Blast(GetTransform().Position(), kBombRadius, kBombForce);
     }
     glm::vec3 localPosition = GetTransform().LocalPosition();
     m_isDel = true;
@@ -197,18 +196,6 @@ void TrapView::breakCell(int num) {
     }
 }
 
-void TrapView::explode() {
-    Engine::AudioManager::PlayEffectAudio("tnt", false, false);
-    glm::vec3 centre = GetTransform().Position();
-    if (platform::GameObject* effect = SpawnEffect("Effect_Prefab/Prefab/BombEff", centre)) {
-        PlayfieldScreen* screen = CurrentScreen();
-        float heading = screen ? screen->cameraHeading() : 0.0f;
-        effect->GetTransform().SetEulerAngles({0.0f, heading, 0.0f});
-    }
-    AndroidControl::Instance().PlayShock(kBombShockMs);
-    PushAway(centre, kBombRadius, kBombForce);
-}
-
 void TrapView::setTest(bool isStart) {
     if (isStart) {
         if (platform::Rigidbody* rb = body()) {
@@ -229,14 +216,19 @@ void TrapView::holdStill() {
 
 void TrapView::freeUnderGravity() {
     if (platform::Rigidbody* rb = body()) {
+        const bool wasHeld = rb->IsKinematic();
         rb->SetIsKinematic(false);
         rb->SetUseGravity(true);
         rb->SetConstraints(platform::RigidbodyConstraints::None);
+        // Already free, it keeps its lock as it is: a struck cell being recoloured stays let go
+        // and keeps its motion until it rests.
         rb->SetVerticalLock(true);
-        // A body held still keeps the speed of its last move (the tower's placement), which
-        // must not carry over into the fall.
-        rb->SetVelocity(glm::vec3(0.0f));
-        rb->SetAngularVelocity(glm::vec3(0.0f));
+        if (wasHeld) {
+            // A body held still keeps the speed of its last move (the tower's placement), which
+            // must not carry over into the fall.
+            rb->SetVelocity(glm::vec3(0.0f));
+            rb->SetAngularVelocity(glm::vec3(0.0f));
+        }
         rb->WakeUp();
     }
 }

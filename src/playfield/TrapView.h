@@ -76,7 +76,6 @@ private:
     friend struct TowerCells;
     // One cell of a search: booster, removal, report, feather burst.
     void breakCell(int num);
-    void explode();
     // Creates the animal of colour ind as a frozen child.
     void addAnimal(int ind);
     platform::Rigidbody* body() const;

@@ -304,9 +304,9 @@ TEST_F(PhysicsComponents, ExplosionThroughOverlapReleasesAndThrowsLockedCells) {
         }
     }
     Frame();
-    EXPECT_FALSE(cells[0]->VerticalLock());
-    EXPECT_FALSE(cells[1]->VerticalLock());
-    EXPECT_TRUE(cells[2]->VerticalLock());
+    EXPECT_TRUE(cells[0]->IsLockReleased());
+    EXPECT_TRUE(cells[1]->IsLockReleased());
+    EXPECT_FALSE(cells[2]->IsLockReleased());
     // Closest faces 1.5 away: 2500 * (1 - 1.5 / 10) * 0.02 per unit of mass.
     EXPECT_NEAR(cells[0]->Velocity().x, -42.5f, 0.01f);
     EXPECT_NEAR(cells[1]->Velocity().x, 42.5f, 0.01f);

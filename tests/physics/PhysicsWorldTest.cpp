@@ -1,5 +1,5 @@
 #include "platform/Log.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/PhysicsWorld.h"
 #include "support/NamedCases.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +141,8 @@ TEST(Explosions, OffCentrePushSpinsTheBodyAndReleasesTheLock) {
     world.SetVerticalLock(f.body, true);
     world.AddExplosionForce(f.body, 100.0f, glm::vec3(0.0f, 0.8f, 0.0f), 0.0f);
     world.Step();
-    EXPECT_FALSE(world.VerticalLock(f.body));
+    EXPECT_TRUE(world.IsLockReleased(f.body));
+    EXPECT_TRUE(world.VerticalLock(f.body)) << "the setting stays";
     EXPECT_GT(world.Velocity(f.body).x, 1.9f);
     // Pushed along +x at (9, 0.8, 0): the body turns about -z.
     EXPECT_LT(world.AngularVelocity(f.body).z, -0.1f);

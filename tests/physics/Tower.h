@@ -1,7 +1,7 @@
 // A test tower: rings of box cells on a kinematic bottom ring, the cells locked upright.
 #pragma once
 
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/PhysicsWorld.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -57,6 +57,27 @@ inline Tower BuildTower(platform::PhysicsWorld& world, int floors, bool canSleep
         }
     }
     return tower;
+}
+
+constexpr float kCoreGap = 0.2f;  // between a cell's inner face and the core
+
+// A static core inside the rings: one thin plate per cell, kCoreGap inside its inner face, so a
+// struck cell cannot be pushed into the hollow.
+inline void AddCore(platform::PhysicsWorld& world, int floors) {
+    const float inner = kRingRadius - kCellSize.z * 0.5f - kCoreGap;
+    for (int f = 0; f < floors; ++f) {
+        for (int c = 0; c < kCellsPerRing; ++c) {
+            const platform::Pose cell = CellPose(f, c);
+            platform::ColliderDef plate;
+            plate.name = "core";
+            plate.size = glm::vec3(2.0f * inner * std::tan(glm::radians(180.0f / kCellsPerRing)),
+                                   kFloorHeight, 0.2f);
+            plate.pose = {cell.rotation * glm::vec3(0.0f, 0.0f, inner - 0.1f) +
+                              glm::vec3(0.0f, cell.position.y, 0.0f),
+                          cell.rotation};
+            world.CreateCollider(plate);
+        }
+    }
 }
 
 inline float AngleDegrees(const glm::quat& a, const glm::quat& b) {

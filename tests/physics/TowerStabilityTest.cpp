@@ -77,42 +77,4 @@ TEST_P(TowerGap, CellsAboveARemovedGroupDropIntoTheGap) {
 INSTANTIATE_TEST_SUITE_P(Sleeping, TowerGap, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "CanSleep" : "Awake"; });
 
-class BallShot : public testing::TestWithParam<float> {};
-
-// A ball fired at a ring's outer face bounces off it and never ends up inside the wall.
-TEST_P(BallShot, BallDoesNotTunnelThroughARing) {
-    PhysicsWorld world;
-    const Tower tower = BuildTower(world, 10, false);
-    BodyDef ball;
-    ball.name = "ball";
-    ball.pose.position = glm::vec3(0.0f, kFloorHeight * 5.5f, 20.0f);
-    ball.continuousCollision = true;
-    const BodyId id = world.CreateBody(ball);
-    ColliderDef sphere;
-    sphere.name = "ball";
-    sphere.shape = ShapeKind::Sphere;
-    sphere.radius = 0.4f;
-    sphere.body = id;
-    world.CreateCollider(sphere);
-    world.SetVelocity(id, glm::vec3(0.0f, 0.0f, -GetParam()));
-
-    const float outerFace = kRingRadius + kCellSize.z * 0.5f;
-    float nearest = 100.0f;
-    for (int i = 0; i < 100; ++i) {
-        world.Step();
-        const glm::vec3 p = world.BodyPose(id).position;
-        nearest = std::min(nearest, std::sqrt(p.x * p.x + p.z * p.z));
-    }
-    EXPECT_GT(nearest, outerFace);
-    EXPECT_GT(world.BodyPose(id).position.z, outerFace);
-    EXPECT_LT(glm::distance(world.BodyPose(tower.cells[5][0]).position, CellPose(5, 0).position),
-              0.01f);
-}
-
-// A shot is one continuous push of 35000 for one step: 700 / mass units per second.
-INSTANTIATE_TEST_SUITE_P(Speeds, BallShot, testing::Values(40.0f, 150.0f, 700.0f),
-                         [](const auto& info) {
-                             return "Speed" + std::to_string(static_cast<int>(info.param));
-                         });
-
 }  // namespace

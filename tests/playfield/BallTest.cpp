@@ -8,17 +8,54 @@ using Balls = PlayfieldTest;
 
 namespace {
 
-// A ball as the game screen fires it: from the camera's side towards a point, at speed.
-BallView& Fire(PlayfieldTest& t, const glm::vec3& from, const glm::vec3& to, int colour) {
+// A ball as the game screen fires it: from a place, at a velocity.
+BallView& Launch(PlayfieldTest& t, const glm::vec3& from, const glm::vec3& velocity, int colour) {
     auto prefab = platform::Resources::Load<platform::Prefab>("Prefab/Ball/bullet_01");
     auto& object = platform::Instantiate(prefab->Root(), &t.Make("ballRunBg").GetTransform());
     object.GetTransform().SetPosition(from);
     auto* ball = object.GetComponentInChildren<BallView>();
     ball->setColor(colour);
-    auto* body = ball->GetGameObject().GetComponent<platform::Rigidbody>();
-    body->SetVelocity(glm::normalize(to - from) * 60.0f);
+    ball->GetGameObject().GetComponent<platform::Rigidbody>()->SetVelocity(velocity);
     ball->startMove();
     return *ball;
+}
+
+// From the camera's side towards a point, at a moderate speed.
+BallView& Fire(PlayfieldTest& t, const glm::vec3& from, const glm::vec3& to, int colour) {
+    return Launch(t, from, glm::normalize(to - from) * 60.0f, colour);
+}
+
+// A shot at the speed a tap at the screen's centre gives (a push of (0, 7980, 35000) on a ball
+// of mass 1 for one step), along the horizontal direction `along`, meeting `target` after its
+// last 13 units.
+BallView& Shoot(PlayfieldTest& t, const glm::vec3& target, const glm::vec3& along, int colour) {
+    const glm::vec3 velocity = glm::normalize(along) * 700.0f + glm::vec3(0.0f, 159.6f, 0.0f);
+    return Launch(t, target - velocity * (13.0f / 700.0f), velocity, colour);
+}
+
+glm::vec3 Outward(const glm::vec3& p) {
+    return glm::normalize(glm::vec3(p.x, 0.0f, p.z));
+}
+
+// Every cell still on the tower is at rest with its lock held.
+bool TowerStandsStill(PlayfieldTest& t) {
+    for (TrapView* cell : t.AllCells()) {
+        const auto* body = cell->GetGameObject().GetComponent<platform::Rigidbody>();
+        if (body->IsKinematic()) continue;
+        const float speed = glm::length(body->Velocity()) + glm::length(body->AngularVelocity());
+        if (speed > 0.05f || body->IsLockReleased()) return false;
+    }
+    return true;
+}
+
+// A colour no cell of the tower has.
+int AbsentColour(PlayfieldTest& t) {
+    std::array<bool, 6> present{};
+    for (TrapView* cell : t.AllCells())
+        present.at(static_cast<std::size_t>(cell->m_colorInd)) = true;
+    for (int c = 0; c < 6; ++c)
+        if (!present[static_cast<std::size_t>(c)]) return c;
+    return -1;
 }
 
 }  // namespace
@@ -175,3 +212,50 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{"ColourBall", false, true, false, {"smash"}},
                       SoundCase{"BombBall", true, false, false, {"tnt", "tnt"}}),
     testsupport::ByName());
+
+TEST_F(Balls, AShotOfAnotherColourShovesTheCellVisiblyAndTheTowerStandsStillAgain) {
+    StartTower(1, 0, 3.0f);
+    TrapView* cell = Cells(4)[0];
+    platform::Ref<TrapView> ref = cell;
+    const glm::vec3 before = cell->GetTransform().Position();
+    const glm::vec3 out = Outward(before);
+    platform::Ref<BallView> ball =
+        Shoot(*this, before + out * 1.0f, -out, (cell->m_colorInd + 1) % 6);
+    ASSERT_TRUE(RunUntilGone(*this, ball));
+    int frames = 0;
+    while (!TowerStandsStill(*this) && frames < 250) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_LT(frames * 0.02f, 3.0f);
+    ASSERT_TRUE(ref);
+    const float moved = glm::distance(ref->GetTransform().Position(), before);
+    EXPECT_GT(moved, 0.1f) << "shoved visibly";
+    EXPECT_LT(moved, 0.5f) << "held by the core";
+    EXPECT_EQ(Freed(), 0);
+}
+
+// Along a line 5.25 units off the tower's axis, meeting the ring's outer face from the side near
+// the cell 60 degrees round from the one it is aimed by.
+TEST_F(Balls, AShotAtTheRingsRimKnocksACellOffAndTheCatchCountsItOnce) {
+    StartTower(1, 0, 3.0f);
+    const int colour = AbsentColour(*this);
+    ASSERT_GE(colour, 0);
+    TrapView* cell = Cells(4)[0];
+    const glm::vec3 at = cell->GetTransform().Position();
+    const float angle = std::atan2(at.x, at.z) - glm::radians(60.0f);
+    const glm::vec3 towards(std::sin(angle), 0.0f, std::cos(angle));
+    const glm::vec3 side(std::cos(angle), 0.0f, -std::sin(angle));
+    const float lateral = 5.25f;
+    const float outerFace = 7.0f;
+    const glm::vec3 target = glm::vec3(0.0f, at.y, 0.0f) + side * lateral +
+                             towards * std::sqrt(outerFace * outerFace - lateral * lateral);
+    platform::Ref<BallView> ball = Shoot(*this, target, -towards, colour);
+    ASSERT_TRUE(RunUntilGone(*this, ball));
+    Run(4.0f);
+    EXPECT_EQ(Freed(), 1) << "one cell knocked off and caught";
+    EXPECT_EQ(screen.m_scoreVal, 0);
+    EXPECT_TRUE(TowerStandsStill(*this));
+    Run(3.0f);
+    EXPECT_EQ(Freed(), 1);
+}

@@ -1,9 +1,9 @@
 #include "platform/physics/Collider.h"
 
 #include "platform/GameObject.h"
-#include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/TransformPose.h"
+#include "platform/physics/detail/PhysicsScene.h"
+#include "platform/physics/detail/TransformPose.h"
 
 #include <cstring>
 
@@ -76,7 +76,7 @@ ColliderDef Collider::Definition(const Rigidbody* owner) const {
     }
     def.body = owner->m_body;
     const Transform& bodyTransform = owner->GetTransform();
-    const ScaledPose body = PoseIn(bodyTransform);
+    const ScaledPose body = owner->m_stepPose ? *owner->m_stepPose : PoseIn(bodyTransform);
     if (&bodyTransform == &t) {
         def.scale = body.scale;
         return def;

@@ -53,7 +53,7 @@ struct BodyDef {
     bool useGravity = true;
     bool canSleep = true;
     // Moves only vertically and never turns: what keeps a stack of resting cells standing.
-    // An explosion that reaches the body releases it.
+    // A strike or an explosion lets it go until the body rests again.
     bool verticalLock = false;
     bool continuousCollision = false;
     BodyConstraints constraints;

@@ -3,8 +3,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsScene.h"
-#include "platform/physics/TransformPose.h"
+#include "platform/physics/detail/PhysicsScene.h"
+#include "platform/physics/detail/TransformPose.h"
 
 #include <cmath>
 
@@ -162,7 +162,10 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 void Rigidbody::AddExplosionForce(float force, const glm::vec3& centre, float radius) {
     if (!m_body) return;
     m_physics->World().AddExplosionForce(m_body, force, centre, radius);
-    m_verticalLock = m_physics->World().VerticalLock(m_body);
+}
+
+bool Rigidbody::IsLockReleased() const {
+    return m_body && m_physics->World().IsLockReleased(m_body);
 }
 
 }  // namespace platform

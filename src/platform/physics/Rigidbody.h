@@ -5,6 +5,9 @@
 
 #include "platform/Component.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/detail/TransformPose.h"
+
+#include <optional>
 
 namespace platform {
 
@@ -45,10 +48,12 @@ public:
     void SetUseGravity(bool useGravity);
     RigidbodyConstraints Constraints() const { return m_constraints; }
     void SetConstraints(RigidbodyConstraints constraints);
-    // Moves only vertically and never turns; what keeps resting tower cells standing. An
-    // explosion that reaches the body releases it.
+    // Moves only vertically and never turns; what keeps resting tower cells standing. A strike
+    // or an explosion lets it go until the body rests again (see docs/physics.md).
     bool VerticalLock() const { return m_verticalLock; }
     void SetVerticalLock(bool locked);
+    // Locked, but let go for now.
+    bool IsLockReleased() const;
     bool CanSleep() const { return m_canSleep; }
     void SetCanSleep(bool canSleep);
     CollisionDetectionMode DetectionMode() const { return m_detectionMode; }
@@ -89,6 +94,8 @@ private:
     PhysicsScene* m_physics = nullptr;
     BodyId m_body;
     Pose m_syncedPose;  // the transform's world pose when it last met the body's
+    // World pose and scale of the object while the scene reads the transforms before a step.
+    std::optional<ScaledPose> m_stepPose;
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // Colliders: validation, shapes, and their place in the world (own object or part of a body).
 #include "platform/Log.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/detail/PhysicsWorld.h"
+#include "platform/physics/detail/PhysicsWorldImpl.h"
 
 #include <glm/common.hpp>
 

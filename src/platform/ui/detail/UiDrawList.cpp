@@ -1,12 +1,12 @@
-#include "platform/ui/UiDrawList.h"
+#include "platform/ui/detail/UiDrawList.h"
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
-#include "platform/ui/UiGeometry.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/detail/UiGeometry.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Object.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/PhysicsWorld.h"
 
 #include <functional>
 #include <vector>

@@ -1,11 +1,14 @@
-#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/detail/PhysicsScene.h"
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/TransformPose.h"
+#include "platform/physics/detail/TransformPose.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -20,10 +23,17 @@ std::vector<std::unique_ptr<PhysicsScene>>& Registry() {
     return registry;
 }
 
-// Bit-exact, so a refused value (NaN included) is not offered again every step.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+// Bit-exact, so a refused value (NaN included) is not offered again every step; otherwise equal
+// but for the rounding of going through the hierarchy and back.
+bool Unchanged(const Pose& now, const Pose& synced) {
+    if (std::memcmp(&now, &synced, sizeof(Pose)) == 0) return true;
+    const glm::vec3 d = glm::abs(now.position - synced.position);
+    const float allowed = 1e-5f * std::max(1.0f, glm::length(synced.position));
+    const glm::quat& q = now.rotation;
+    const glm::quat& r = synced.rotation;
+    const float turn = std::max(
+        {std::abs(q.x - r.x), std::abs(q.y - r.y), std::abs(q.z - r.z), std::abs(q.w - r.w)});
+    return std::max({d.x, d.y, d.z}) <= allowed && turn <= 1e-5f;
 }
 
 }  // namespace
@@ -90,11 +100,15 @@ Collider* PhysicsScene::ColliderOf(ColliderId id) const {
 }
 
 void PhysicsScene::SyncIn() {
+    // One walk up the hierarchy per body; its colliders build on it.
+    for (Rigidbody* body : m_bodies)
+        body->m_stepPose = PoseIn(body->GetTransform());
     for (Collider* collider : m_colliders)
         collider->Refresh();
     for (Rigidbody* body : m_bodies) {
-        const Pose now = PoseIn(body->GetTransform()).pose;
-        if (SameBits(now, body->m_syncedPose)) continue;
+        const Pose now = body->m_stepPose->pose;
+        body->m_stepPose.reset();
+        if (Unchanged(now, body->m_syncedPose)) continue;
         if (!body->m_body) {
             body->CreateBody();  // refused before for a pose that was not a number
             continue;
@@ -105,12 +119,22 @@ void PhysicsScene::SyncIn() {
 }
 
 void PhysicsScene::SyncOut() {
+    // The cells of a floor come one after another and share their parent's pose.
+    const Transform* lastParent = nullptr;
+    ScaledPose parentPose;
     for (BodyId id : m_world.MovedBodies()) {
         auto* body = static_cast<Rigidbody*>(Object::Find(UnpackId(m_world.BodyUser(id))));
         if (!body) continue;
         Transform& t = body->GetTransform();
-        SetWorldPose(t, m_world.BodyPose(id));
-        body->m_syncedPose = PoseIn(t).pose;
+        const Pose pose = m_world.BodyPose(id);
+        if (const Transform* parent = t.Parent()) {
+            if (parent != lastParent) parentPose = PoseIn(*parent);
+            lastParent = parent;
+            SetWorldPose(t, pose, parentPose);
+        } else {
+            SetWorldPose(t, pose);
+        }
+        body->m_syncedPose = pose;
     }
 }
 

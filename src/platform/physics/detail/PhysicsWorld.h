@@ -49,8 +49,12 @@ public:
     void SetUseGravity(BodyId body, bool useGravity);
     bool UseGravity(BodyId body) const;
     void SetCanSleep(BodyId body, bool canSleep);
+    // The lock holds until a strike or an explosion lets it go, and holds again once the body
+    // rests (see docs/physics.md); setting it anew holds it at once.
     void SetVerticalLock(BodyId body, bool locked);
     bool VerticalLock(BodyId body) const;
+    // Locked, but let go for now.
+    bool IsLockReleased(BodyId body) const;
     void SetConstraints(BodyId body, const BodyConstraints& constraints);
     BodyConstraints Constraints(BodyId body) const;
     void SetContinuousCollision(BodyId body, bool continuous);

@@ -1,4 +1,4 @@
-#include "platform/audio/MixerAudioDevice.h"
+#include "platform/audio/detail/MixerAudioDevice.h"
 
 #include "platform/Log.h"
 #include "platform/resources/AudioClip.h"

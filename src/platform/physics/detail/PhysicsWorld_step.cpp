@@ -1,6 +1,6 @@
 // The fixed step, trigger pairs read from the contact manifolds after it, and sphere queries.
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/detail/PhysicsWorld.h"
+#include "platform/physics/detail/PhysicsWorldImpl.h"
 
 #include <algorithm>
 
@@ -69,7 +69,9 @@ void PhysicsWorld::Impl::RefilterPairs() {
 
 const std::vector<TriggerEvent>& PhysicsWorld::Step() {
     Impl& w = *m_impl;
+    w.MarkMovedObjects();
     w.world.stepSimulation(kStep, 0, kStep);
+    w.RelockResting();
     w.moved.clear();
     w.bodies.ForEach([&](uint32_t index, BodyRecord& body) {
         if (body.def.isKinematic || !body.rigid->isActive()) return;

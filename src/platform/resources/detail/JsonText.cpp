@@ -1,4 +1,4 @@
-#include "platform/resources/JsonText.h"
+#include "platform/resources/detail/JsonText.h"
 
 #include "platform/JsonNesting.h"
 #include "platform/Log.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/UiFieldReaders.h"
+#include "platform/ui/detail/UiFieldReaders.h"
 
 #include "platform/Log.h"
 #include "platform/resources/Resources.h"

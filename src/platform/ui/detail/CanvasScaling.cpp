@@ -1,4 +1,4 @@
-#include "platform/ui/CanvasScaling.h"
+#include "platform/ui/detail/CanvasScaling.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // to the tween library.
 #pragma once
 
-#include "platform/tween/TweenCore.h"
+#include "platform/tween/detail/TweenCore.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/ui/RadialFill.h"
+#include "platform/ui/detail/RadialFill.h"
 
 #include <algorithm>
 #include <cmath>

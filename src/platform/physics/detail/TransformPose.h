@@ -25,6 +25,14 @@ inline ScaledPose PoseIn(const Transform& t, const Transform* ancestor = nullptr
     return result;
 }
 
+// Moves `t` to a world pose under a parent at parentPose (PoseIn of the parent); its local scale
+// stays.
+inline void SetWorldPose(Transform& t, const Pose& pose, const ScaledPose& parentPose) {
+    const glm::quat toParent = glm::inverse(parentPose.pose.rotation);
+    t.SetLocalPosition((toParent * (pose.position - parentPose.pose.position)) / parentPose.scale);
+    t.SetLocalRotation(toParent * pose.rotation);
+}
+
 // Moves `t` to a world pose; its local scale stays.
 inline void SetWorldPose(Transform& t, const Pose& pose) {
     const Transform* parent = t.Parent();
@@ -33,10 +41,7 @@ inline void SetWorldPose(Transform& t, const Pose& pose) {
         t.SetLocalRotation(pose.rotation);
         return;
     }
-    const ScaledPose p = PoseIn(*parent);
-    const glm::quat toParent = glm::inverse(p.pose.rotation);
-    t.SetLocalPosition((toParent * (pose.position - p.pose.position)) / p.scale);
-    t.SetLocalRotation(toParent * pose.rotation);
+    SetWorldPose(t, pose, PoseIn(*parent));
 }
 
 }  // namespace platform

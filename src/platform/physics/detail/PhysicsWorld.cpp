@@ -1,7 +1,7 @@
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/PhysicsWorld.h"
 
 #include "platform/Log.h"
-#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/detail/PhysicsWorldImpl.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -14,6 +14,11 @@ namespace {
 
 constexpr float kFriction = 0.5f;
 constexpr float kAngularDamping = 0.05f;
+// Bullet's defaults, and for a body with its lock held a slower speed, so that a landing that
+// falls asleep sooner (PhysicsWorld_locks.cpp) never freezes in mid-bounce.
+constexpr float kSleepSpeed = 0.8f;
+constexpr float kLockedSleepSpeed = 0.1f;
+constexpr float kSleepTurn = 1.0f;
 
 btVector3 FactorOf(bool frozen0, bool frozen1, bool frozen2) {
     return {frozen0 ? 0.0f : 1.0f, frozen1 ? 0.0f : 1.0f, frozen2 ? 0.0f : 1.0f};
@@ -49,6 +54,7 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProx
 PhysicsWorld::Impl::Impl() {
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    dispatcher.setNearCallback(NearCallback);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -119,11 +125,14 @@ void PhysicsWorld::Impl::ApplyFactors(BodyRecord& body) {
     const BodyConstraints& c = body.def.constraints;
     btVector3 linear = FactorOf(c.freezePositionX, c.freezePositionY, c.freezePositionZ);
     btVector3 angular = FactorOf(c.freezeRotationX, c.freezeRotationY, c.freezeRotationZ);
-    if (body.def.verticalLock) {
+    const bool locked = LockHeld(body);
+    if (locked) {
         linear *= btVector3(0.0f, 1.0f, 0.0f);
         angular.setZero();
     }
+    body.filter.upright = body.def.isKinematic || locked;
     btRigidBody& rigid = *body.rigid;
+    rigid.setSleepingThresholds(locked ? kLockedSleepSpeed : kSleepSpeed, kSleepTurn);
     rigid.setLinearFactor(linear);
     rigid.setAngularFactor(angular);
     rigid.setLinearVelocity(rigid.getLinearVelocity() * linear);
@@ -393,14 +402,20 @@ void PhysicsWorld::SetCanSleep(BodyId id, bool canSleep) {
 
 void PhysicsWorld::SetVerticalLock(BodyId id, bool locked) {
     BodyRecord* body = m_impl->Body(id);
-    if (!body) return;
+    if (!body || body->def.verticalLock == locked) return;
     body->def.verticalLock = locked;
+    body->lockReleased = false;
     m_impl->ApplyFactors(*body);
 }
 
 bool PhysicsWorld::VerticalLock(BodyId id) const {
     const BodyRecord* body = m_impl->Body(id);
     return body && body->def.verticalLock;
+}
+
+bool PhysicsWorld::IsLockReleased(BodyId id) const {
+    const BodyRecord* body = m_impl->Body(id);
+    return body && body->def.verticalLock && body->lockReleased;
 }
 
 void PhysicsWorld::SetConstraints(BodyId id, const BodyConstraints& constraints) {

@@ -2,7 +2,7 @@
 // library; Tweens::To creates them.
 #pragma once
 
-#include "platform/tween/TweenCore.h"
+#include "platform/tween/detail/TweenCore.h"
 
 #include <functional>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "platform/ui/UiLayout.h"
+#include "platform/ui/detail/UiLayout.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiGeometry.h"
+#include "platform/ui/detail/UiGeometry.h"
 
 namespace platform {
 

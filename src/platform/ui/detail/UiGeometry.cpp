@@ -1,4 +1,4 @@
-#include "platform/ui/UiGeometry.h"
+#include "platform/ui/detail/UiGeometry.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,4 +1,4 @@
-#include "platform/tween/TweenCore.h"
+#include "platform/tween/detail/TweenCore.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/detail/NullAudioDevice.h"
 
 #include "platform/Time.h"
 #include "platform/resources/AudioClip.h"

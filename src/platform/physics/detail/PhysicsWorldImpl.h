@@ -1,10 +1,10 @@
 // Inside of PhysicsWorld, shared by its sources; nothing outside this folder includes it.
 #pragma once
 
-#include "platform/physics/LayerMatrix.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/ShapeGeometry.h"
-#include "platform/physics/SlotMap.h"
+#include "platform/physics/detail/LayerMatrix.h"
+#include "platform/physics/detail/PhysicsWorld.h"
+#include "platform/physics/detail/ShapeGeometry.h"
+#include "platform/physics/detail/SlotMap.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -34,13 +34,19 @@ inline Pose ToPose(const btTransform& t) {
     return {ToGlm(t.getOrigin()), ToGlm(t.getRotation())};
 }
 
-// What the broadphase filter knows about a collision object (its user pointer).
+// What the pair filters know about a collision object (its user pointer).
 struct FilterInfo {
     uint32_t layerBits = 1;      // layers of its colliders
     uint32_t collideMask = ~0u;  // layers they collide with
     uint32_t bodyIndex = ~0u;    // slot of the owning body, none for static colliders
     bool isTrigger = false;
     bool isDynamic = false;
+    // Moves at most vertically and never turns: a body with its lock held, a kinematic body or
+    // a static collider.
+    bool upright = true;
+    // Moved since its trigger pairs were last tested, at the pose kept in tested.
+    bool moved = true;
+    btTransform tested = btTransform::getIdentity();
 };
 
 enum ObjectKind : int { kBodyObject = 1, kColliderObject = 2 };
@@ -67,6 +73,10 @@ struct BodyRecord {
     std::vector<ColliderId> triggers;   // enabled triggers, moved along after each step
     FilterInfo filter;
     bool inWorld = false;
+    // The vertical lock is let go by a strike or an explosion and held again after restSteps
+    // slow steps.
+    bool lockReleased = false;
+    int restSteps = 0;
 };
 
 // The two collider slots, smaller one high; a destroyed collider's pairs are dropped at once, so
@@ -76,9 +86,31 @@ inline TriggerPair MakePair(uint32_t a, uint32_t b) {
     return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
 }
 
+// Narrow phase of one pair, skipping pairs whose outcome cannot have changed or cannot matter.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                  const btDispatcherInfo& info);
+
 class LayerFilter : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+// Bullet's world with a look at the contacts between collision detection and the solver, where
+// strikes on locked bodies let their locks go.
+class StrikeWorld : public btDiscreteDynamicsWorld {
+public:
+    StrikeWorld(PhysicsWorld::Impl& owner, btDispatcher* dispatcher,
+                btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* configuration)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), m_owner(owner) {}
+    void solveConstraints(btContactSolverInfo& info) override;
+    // Contacts made ahead of time for continuous collision, solved with the others.
+    const btAlignedObjectArray<btPersistentManifold*>& PredictiveManifolds() const {
+        return m_predictiveManifolds;
+    }
+
+private:
+    PhysicsWorld::Impl& m_owner;
 };
 
 struct PhysicsWorld::Impl {
@@ -111,11 +143,22 @@ struct PhysicsWorld::Impl {
     void UpdateTriggerPairs();
     void RefilterPairs();
 
+    // Lock rules around the step (PhysicsWorld_locks.cpp).
+    bool LockHeld(const BodyRecord& body) const {
+        return body.def.verticalLock && !body.lockReleased;
+    }
+    void ReleaseLock(BodyRecord& body);
+    void MarkMovedObjects();
+    // Strikes on lock-bearing bodies: locks let go, strikers lightened for the solver.
+    void BeforeSolve();
+    void AfterSolve();
+    void RelockResting();
+
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    StrikeWorld world{*this, &dispatcher, &broadphase, &solver, &configuration};
     LayerFilter filter;
     LayerMatrix layers;
 
@@ -125,6 +168,12 @@ struct PhysicsWorld::Impl {
     std::vector<TriggerPair> scratch;  // this step's, being built
     std::vector<TriggerEvent> events;
     std::vector<BodyId> moved;
+    struct Lightened {
+        btRigidBody* rigid;
+        btScalar mass;
+        btVector3 inertia;
+    };
+    std::vector<Lightened> lightened;  // during the solver, with their own mass props
 };
 
 bool IsFinite(const Pose& pose);

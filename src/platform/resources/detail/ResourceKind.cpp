@@ -1,4 +1,4 @@
-#include "platform/resources/ResourceKind.h"
+#include "platform/resources/detail/ResourceKind.h"
 
 #include <array>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "platform/physics/ShapeGeometry.h"
+#include "platform/physics/detail/ShapeGeometry.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>

@@ -1,7 +1,7 @@
 // Forces: the three force modes and the explosion push.
 #include "platform/Log.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/detail/PhysicsWorld.h"
+#include "platform/physics/detail/PhysicsWorldImpl.h"
 
 #include <glm/geometric.hpp>
 
@@ -51,10 +51,7 @@ void PhysicsWorld::AddExplosionForce(BodyId id, float force, glm::vec3 centre, f
     }
     if (radius > 0.0f && nearest.distance > radius) return;
 
-    if (body->def.verticalLock) {
-        body->def.verticalLock = false;
-        m_impl->ApplyFactors(*body);
-    }
+    m_impl->ReleaseLock(*body);
     const float strength = radius > 0.0f ? force * (1.0f - nearest.distance / radius) : force;
     const glm::vec3 at = nearest.inside ? massCentre : nearest.point;
     glm::vec3 direction = at - centre;
