@@ -20,6 +20,33 @@ namespace {
 
 platform::Ref<NetworkMsgManager> g_instance;
 
+std::int32_t ActionIdOf(const ResponseMsgBase& response) {
+    return response.m_ActionId;
+}
+std::int32_t ActionIdOf(const RequestMsgBase& request) {
+    return request.getActionId();
+}
+
+// Up to kDrainPerFrame entries, first in first out. Each leaves the queue before it is handled,
+// so a handler may queue, or clear, freely. A missing entry logs "<name> null", one whose
+// handling throws "<name> error<action id>".
+template <class Entry, class Handle>
+void Drain(std::deque<std::unique_ptr<Entry>>& queue, const char* name, Handle handle) {
+    for (int i = 0; i < NetworkMsgManager::kDrainPerFrame && !queue.empty(); ++i) {
+        std::unique_ptr<Entry> entry = std::move(queue.front());
+        queue.pop_front();
+        if (!entry) {
+            Log::Error("{} null", name);
+            continue;
+        }
+        try {
+            handle(*entry);
+        } catch (const std::exception&) {
+            Log::Error("{} error{}", name, ActionIdOf(*entry));
+        }
+    }
+}
+
 NetworkMsgManager* FindInScene() {
     platform::Scene* scene = platform::SceneLoading::Active();
     if (!scene) return nullptr;
@@ -167,37 +194,13 @@ void NetworkMsgManager::OnDestroy() {
     if (g_instance.Get() == this) g_instance = nullptr;
 }
 
-// Each entry leaves the queue before it is handled, so a handler may queue, or clear, freely.
 void NetworkMsgManager::DrainResponses() {
-    for (int i = 0; i < kDrainPerFrame && !m_listRecMsg.empty(); ++i) {
-        std::unique_ptr<ResponseMsgBase> response = std::move(m_listRecMsg.front());
-        m_listRecMsg.pop_front();
-        if (!response) {
-            Log::Error("DistributedResponse null");
-            continue;
-        }
-        try {
-            DistributedResponse(*response);
-        } catch (const std::exception&) {
-            Log::Error("DistributedResponse error{}", response->m_ActionId);
-        }
-    }
+    Drain(m_listRecMsg, "DistributedResponse",
+          [this](ResponseMsgBase& response) { DistributedResponse(response); });
 }
 
 void NetworkMsgManager::DrainRequests(std::deque<std::unique_ptr<RequestMsgBase>>& queue) {
-    for (int i = 0; i < kDrainPerFrame && !queue.empty(); ++i) {
-        std::unique_ptr<RequestMsgBase> request = std::move(queue.front());
-        queue.pop_front();
-        if (!request) {
-            Log::Error("ParseRequest null");
-            continue;
-        }
-        try {
-            ParseRequest(request.get());
-        } catch (const std::exception&) {
-            Log::Error("ParseRequest error{}", request->getActionId());
-        }
-    }
+    Drain(queue, "ParseRequest", [this](RequestMsgBase& request) { ParseRequest(&request); });
 }
 
 }  // namespace Net

@@ -99,6 +99,23 @@ TEST_F(MessageQueueTest, QueuesRequestsByTransportAndLogsThem) {
     EXPECT_TRUE(manager->m_listSedMsg.empty());
 }
 
+TEST_F(MessageQueueTest, ARequestThatFailsIsLoggedAndTheRestGoOn) {
+    struct Broken : RequestMsgBase {
+        Net::MsgData getData() const override { throw std::runtime_error("no payload"); }
+    };
+    auto broken = std::make_unique<Broken>();
+    broken->setType(RequestMsgBase::kTcp);
+    broken->setActionId(31);
+    manager->sendMsg(std::move(broken));
+    manager->sendMsg(Request(RequestMsgBase::kTcp, 32, std::string("not a protocol object")));
+    platform::LogCapture log;
+    Connect();
+    Frames(2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ParseRequest error31"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "不存协议类型")) << "the next one was still sent";
+    EXPECT_TRUE(manager->m_listSedMsg.empty());
+}
+
 TEST_F(MessageQueueTest, RequestsDrain19AFrame) {
     for (int i = 0; i < 20; ++i)
         manager->sendMsg(Request(RequestMsgBase::kHttp, 1));
