@@ -20,5 +20,7 @@ pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 find_package(Protobuf REQUIRED)
 # Standalone Asio is header-only and has no CMake package.
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+# libzip's CONFIG package needs its command-line tools installed; pkg-config does not.
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 # The tests' loopback HTTP server; its pkg-config file names the compiled library.
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
