@@ -1,5 +1,8 @@
-// Frames from a loopback server through the client's receive path (read, cut, decode, post to the
-// frame loop, queue, handler) against the same bytes read by a plain Asio read loop.
+// The message layer against its floors: frames from a loopback server through the client's
+// receive path (read, cut, decode, post to the frame loop, queue, handler) against the same bytes
+// read by a plain Asio read loop; an HTTP request envelope built and signed against the MD5 alone.
+#include "net/EncryptionAlgorithm.h"
+#include "net/HttpClient.h"
 #include "net/NetManager.h"
 #include "net/NetworkMsgManager.h"
 #include "net/ProtoDic.h"
@@ -98,5 +101,24 @@ void BM_ClientReceive(benchmark::State& state) {
     platform::Settings::SetCurrent(platform::Settings());
 }
 BENCHMARK(BM_ClientReceive)->Name("BM_ReceiveFrames/ours")->UseRealTime();
+
+// A payload of the size a game request carries.
+const std::string kPayload =
+    R"({"uid":1234567,"level":37,"score":98765,"skins":[1,2,4],"coins":250})";
+constexpr const char* kSalt = "0123456789abcdefghijklmnopqrstuv";
+
+void BM_UserMd5(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Net::EncryptionAlgorithm::UserMd5(kPayload + kSalt));
+}
+BENCHMARK(BM_UserMd5)->Name("BM_SignedEnvelope/floor");
+
+void BM_RequestBody(benchmark::State& state) {
+    platform::Settings::SetCurrent(platform::Settings(nlohmann::json{{"http_sign_salt", kSalt}}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Net::HttpClient::RequestBody(kPayload, 2001));
+    platform::Settings::SetCurrent(platform::Settings());
+}
+BENCHMARK(BM_RequestBody)->Name("BM_SignedEnvelope/ours");
 
 }  // namespace
