@@ -11,6 +11,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_mixer REQUIRED)
+find_package(SDL2_ttf REQUIRED)
 find_package(PkgConfig REQUIRED)
 # stb has no CMake package; its pkg-config file names the compiled library.
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
@@ -20,6 +21,14 @@ pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 find_package(Protobuf REQUIRED)
 # Standalone Asio is header-only and has no CMake package.
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+# epoxy loads GL and GLES entry points alike; pkg-config only.
+pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
+# The UI's typeface, from fonts-dejavu-core; the build copies it into the resources.
+set(CT_FONT_DIR /usr/share/fonts/truetype/dejavu)
+set(CT_FONT_FILE ${CT_FONT_DIR}/DejaVuSans-Bold.ttf)
+if(NOT EXISTS ${CT_FONT_FILE})
+  message(FATAL_ERROR "${CT_FONT_FILE} is missing: install fonts-dejavu-core (scripts/install-deps)")
+endif()
 # libzip's CONFIG package needs its command-line tools installed; pkg-config does not.
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 # The tests' loopback HTTP server; its pkg-config file names the compiled library.
