@@ -1,6 +1,6 @@
 #include "platform/InputScript.h"
 
-#include "platform/ui/CanvasScaling.h"
+#include "platform/ui/detail/CanvasScaling.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "platform/Log.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/PhysicsWorld.h"
 #include "support/NamedCases.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A test tower: rings of box cells on a kinematic bottom ring, the cells locked upright.
 #pragma once
 
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/PhysicsWorld.h"
 
 #include <glm/gtc/quaternion.hpp>
 

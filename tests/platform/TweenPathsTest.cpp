@@ -1,4 +1,4 @@
-#include "platform/tween/TweenPaths.h"
+#include "platform/tween/detail/TweenPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/ui/CanvasScaling.h"
-#include "platform/ui/RadialFill.h"
-#include "platform/ui/UiGeometry.h"
+#include "platform/ui/detail/CanvasScaling.h"
+#include "platform/ui/detail/RadialFill.h"
+#include "platform/ui/detail/UiGeometry.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>

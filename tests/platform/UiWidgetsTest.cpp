@@ -4,8 +4,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiMethods.h"
+#include "platform/ui/detail/UiLayout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

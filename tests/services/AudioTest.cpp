@@ -12,7 +12,7 @@
 #include "platform/SpawnPool.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/detail/NullAudioDevice.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "services/EventControl.h"

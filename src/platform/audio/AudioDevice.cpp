@@ -1,8 +1,8 @@
 #include "platform/audio/AudioDevice.h"
 
 #include "platform/Log.h"
-#include "platform/audio/MixerAudioDevice.h"
-#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/detail/MixerAudioDevice.h"
+#include "platform/audio/detail/NullAudioDevice.h"
 
 namespace platform {
 namespace {

@@ -3,8 +3,8 @@
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/SceneLoading.h"
-#include "platform/physics/LayerMatrix.h"
-#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/detail/LayerMatrix.h"
+#include "platform/physics/detail/PhysicsScene.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsScene.h"
-#include "platform/physics/TransformPose.h"
+#include "platform/physics/detail/PhysicsScene.h"
+#include "platform/physics/detail/TransformPose.h"
 
 #include <cmath>
 

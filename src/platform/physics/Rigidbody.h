@@ -5,7 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/physics/PhysicsTypes.h"
-#include "platform/physics/TransformPose.h"
+#include "platform/physics/detail/TransformPose.h"
 
 #include <optional>
 

@@ -20,7 +20,7 @@
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "platform/resources/JsonText.h"
+#include "platform/resources/detail/JsonText.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

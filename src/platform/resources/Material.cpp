@@ -1,7 +1,7 @@
 #include "platform/resources/Material.h"
 
 #include "platform/Log.h"
-#include "platform/resources/JsonText.h"
+#include "platform/resources/detail/JsonText.h"
 
 namespace platform {
 

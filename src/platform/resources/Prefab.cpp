@@ -2,8 +2,8 @@
 
 #include "platform/Scene.h"
 #include "platform/Transform.h"
-#include "platform/resources/JsonText.h"
-#include "platform/resources/ObjectTree.h"
+#include "platform/resources/detail/JsonText.h"
+#include "platform/resources/detail/ObjectTree.h"
 
 namespace platform {
 

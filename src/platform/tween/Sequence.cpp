@@ -1,7 +1,7 @@
 #include "platform/tween/Sequence.h"
 
 #include "platform/Log.h"
-#include "platform/tween/SequenceCore.h"
+#include "platform/tween/detail/SequenceCore.h"
 
 namespace platform {
 namespace {

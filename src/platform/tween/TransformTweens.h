@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/Transform.h"
-#include "platform/tween/TweenPaths.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/detail/TweenPaths.h"
 
 #include <glm/vec3.hpp>
 

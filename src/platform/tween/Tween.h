@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/tween/Ease.h"
-#include "platform/tween/TweenCore.h"
+#include "platform/tween/detail/TweenCore.h"
 
 #include <functional>
 #include <memory>

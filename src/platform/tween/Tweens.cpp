@@ -1,6 +1,6 @@
 #include "platform/tween/Tweens.h"
 
-#include "platform/tween/SequenceCore.h"
+#include "platform/tween/detail/SequenceCore.h"
 
 #include <algorithm>
 #include <cmath>

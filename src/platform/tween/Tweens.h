@@ -4,7 +4,7 @@
 
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
-#include "platform/tween/ValueTween.h"
+#include "platform/tween/detail/ValueTween.h"
 
 #include <cstddef>
 #include <memory>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/ui/CanvasScaling.h"
+#include "platform/ui/detail/CanvasScaling.h"
 
 #include <glm/vec2.hpp>
 

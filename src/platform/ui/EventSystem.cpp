@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/ui/detail/UiDrawList.h"
 
 #include <glm/geometric.hpp>
 

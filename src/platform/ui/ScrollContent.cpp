@@ -1,7 +1,7 @@
 #include "platform/ui/ScrollContent.h"
 
 #include "platform/Transform.h"
-#include "platform/ui/UiLayout.h"
+#include "platform/ui/detail/UiLayout.h"
 
 namespace platform {
 

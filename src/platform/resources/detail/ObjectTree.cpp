@@ -1,0 +1,265 @@
+#include "platform/resources/detail/ObjectTree.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/detail/JsonText.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Deeper trees are refused rather than risking the stack.
+constexpr int kMaxDepth = 200;
+
+constexpr std::string_view kObjectMembers[] = {"name",      "tag",        "layer",   "active",
+                                               "transform", "components", "children"};
+constexpr std::string_view kTransformMembers[] = {"position", "rotation", "scale"};
+
+template <size_t N>
+bool Known(const std::string_view (&names)[N], std::string_view name) {
+    for (std::string_view known : names)
+        if (known == name) return true;
+    return false;
+}
+
+std::string Join(std::string_view pointer, std::string_view token) {
+    return std::string(pointer) + "/" + JsonPointerToken(token);
+}
+
+std::string Join(std::string_view pointer, size_t index) {
+    return std::string(pointer) + "/" + std::to_string(index);
+}
+
+class TreeBuilder final : public FileObjects {
+public:
+    TreeBuilder(Scene& scene, const ComponentRegistry& registry)
+        : m_scene(scene), m_registry(registry) {}
+
+    bool BuildTemplate(const nlohmann::json& document) {
+        return BuildNode(document, "", "", nullptr, 0) && ApplyFields();
+    }
+
+    bool BuildScene(const nlohmann::json& document) {
+        if (!document.is_object())
+            return Fail(
+                "", "", "",
+                std::string("expects a scene {\"objects\": [...]}, got ") + document.type_name());
+        for (const auto& [key, value] : document.items())
+            if (key != "objects")
+                return Fail(Join("", key), "", "",
+                            fmt::format("unknown member \"{}\" of a scene", key));
+        auto objects = document.find("objects");
+        if (objects == document.end()) return true;
+        if (!objects->is_array())
+            return Fail("/objects", "", "",
+                        std::string("expects an array of objects, got ") + objects->type_name());
+        for (size_t i = 0; i < objects->size(); ++i)
+            if (!BuildNode((*objects)[i], Join("/objects", i), "", nullptr, 0)) return false;
+        return ApplyFields();
+    }
+
+    const std::string& Error() const { return m_error; }
+
+    GameObject* FindObject(std::string_view path, std::string& error) const override {
+        auto found = m_paths.find(std::string(path));
+        if (found == m_paths.end()) {
+            error = fmt::format("refers to \"{}\", which is no object of this file", path);
+            return nullptr;
+        }
+        if (!found->second.object) {
+            error = fmt::format("refers to \"{}\", which names {} objects of this file", path,
+                                found->second.count);
+            return nullptr;
+        }
+        return found->second.object;
+    }
+
+    const ComponentType* FindType(std::string_view name) const override {
+        return m_registry.Find(name);
+    }
+
+private:
+    struct Path {
+        GameObject* object = nullptr;  // null once several objects share the path
+        int count = 0;
+    };
+    struct PendingFields {
+        Component* component;
+        const ComponentType* type;
+        const nlohmann::json* node;
+        std::string pointer;
+        std::string objectPath;
+    };
+
+    bool Fail(const std::string& pointer, const std::string& objectPath, std::string_view component,
+              std::string_view problem) {
+        std::string place = pointer.empty() ? "/" : pointer;
+        if (objectPath.empty())
+            m_error = fmt::format("at {}: {}", place, problem);
+        else if (component.empty())
+            m_error = fmt::format("at {} (object {}): {}", place, objectPath, problem);
+        else
+            m_error = fmt::format("at {} (object {}, component {}): {}", place, objectPath,
+                                  component, problem);
+        return false;
+    }
+
+    template <class T>
+    bool ReadMember(const nlohmann::json& node, std::string_view name, T& out,
+                    const std::string& pointer, const std::string& objectPath) {
+        auto found = node.find(name);
+        if (found == node.end()) return true;
+        std::string problem;
+        if (ReadJsonValue(*found, out, problem)) return true;
+        return Fail(Join(pointer, name), objectPath, "", problem);
+    }
+
+    bool BuildNode(const nlohmann::json& node, const std::string& pointer,
+                   const std::string& parentPath, Transform* parent, int depth) {
+        if (!node.is_object())
+            return Fail(pointer, parentPath, "",
+                        std::string("expects an object node, got ") + node.type_name());
+        if (depth > kMaxDepth)
+            return Fail(pointer, parentPath, "",
+                        fmt::format("objects nested deeper than {} levels", kMaxDepth));
+
+        GameObjectDef def;
+        def.parent = parent;
+        if (!ReadMember(node, "name", def.name, pointer, parentPath)) return false;
+        std::string path = parentPath.empty() ? def.name : parentPath + "/" + def.name;
+        for (const auto& [key, value] : node.items())
+            if (!Known(kObjectMembers, key))
+                return Fail(Join(pointer, key), path, "",
+                            fmt::format("unknown member \"{}\" of an object node", key));
+        if (def.name.find('/') != std::string::npos)
+            return Fail(Join(pointer, "name"), parentPath, "",
+                        fmt::format("object name \"{}\" contains '/'", def.name));
+        if (!ReadMember(node, "tag", def.tag, pointer, path)) return false;
+        if (!ReadMember(node, "layer", def.layer, pointer, path)) return false;
+        if (def.layer < 0 || def.layer > 31)
+            return Fail(Join(pointer, "layer"), path, "",
+                        fmt::format("layer {} is outside 0..31", def.layer));
+        if (!ReadMember(node, "active", def.active, pointer, path)) return false;
+
+        GameObject& object = m_scene.CreateObject(def);
+        Path& entry = m_paths[path];
+        entry.object = ++entry.count == 1 ? &object : nullptr;
+
+        if (!ReadTransform(node, pointer, path, object.GetTransform())) return false;
+        if (!AddComponents(node, pointer, path, object)) return false;
+
+        auto children = node.find("children");
+        if (children == node.end()) return true;
+        std::string childrenPointer = Join(pointer, "children");
+        if (!children->is_array())
+            return Fail(childrenPointer, path, "",
+                        std::string("expects an array of objects, got ") + children->type_name());
+        for (size_t i = 0; i < children->size(); ++i)
+            if (!BuildNode((*children)[i], Join(childrenPointer, i), path, &object.GetTransform(),
+                           depth + 1))
+                return false;
+        return true;
+    }
+
+    bool ReadTransform(const nlohmann::json& node, const std::string& pointer,
+                       const std::string& path, Transform& transform) {
+        auto found = node.find("transform");
+        if (found == node.end()) return true;
+        std::string at = Join(pointer, "transform");
+        if (!found->is_object())
+            return Fail(at, path, "", std::string("expects an object, got ") + found->type_name());
+        for (const auto& [key, value] : found->items())
+            if (!Known(kTransformMembers, key))
+                return Fail(Join(at, key), path, "",
+                            fmt::format("unknown member \"{}\" of a transform", key));
+        glm::vec3 position{0.0f}, rotation{0.0f}, scale{1.0f};
+        if (!ReadMember(*found, "position", position, at, path) ||
+            !ReadMember(*found, "rotation", rotation, at, path) ||
+            !ReadMember(*found, "scale", scale, at, path))
+            return false;
+        transform.SetLocalPosition(position);
+        transform.SetLocalEulerAngles(rotation);
+        transform.SetLocalScale(scale);
+        return true;
+    }
+
+    bool AddComponents(const nlohmann::json& node, const std::string& pointer,
+                       const std::string& path, GameObject& object) {
+        auto found = node.find("components");
+        if (found == node.end()) return true;
+        std::string listPointer = Join(pointer, "components");
+        if (!found->is_array())
+            return Fail(listPointer, path, "",
+                        std::string("expects an array of components, got ") + found->type_name());
+        for (size_t i = 0; i < found->size(); ++i) {
+            const nlohmann::json& entry = (*found)[i];
+            std::string at = Join(listPointer, i);
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+                return Fail(at, path, "", "expects a component {\"type\": name, fields...}");
+            const std::string& name = entry["type"].get_ref<const std::string&>();
+            const ComponentType* type = m_registry.Find(name);
+            if (!type)
+                return Fail(Join(at, "type"), path, "",
+                            fmt::format("unknown component type \"{}\"", name));
+            for (const auto& [key, value] : entry.items()) {
+                if (key == "type" || key == "enabled" || type->FindField(key)) continue;
+                std::string known;
+                for (const FieldBinding& field : type->fields)
+                    known += (known.empty() ? "" : ", ") + field.name;
+                return Fail(Join(at, key), path, name,
+                            fmt::format("unknown field \"{}\" of {} (fields: {})", key, name,
+                                        known.empty() ? "none" : known));
+            }
+            Component& component = type->add(object);
+            bool enabled = true;
+            if (!ReadMember(entry, "enabled", enabled, at, path)) return false;
+            component.SetEnabled(enabled);
+            m_pending.push_back({&component, type, &entry, at, path});
+        }
+        return true;
+    }
+
+    bool ApplyFields() {
+        for (const PendingFields& pending : m_pending) {
+            for (const auto& [key, value] : pending.node->items()) {
+                if (key == "type" || key == "enabled") continue;
+                std::string problem;
+                if (!pending.type->FindField(key)->read(*pending.component, value, *this, problem))
+                    return Fail(Join(pending.pointer, key), pending.objectPath, pending.type->name,
+                                fmt::format("field \"{}\" {}", key, problem));
+            }
+        }
+        return true;
+    }
+
+    Scene& m_scene;
+    const ComponentRegistry& m_registry;
+    std::unordered_map<std::string, Path> m_paths;
+    std::vector<PendingFields> m_pending;
+    std::string m_error;
+};
+
+}  // namespace
+
+bool BuildTemplateTree(const nlohmann::json& document, Scene& scene,
+                       const ComponentRegistry& registry, std::string& error) {
+    TreeBuilder builder(scene, registry);
+    if (builder.BuildTemplate(document)) return true;
+    error = builder.Error();
+    return false;
+}
+
+bool BuildSceneTree(const nlohmann::json& document, Scene& scene, const ComponentRegistry& registry,
+                    std::string& error) {
+    TreeBuilder builder(scene, registry);
+    if (builder.BuildScene(document)) return true;
+    error = builder.Error();
+    return false;
+}
+
+}  // namespace platform

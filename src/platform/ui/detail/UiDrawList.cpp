@@ -1,0 +1,77 @@
+#include "platform/ui/detail/UiDrawList.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/detail/UiGeometry.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// Top-most canvases in scene order; a Canvas inside another canvas's tree is part of that tree.
+void FindCanvases(const Transform& at, std::vector<const Canvas*>& found) {
+    if (const Canvas* canvas = at.GetGameObject().GetComponent<Canvas>()) {
+        found.push_back(canvas);
+        return;
+    }
+    for (const Transform* child : at.Children())
+        FindCanvases(*child, found);
+}
+
+void CollectTree(const Transform& at, const glm::mat4& matrix, const Canvas& canvas,
+                 std::vector<UiDrawItem>& items) {
+    const GameObject& object = at.GetGameObject();
+    if (!object.ActiveInHierarchy()) return;
+    const UiRect* rect = object.GetComponent<UiRect>();
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (graphic->Enabled())
+            items.push_back({graphic, &canvas, matrix, rect ? rect->m_size : glm::vec2(0.0f)});
+    }
+    for (const Transform* child : at.Children())
+        CollectTree(*child, matrix * child->LocalMatrix(), canvas, items);
+}
+
+bool FiltersAgree(const GameObject& object, glm::vec2 screenPoint) {
+    for (const auto& component : object.Components()) {
+        auto* filter = dynamic_cast<const RaycastFilter*>(component.get());
+        if (filter && component->IsActiveAndEnabled() && !filter->RaycastLocationValid(screenPoint))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<UiDrawItem> CollectUiDrawList(const Scene& scene) {
+    std::vector<const Canvas*> canvases;
+    for (const Transform* root : scene.Roots())
+        FindCanvases(*root, canvases);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->m_sortingOrder < b->m_sortingOrder;
+    });
+    std::vector<UiDrawItem> items;
+    for (const Canvas* canvas : canvases) {
+        if (canvas->IsActiveAndEnabled())
+            CollectTree(canvas->GetTransform(), glm::mat4(1.0f), *canvas, items);
+    }
+    return items;
+}
+
+GameObject* RaycastTop(const std::vector<UiDrawItem>& items, glm::vec2 screenSize,
+                       glm::vec2 screenPoint) {
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (!it->graphic->m_raycastTarget) continue;
+        glm::vec2 point = ScreenToCanvas(it->canvas->m_scaling, screenSize, screenPoint);
+        GameObject& object = it->graphic->GetGameObject();
+        if (RectHit(it->localToCanvas, it->size, point) && FiltersAgree(object, screenPoint))
+            return &object;
+    }
+    return nullptr;
+}
+
+}  // namespace platform
