@@ -5,7 +5,6 @@
 
 #include "platform/Component.h"
 #include "platform/physics/PhysicsTypes.h"
-#include "platform/physics/detail/TransformPose.h"
 
 #include <optional>
 
