@@ -1,0 +1,83 @@
+// The game program as a child process: started with arguments and environment, its output in
+// files of a scratch folder, waited for or killed.
+#pragma once
+
+#include "support/TempFolder.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace testing_support {
+
+struct GameRun {
+    int status = -1;  // exit code, -1 if it did not exit
+    std::string out, err;
+
+    std::vector<std::string> ErrorLines() const {
+        std::vector<std::string> lines;
+        std::istringstream text(err);
+        for (std::string line; std::getline(text, line);)
+            if (line.starts_with("[error] ")) lines.push_back(line);
+        return lines;
+    }
+};
+
+// Starts the game with args, stdout and stderr going to "out" and "err" in scratch; env entries
+// replace the inherited variables of the same name. The pid, or -1.
+inline pid_t StartGame(const std::vector<std::string>& args, const TempFolder& scratch,
+                       const std::map<std::string, std::string>& env = {}) {
+    std::vector<std::string> words = {CT_BINARY_DIR "/bin/critter-tower"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<std::string> variables;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (!env.contains(entry.substr(0, entry.find('=')))) variables.push_back(entry);
+    }
+    for (const auto& [name, value] : env)
+        variables.push_back(name + "=" + value);
+    auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> list;
+        for (auto& s : strings)
+            list.push_back(s.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    auto argv = pointers(words);
+    auto envp = pointers(variables);
+    const std::string out = (scratch.Path() / "out").string();
+    const std::string err = (scratch.Path() / "err").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Waits for a started game; status stays -1 when it was killed.
+inline GameRun FinishGame(pid_t pid, const TempFolder& scratch) {
+    GameRun run;
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        run.status = WEXITSTATUS(status);
+    run.out = scratch.Read("out");
+    run.err = scratch.Read("err");
+    return run;
+}
+
+inline GameRun RunGame(const std::vector<std::string>& args, const TempFolder& scratch,
+                       const std::map<std::string, std::string>& env = {}) {
+    return FinishGame(StartGame(args, scratch, env), scratch);
+}
+
+}  // namespace testing_support
