@@ -1,9 +1,9 @@
 // The whole game, started headless as a player starts it, killed at random moments: after every
 // kill prefs.json holds a whole record and the player's progress is still there for the next
 // start.
-#include "GameProcess.h"
 #include "platform/JsonRecord.h"
 #include "rules/SaveDataManager.h"
+#include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

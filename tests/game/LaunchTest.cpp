@@ -1,12 +1,12 @@
 // The program itself, started the way a player or a packager would: its answers to odd command
 // lines, broken installs and odd environments.
-#include "GameProcess.h"
+#include "support/GameProcess.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -101,6 +101,18 @@ TEST(Launch, ARelativeXdgDataHomeIsIgnored) {
             << run.err;
     }
     EXPECT_FALSE(fs::exists("relative"));
+}
+
+// Without a display the game says to use --headless and touches nothing.
+TEST(Launch, WithoutADisplayTheGameSaysToRunHeadlessAndWritesNothing) {
+    TempFolder scratch;
+    GameRun run = RunGame({"--data-dir", (scratch.Path() / "data").string()}, scratch,
+                          {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("critter-tower: no display available"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Use --headless to run the game without a window."), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(scratch.Path() / "data"));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The game program as a child process: started with arguments and environment, its output in
-// files of a scratch folder, waited for or killed.
+// Runs the game program the way a player or a packager would, its output caught in files.
 #pragma once
 
 #include "support/TempFolder.h"
@@ -31,10 +30,13 @@ struct GameRun {
 };
 
 // Starts the game with args, stdout and stderr going to "out" and "err" in scratch; env entries
-// replace the inherited variables of the same name. The pid, or -1.
+// replace the inherited variables of the same name. A wrapper (a program and its arguments, by
+// absolute path) starts the game in its stead. The pid, or -1.
 inline pid_t StartGame(const std::vector<std::string>& args, const TempFolder& scratch,
-                       const std::map<std::string, std::string>& env = {}) {
-    std::vector<std::string> words = {CT_BINARY_DIR "/bin/critter-tower"};
+                       const std::map<std::string, std::string>& env = {},
+                       const std::vector<std::string>& wrapper = {}) {
+    std::vector<std::string> words = wrapper;
+    words.push_back(CT_BINARY_DIR "/bin/critter-tower");
     words.insert(words.end(), args.begin(), args.end());
     std::vector<std::string> variables;
     for (char** e = environ; *e; ++e) {
@@ -64,7 +66,7 @@ inline pid_t StartGame(const std::vector<std::string>& args, const TempFolder& s
     return pid;
 }
 
-// Waits for a started game; status stays -1 when it was killed.
+// Waits for a started game; status stays -1 when it did not exit (killed).
 inline GameRun FinishGame(pid_t pid, const TempFolder& scratch) {
     GameRun run;
     int status = 0;
@@ -76,8 +78,9 @@ inline GameRun FinishGame(pid_t pid, const TempFolder& scratch) {
 }
 
 inline GameRun RunGame(const std::vector<std::string>& args, const TempFolder& scratch,
-                       const std::map<std::string, std::string>& env = {}) {
-    return FinishGame(StartGame(args, scratch, env), scratch);
+                       const std::map<std::string, std::string>& env = {},
+                       const std::vector<std::string>& wrapper = {}) {
+    return FinishGame(StartGame(args, scratch, env, wrapper), scratch);
 }
 
 }  // namespace testing_support
