@@ -1,5 +1,6 @@
 // The framework codecs against their physical floors: each "ours" case is paired with the plain
-// memcpy or the direct zlib/OpenSSL call doing the same work, run in the same program.
+// memcpy, a hand-written encoder or the direct zlib/OpenSSL call doing the same work, in one
+// program.
 #include "net/Base64.h"
 #include "net/ByteBuffer.h"
 #include "net/DataParse.h"
@@ -12,6 +13,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -97,6 +99,39 @@ void BM_ByteBufferReadInts(benchmark::State& state) {
 }
 BENCHMARK(BM_ByteBufferReadInts)->Name("BM_ByteBufferReadInts1MiB/ours");
 
+std::vector<std::int32_t> Ints() {
+    std::vector<std::int32_t> values(kInts);
+    for (std::size_t i = 0; i < kInts; ++i)
+        values[i] = static_cast<std::int32_t>(i);
+    return values;
+}
+
+void BM_ByteBufferWriteIntSpan(benchmark::State& state) {
+    auto values = Ints();
+    for (auto _ : state) {
+        Net::ByteBuffer buffer;
+        buffer.WriteInt(values);
+        benchmark::DoNotOptimize(buffer);
+    }
+    state.SetBytesProcessed(state.iterations() * kMiB);
+}
+BENCHMARK(BM_ByteBufferWriteIntSpan)->Name("BM_ByteBufferWriteIntSpan1MiB/ours");
+
+void BM_ByteBufferReadIntSpan(benchmark::State& state) {
+    std::vector<std::uint8_t> wire(kMiB, 1);
+    std::vector<std::int32_t> values(kInts);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Net::ByteBuffer reader(wire);
+        state.ResumeTiming();
+        reader.ReadInt(values);
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kMiB);
+}
+BENCHMARK(BM_ByteBufferReadIntSpan)->Name("BM_ByteBufferReadIntSpan1MiB/ours");
+
 }  // namespace
 
 namespace benchrecords {
@@ -124,15 +159,57 @@ namespace {
 const benchrecords::Sample kSample{
     7, 2, 3, 1234567890123, 1.5, 2.5, 3.5, {'c', 'r', 'i', 't', 't', 'e', 'r'}, 10, 20};
 
-void BM_Memcpy64(benchmark::State& state) {
-    std::uint8_t from[64] = {1}, to[64];
+// The floor of the struct codec: the same record laid out by hand, field by field at its offsets.
+std::vector<std::uint8_t> HandEncode(const benchrecords::Sample& r) {
+    std::vector<std::uint8_t> out(64);
+    auto put = [&](std::size_t at, const auto& v) { std::memcpy(out.data() + at, &v, sizeof v); };
+    put(0, r.id);
+    put(4, r.kind);
+    put(6, r.flags);
+    put(8, r.stamp);
+    put(16, r.x);
+    put(24, r.y);
+    put(32, r.z);
+    std::memcpy(out.data() + 40, r.name.data(), std::min<std::size_t>(r.name.size(), 16));
+    put(56, r.a);
+    put(60, r.b);
+    return out;
+}
+
+benchrecords::Sample HandDecode(std::span<const std::uint8_t> in) {
+    benchrecords::Sample r;
+    auto get = [&](std::size_t at, auto& v) { std::memcpy(&v, in.data() + at, sizeof v); };
+    get(0, r.id);
+    get(4, r.kind);
+    get(6, r.flags);
+    get(8, r.stamp);
+    get(16, r.x);
+    get(24, r.y);
+    get(32, r.z);
+    r.name.assign(in.begin() + 40, in.begin() + 56);
+    get(56, r.a);
+    get(60, r.b);
+    return r;
+}
+
+void BM_HandEncode(benchmark::State& state) {
+    if (HandEncode(kSample) != Net::DataParse::StructToBytes(kSample))
+        state.SkipWithError("the hand-written layout differs from the codec's");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(from);
-        std::memcpy(to, from, 64);
-        benchmark::DoNotOptimize(to);
+        auto bytes = HandEncode(kSample);
+        benchmark::DoNotOptimize(bytes.data());
     }
 }
-BENCHMARK(BM_Memcpy64)->Name("BM_Memcpy64/floor");
+BENCHMARK(BM_HandEncode)->Name("BM_HandEncode64/floor");
+
+void BM_HandDecode(benchmark::State& state) {
+    auto bytes = Net::DataParse::StructToBytes(kSample);
+    for (auto _ : state) {
+        auto record = HandDecode(bytes);
+        benchmark::DoNotOptimize(record);
+    }
+}
+BENCHMARK(BM_HandDecode)->Name("BM_HandDecode64/floor");
 
 void BM_DataParseEncode(benchmark::State& state) {
     for (auto _ : state) {

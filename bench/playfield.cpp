@@ -1,5 +1,5 @@
-// The play field's costs per event: building a level's tower, one large same-colour break, and a
-// frame of a started tower at rest.
+// The play field's costs per event: building a level's tower, one large same-colour break, a
+// frame of a started tower at rest and one while it is awake, and a whole level played by script.
 #include "critter-tower/GameComponents.h"
 #include "gamescreen/MainGameView.h"
 #include "platform/FrameLoop.h"
@@ -22,6 +22,7 @@
 #include "playfield/PlayfieldScreen.h"
 #include "playfield/TrapGroupView.h"
 #include "playfield/TrapView.h"
+#include "playfield/TrapfloorView.h"
 #include "rules/GameManager.h"
 #include "rules/SaveDataManager.h"
 #include "screens/GameScreen.h"
@@ -29,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -185,3 +187,46 @@ void BM_FrameOfAnAwakeLevelOneTower(benchmark::State& state) {
 BENCHMARK(BM_FrameOfAnAwakeLevelOneTower)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Level 1 from the start to its win, at most two minutes of game time: every second the group of
+// the first live cell from the top breaks, as a ball of its colour would break it; floors clear
+// and the tower grows down. Reports how many times faster than real time it runs, the game
+// seconds the level took, and the floors cleared.
+void BM_ScriptedLevelOne(benchmark::State& state) {
+    constexpr int kMostSeconds = 120;
+    const int framesPerSecond = static_cast<int>(1.0f / platform::Time::kFixedDeltaTime + 0.5f);
+    int seconds = 0;
+    int cleared = 0;
+    double simulated = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto field = std::make_unique<BenchField>();
+        state.ResumeTiming();
+        TrapGroupView& tower = field->BuildTower();
+        field->Frame();
+        tower.addEnd();
+        for (seconds = 0; seconds < kMostSeconds && !field->screen->m_isEnd; ++seconds) {
+            for (const auto& entry : tower.m_floors) {
+                TrapfloorView* floor = entry.Get();
+                if (!floor || floor->m_isDel || !floor->m_isStart) continue;
+                std::vector<TrapView*> cells = floor->cells();
+                auto live = std::find_if(cells.begin(), cells.end(),
+                                         [](TrapView* c) { return c->m_isInit && !c->m_isDel; });
+                if (live == cells.end()) continue;
+                (*live)->search((*live)->m_colorInd, 0);
+                break;
+            }
+            for (int frame = 0; frame < framesPerSecond; ++frame)
+                field->Frame();
+        }
+        state.PauseTiming();
+        simulated += seconds;
+        cleared = static_cast<int>(tower.m_floors.size()) - 10;
+        field.reset();
+        state.ResumeTiming();
+    }
+    state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["game_seconds"] = seconds;
+    state.counters["floors_cleared"] = cleared;
+}
+BENCHMARK(BM_ScriptedLevelOne)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,10 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 # Debian's Bullet CONFIG package is broken; its pkg-config file works.
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+# Protocol messages are generated from the project's .proto files with protobuf_generate.
+find_package(Protobuf REQUIRED)
+# Standalone Asio is header-only and has no CMake package.
+find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 # epoxy loads GL and GLES entry points alike; pkg-config only.
 pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
 # The UI's typeface, from fonts-dejavu-core; the build copies it into the resources.

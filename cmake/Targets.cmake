@@ -18,6 +18,19 @@ function(ct_library name)
   add_library(ct::${name} ALIAS ct_${name})
 endfunction()
 
+# ct_protos(NAME): src/NAME/proto/*.proto compiled into ct::NAME; a message is included as
+# "NAME/proto/Message.pb.h".
+function(ct_protos name)
+  file(GLOB protos CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/proto/*.proto)
+  set(out ${PROJECT_BINARY_DIR}/generated)
+  file(MAKE_DIRECTORY ${out})
+  target_sources(ct_${name} PRIVATE ${protos})
+  # protoc names the files by their path from the project root: generated/src/NAME/proto/...
+  protobuf_generate(TARGET ct_${name} LANGUAGE cpp PROTOC_OUT_DIR ${out})
+  # Generated code is not ours to keep warning-free; the .pb.cc files include from ${out}.
+  target_include_directories(ct_${name} SYSTEM PUBLIC ${out}/src PRIVATE ${out})
+endfunction()
+
 # Every game and framework library, for the app's wiring.
 set(CT_ALL_LIBRARIES ct::platform ct::util ct::net ct::engine ct::services ct::rules ct::playfield
     ct::effects ct::gamescreen ct::screens)
@@ -61,9 +74,9 @@ function(ct_benchmarks)
     return()
   endif()
   add_executable(critter-bench ${sources})
-  # The resource benchmarks' floors call libzip and libcurl directly, against a loopback server.
-  target_include_directories(critter-bench PRIVATE ${PROJECT_SOURCE_DIR}/bench
-                             ${PROJECT_SOURCE_DIR}/tests)
+  # Benchmarks share the tests' support (loopback servers, fixtures); the resource benchmarks'
+  # floors call libzip and libcurl directly.
+  target_include_directories(critter-bench PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(critter-bench PRIVATE ct::game benchmark::benchmark_main PkgConfig::Zip
                         CURL::libcurl PkgConfig::Httplib)
   target_compile_definitions(critter-bench PRIVATE CT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -45,13 +45,6 @@ FLOORS = {
     "trapGroupI": (16, 7.5, 0.0),
 }
 
-# Reference colours of the colour indices (rules/AppConst.h), for textures.
-COLOURS = [
-    (250, 217, 60), (131, 89, 210), (239, 98, 100),
-    (95, 169, 252), (58, 143, 20), (58, 143, 20),
-]
-
-
 def write(path, node):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -195,19 +188,21 @@ def main():
     for path, node in looks.effects().items():
         write(path + ".prefab", node)
 
-    def shaded(colour):
-        # A lit ball: brighter towards the upper left.
+    def skin(colour):
+        # A toy ball: its colour with a pale band round the middle; the light comes from the
+        # renderer.
         def pixel(x, y):
-            light = 1.15 - 0.5 * math.hypot(x - 10, y - 10) / 32
-            return [min(255, int(c * light)) for c in colour] + [255]
+            band = 13 <= y <= 18
+            c = [int(255 * (v + (1 - v) * 0.6)) if band else int(255 * v) for v in colour]
+            return c + [255]
         return pixel
 
-    for i, colour in enumerate(COLOURS):
-        png("Texture/Ui/Game/ball%d.png" % (i + 1), 32, shaded(colour))
+    for i, colour in enumerate(looks.CELL_COLOURS):
+        png("Texture/Ui/Game/ball%d.png" % (i + 1), 32, skin(colour))
     png("Texture/Ui/Game/bump.png", 32,
         lambda x, y: [40, 40, 40, 255] if (x // 8 + y // 8) % 2 else [230, 60, 30, 255])
     png("Texture/Ui/Game/color.png", 32,
-        lambda x, y: list(COLOURS[(x + y) * 6 // 64]) + [255])
+        lambda x, y: [int(255 * c) for c in looks.CELL_COLOURS[(x + y) * 6 // 64]] + [255])
 
 
 if __name__ == "__main__":

@@ -107,6 +107,8 @@ constexpr std::uint8_t ReturnBackValueInShort(std::uint16_t value) {
 }
 
 std::string AddStringColor(std::string_view content, std::string_view colour);
+// Characters that take more than one byte in the default encoding.
+int CalculateString(std::string_view text);
 
 // --- Digests ---
 
@@ -125,8 +127,8 @@ std::int32_t DateTimeToStamp(std::chrono::system_clock::time_point time);
 // Nothing when the text is not a decimal number.
 std::optional<std::chrono::system_clock::time_point> StampToDateTime(std::string_view text);
 
+// --- The platform ---
+
 bool CheckIsMobilePlatform();
-// Characters that take more than one byte in the default encoding.
-int CalculateString(std::string_view text);
 
 }  // namespace Engine::SystemManager

@@ -1,5 +1,6 @@
-// Diagnostic component: every frame it loads the pool coin template twice and scatters copies of
-// it under its own parent.
+// The framework's load diagnostic, not a test: every frame it loads the pool coin template twice
+// through LoadManager (the one caller of LoadPrefab) and scatters copies under its own parent. No
+// shipped scene holds it; add it to one to watch catalog and bundle loads at work.
 #pragma once
 
 #include "platform/Component.h"

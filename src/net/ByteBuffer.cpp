@@ -3,6 +3,11 @@
 #include "net/TextEncoding.h"
 
 #include <algorithm>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -52,6 +57,71 @@ ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
         m_readLimit = std::exchange(other.m_readLimit, nullptr);
     }
     return *this;
+}
+
+namespace {
+
+#ifdef __SSE2__
+// Sixteen bytes at a time: swap the bytes of every 2-byte lane, then reorder the lanes of each
+// wider value. Baseline x86-64 has no byte shuffle, and compilers do not vectorise a swap loop.
+template <std::size_t kSize>
+__m128i Swapped(__m128i v) {
+    v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+    if constexpr (kSize == 4) {
+        constexpr int kPairs = _MM_SHUFFLE(2, 3, 0, 1);
+        v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, kPairs), kPairs);
+    } else if constexpr (kSize == 8) {
+        constexpr int kReverse = _MM_SHUFFLE(0, 1, 2, 3);
+        v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, kReverse), kReverse);
+    }
+    return v;
+}
+#endif
+
+// Eight bytes at a time elsewhere (and for the rest): a 64-bit swap reverses all eight, which for
+// 4-byte values also swaps the pair (a rotation puts it back); 2-byte values take masks.
+template <std::size_t kSize>
+void CopySwapped(std::uint8_t* out, const std::uint8_t* in, std::size_t bytes) {
+    std::size_t i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= bytes; i += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), Swapped<kSize>(v));
+    }
+#endif
+    for (; i + 8 <= bytes; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in + i, 8);
+        if constexpr (kSize == 8) {
+            word = __builtin_bswap64(word);
+        } else if constexpr (kSize == 4) {
+            word = std::rotl(__builtin_bswap64(word), 32);
+        } else {
+            constexpr std::uint64_t kLow = 0x00FF00FF00FF00FFull;
+            word = (word & kLow) << 8 | (word >> 8 & kLow);
+        }
+        std::memcpy(out + i, &word, 8);
+    }
+    for (; i < bytes; i += kSize)
+        for (std::size_t b = 0; b < kSize; ++b)
+            out[i + b] = in[i + kSize - 1 - b];
+}
+
+}  // namespace
+
+void ByteBuffer::CopyBigEndian(void* to, const void* from, std::size_t count, std::size_t size) {
+    auto* out = static_cast<std::uint8_t*>(to);
+    const auto* in = static_cast<const std::uint8_t*>(from);
+    std::size_t bytes = count * size;
+    if (std::endian::native == std::endian::big || bytes == 0) {
+        if (bytes) std::memcpy(out, in, bytes);
+    } else if (size == 8) {
+        CopySwapped<8>(out, in, bytes);
+    } else if (size == 4) {
+        CopySwapped<4>(out, in, bytes);
+    } else {
+        CopySwapped<2>(out, in, bytes);
+    }
 }
 
 void ByteBuffer::WriteRaw(const void* data, std::size_t size) {

@@ -44,6 +44,12 @@ public:
     // The UTF-8 bytes, with no length prefix and no terminator.
     void WriteString(std::string_view text) { WriteRaw(text.data(), text.size()); }
     void WriteBytes(std::span<const std::uint8_t> bytes) { WriteRaw(bytes.data(), bytes.size()); }
+    // Bulk forms: the same bytes as one call per value, with one bounds check for the span.
+    void WriteShort(std::span<const std::uint16_t> v) { PutAll(v); }
+    void WriteInt(std::span<const std::int32_t> v) { PutAll(v); }
+    void WriteLong(std::span<const std::int64_t> v) { PutAll(v); }
+    void WriteFloat(std::span<const float> v) { PutAll(v); }
+    void WriteDouble(std::span<const double> v) { PutAll(v); }
 
     // Read mode only; each consumes. Past the end they throw EndOfStreamError; on a writing or
     // closed buffer std::logic_error.
@@ -53,6 +59,13 @@ public:
     std::int64_t ReadLong() { return Converter::GetBigEndian(Take<std::int64_t>()); }
     float ReadFloat() { return Converter::GetBigEndian(Take<float>()); }
     double ReadDouble() { return Converter::GetBigEndian(Take<double>()); }
+    // Bulk forms: fill the span from consecutive values. When they do not all fit, EndOfStreamError
+    // and nothing is consumed.
+    void ReadShort(std::span<std::uint16_t> out) { TakeAll(out); }
+    void ReadInt(std::span<std::int32_t> out) { TakeAll(out); }
+    void ReadLong(std::span<std::int64_t> out) { TakeAll(out); }
+    void ReadFloat(std::span<float> out) { TakeAll(out); }
+    void ReadDouble(std::span<double> out) { TakeAll(out); }
     // The next len bytes as UTF-8 text (invalid sequences become U+FFFD).
     std::string ReadString(std::uint16_t len);
     // The next len bytes, or fewer when the stream ends first.
@@ -94,6 +107,23 @@ private:
         m_readCursor += sizeof(T);
         return value;
     }
+    // One check for the whole span, then one pass of byte-order conversion.
+    template <class T>
+    void PutAll(std::span<const T> values) {
+        if (!Fits(m_writeCursor, m_writeLimit, values.size_bytes())) [[unlikely]]
+            Grow(values.size_bytes());
+        CopyBigEndian(m_writeCursor, values.data(), values.size(), sizeof(T));
+        m_writeCursor += values.size_bytes();
+    }
+    template <class T>
+    void TakeAll(std::span<T> out) {
+        if (!Fits(m_readCursor, m_readLimit, out.size_bytes())) [[unlikely]]
+            FailRead(out.size_bytes());
+        CopyBigEndian(out.data(), m_readCursor, out.size(), sizeof(T));
+        m_readCursor += out.size_bytes();
+    }
+    // Copies count values of size 2, 4 or 8 bytes, each turned to (or from) big-endian order.
+    static void CopyBigEndian(void* to, const void* from, std::size_t count, std::size_t size);
     void WriteRaw(const void* data, std::size_t size);
     // Makes room for size more bytes, or throws when the buffer does not write.
     void Grow(std::size_t size);

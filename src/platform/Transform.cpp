@@ -47,6 +47,7 @@ glm::vec3 EulerDegrees(const glm::quat& rotation) {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     m_localRotation = QuatFromEulerDegrees(degrees);
+    Touch();
 }
 
 glm::vec3 Transform::Position() const {
@@ -57,6 +58,7 @@ glm::vec3 Transform::Position() const {
 void Transform::SetPosition(const glm::vec3& position) {
     m_localPosition =
         m_parent ? glm::vec3(m_parent->WorldToLocalMatrix() * glm::vec4(position, 1.0f)) : position;
+    Touch();
 }
 
 glm::quat Transform::Rotation() const {
@@ -65,6 +67,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& rotation) {
     m_localRotation = m_parent ? glm::inverse(m_parent->Rotation()) * rotation : rotation;
+    Touch();
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -142,6 +145,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 
     Unlink();
     m_parent = parent;
+    Touch();
     Scene& target = parent ? *parent->m_gameObject->m_scene : *m_gameObject->m_scene;
     if (&target != m_gameObject->m_scene) target.Adopt(*m_gameObject);
     Siblings().push_back(this);
@@ -152,8 +156,16 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
         for (int axis = 0; axis < 3; ++axis)
             if (parentScale[axis] != 0.0f) m_localScale[axis] = scale[axis] / parentScale[axis];
+        Touch();
     }
     target.RefreshActive(*m_gameObject);
+}
+
+uint64_t Transform::ChainVersion() const {
+    uint64_t version = m_version;
+    for (const Transform* at = m_parent; at; at = at->m_parent)
+        version = std::max(version, at->m_version);
+    return version;
 }
 
 int Transform::GetSiblingIndex() const {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -25,13 +26,22 @@ public:
     GameObject& GetGameObject() const { return *m_gameObject; }
 
     const glm::vec3& LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { m_localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        m_localPosition = position;
+        Touch();
+    }
     const glm::quat& LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { m_localRotation = rotation; }
+    void SetLocalRotation(const glm::quat& rotation) {
+        m_localRotation = rotation;
+        Touch();
+    }
     glm::vec3 LocalEulerAngles() const { return EulerDegrees(m_localRotation); }
     void SetLocalEulerAngles(const glm::vec3& degrees);
     const glm::vec3& LocalScale() const { return m_localScale; }
-    void SetLocalScale(const glm::vec3& scale) { m_localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        m_localScale = scale;
+        Touch();
+    }
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& position);
@@ -48,6 +58,13 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
     glm::vec3 TransformDirection(const glm::vec3& direction) const;
+
+    // Grows with every change of this transform's local values or parent, counted across all
+    // transforms, so the largest along a chain tells whether anything on it changed (the
+    // physics sync skips what did not).
+    uint64_t Version() const { return m_version; }
+    // The largest Version of this transform and its ancestors.
+    uint64_t ChainVersion() const;
 
     Transform* Parent() const { return m_parent; }
     Transform& Root();
@@ -75,6 +92,7 @@ private:
     // Out of the sibling list, which keeps its order. Searches from the back, where the latest
     // and the children deleted last to first are.
     void Unlink();
+    void Touch() { m_version = ++s_versions; }
 
     GameObject* m_gameObject;
     Transform* m_parent = nullptr;
@@ -82,6 +100,8 @@ private:
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
+    uint64_t m_version = 0;
+    inline static uint64_t s_versions = 0;
 };
 
 }  // namespace platform

@@ -1,9 +1,10 @@
 #include "rules/AppConst.h"
 
+#include "net/SocketClient.h"
 #include "platform/Settings.h"
 
 std::string AppConst::SocketAddress() {
-    return platform::Settings::Current().GetString("socket_address", "");
+    return Net::SocketClient::ServerAddress();
 }
 
 void AppConst::ReadSettings() {

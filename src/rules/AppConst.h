@@ -14,7 +14,7 @@
 class AppConst {
 public:
     static constexpr int SocketPort = 1155;
-    // The game-server host, a configuration value (setting "socket_address"); empty if unset.
+    // The game-server host, a configuration value (setting "socket_address"); 127.0.0.1 if unset.
     static std::string SocketAddress();
 
     // The test layout of the tower, the camera and the shot (setting "test_layout"); off in play.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
+#include <typeinfo>
 
 using Net::ByteBuffer;
 using Net::EndOfStreamError;
@@ -136,6 +138,83 @@ TEST(ByteBuffer, WrongModeAndClosedBufferAreCallerErrors) {
 
     ByteBuffer moved(std::move(writer));
     EXPECT_THROW(moved.WriteByte(1), std::logic_error);
+}
+
+namespace {
+
+// Writes values one by one and as a span, then reads them back as a span.
+template <class T>
+void ExpectBulkMatchesSingle(std::vector<T> values, void (ByteBuffer::*one)(T),
+                             void (ByteBuffer::*bulk)(std::span<const T>),
+                             void (ByteBuffer::*read)(std::span<T>)) {
+    ByteBuffer singles, span;
+    span.WriteByte(9);  // an odd start, so the span is not aligned in the stream
+    singles.WriteByte(9);
+    for (T v : values)
+        (singles.*one)(v);
+    (span.*bulk)(values);
+    ASSERT_EQ(span.ToBytes(), singles.ToBytes()) << typeid(T).name();
+
+    ByteBuffer reader(span.ToBytes());
+    reader.ReadByte();
+    std::vector<T> back(values.size());
+    (reader.*read)(back);
+    EXPECT_EQ(back, values) << typeid(T).name();
+    EXPECT_TRUE(reader.ReadBytes(1).empty());
+}
+
+}  // namespace
+
+// Fifteen values of every width cover the 16-byte blocks, an 8-byte step and single values;
+// each value's bytes differ, so a swap in the wrong lanes shows.
+template <class T>
+std::vector<T> Fifteen() {
+    std::vector<T> values;
+    for (int i = 0; i < 15; ++i) {
+        if constexpr (std::is_floating_point_v<T>)
+            values.push_back(static_cast<T>(i * 1.25 - 3.0 + 1e-3 * i * i));
+        else
+            values.push_back(
+                static_cast<T>(0x0102030405060708ull * (i + 1) + 0x1F1E1D1C1B1A1910ull));
+    }
+    return values;
+}
+
+TEST(ByteBuffer, BulkFormsWriteAndReadTheSameBytesAsSingleCalls) {
+    ExpectBulkMatchesSingle<std::uint16_t>(Fifteen<std::uint16_t>(), &ByteBuffer::WriteShort,
+                                           &ByteBuffer::WriteShort, &ByteBuffer::ReadShort);
+    ExpectBulkMatchesSingle<std::int32_t>(Fifteen<std::int32_t>(), &ByteBuffer::WriteInt,
+                                          &ByteBuffer::WriteInt, &ByteBuffer::ReadInt);
+    ExpectBulkMatchesSingle<std::int64_t>(Fifteen<std::int64_t>(), &ByteBuffer::WriteLong,
+                                          &ByteBuffer::WriteLong, &ByteBuffer::ReadLong);
+    ExpectBulkMatchesSingle<float>(Fifteen<float>(), &ByteBuffer::WriteFloat,
+                                   &ByteBuffer::WriteFloat, &ByteBuffer::ReadFloat);
+    ExpectBulkMatchesSingle<double>(Fifteen<double>(), &ByteBuffer::WriteDouble,
+                                    &ByteBuffer::WriteDouble, &ByteBuffer::ReadDouble);
+    ExpectBulkMatchesSingle<std::int32_t>({}, &ByteBuffer::WriteInt, &ByteBuffer::WriteInt,
+                                          &ByteBuffer::ReadInt);
+    // Past the initial capacity, so the one bounds check has to grow by the whole span.
+    std::vector<std::int32_t> many(1000);
+    for (int i = 0; i < 1000; ++i)
+        many[i] = i * 7919;
+    ExpectBulkMatchesSingle<std::int32_t>(many, &ByteBuffer::WriteInt, &ByteBuffer::WriteInt,
+                                          &ByteBuffer::ReadInt);
+}
+
+TEST(ByteBuffer, ShortBulkReadThrowsAndConsumesNothing) {
+    ByteBuffer reader(Bytes{0, 1, 0, 2, 0});
+    std::uint16_t three[3] = {7, 7, 7};
+    EXPECT_THROW(reader.ReadShort(three), EndOfStreamError);
+    EXPECT_EQ(three[0], 7);
+    std::uint16_t two[2];
+    reader.ReadShort(two);
+    EXPECT_EQ(two[1], 2);
+
+    ByteBuffer writer;
+    std::int32_t one[1];
+    EXPECT_THROW(writer.ReadInt(one), std::logic_error);
+    const std::int32_t values[] = {1};
+    EXPECT_THROW(reader.WriteInt(values), std::logic_error);
 }
 
 TEST(Converter, SwapsOnThisLittleEndianHost) {

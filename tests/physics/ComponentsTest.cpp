@@ -141,6 +141,23 @@ TEST_F(PhysicsComponents, TriggerMessagesReachTheTriggerBodyAndOtherSideObjects)
     EXPECT_EQ(left.size(), 6u);
 }
 
+// A static trigger two levels down follows its grandparent's move onto a resting body, though
+// nothing of its own changed.
+TEST_F(PhysicsComponents, StaticCollidersFollowAMoveAnywhereUpTheirHierarchy) {
+    GameObject& holder = Make("holder");
+    GameObject& floor = Make("floor", &holder);
+    GameObject& zone = Box("zone", glm::vec3(0.0f), &floor);
+    zone.GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Log(zone);
+    GameObject& cell = Box("cell", glm::vec3(10.0f, 0.0f, 0.0f));
+    Body(cell, true);
+    Frames(5);
+    EXPECT_TRUE(Take().empty());
+    holder.GetTransform().SetPosition(glm::vec3(10.0f, 0.0f, 0.0f));
+    Frame();
+    EXPECT_EQ(Take().size(), 1u) << "the zone sees the cell enter";
+}
+
 TEST_F(PhysicsComponents, DestroyedOrDeactivatedCollidersSendNoExit) {
     GameObject& zone = Box("zone", glm::vec3(0.0f));
     zone.GetComponent<BoxCollider>()->SetIsTrigger(true);

@@ -2,6 +2,10 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace platform;
 using namespace platform::testing;
 
@@ -66,6 +70,48 @@ TEST_F(Hierarchy, WorldValuesComposeThroughParents) {
     EXPECT_TRUE(Near(c.LocalPosition(), {2, 0, 0}));
     EXPECT_TRUE(Near(p.InverseTransformPoint(p.TransformPoint({1, 2, 3})), {1, 2, 3}));
     EXPECT_TRUE(Near(c.LossyScale(), {2, 2, 2}));
+}
+
+// Every change anywhere up the chain shows in the chain's version, which the physics sync relies
+// on to skip what did not move; reading changes nothing.
+TEST_F(Hierarchy, EveryChangeUpTheChainRaisesItsVersion) {
+    GameObject& root = Make("root");
+    GameObject& parent = Make("p", &root);
+    GameObject& child = Make("c", &parent);
+    GameObject& other = Make("other");
+    Transform& r = root.GetTransform();
+    Transform& c = child.GetTransform();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"root position",
+         [&] {
+             r.SetLocalPosition({1, 0, 0});
+         }},
+        {"root rotation", [&] { r.SetLocalRotation(glm::angleAxis(0.5f, glm::vec3(0, 1, 0))); }},
+        {"root angles",
+         [&] {
+             r.SetLocalEulerAngles({0, 45, 0});
+         }},
+        {"root scale",
+         [&] {
+             r.SetLocalScale({2, 2, 2});
+         }},
+        {"parent world position",
+         [&] {
+             parent.GetTransform().SetPosition({0, 3, 0});
+         }},
+        {"parent world rotation",
+         [&] { parent.GetTransform().SetRotation(glm::angleAxis(1.0f, glm::vec3(1, 0, 0))); }},
+        {"child reparented keeping world", [&] { c.SetParent(&other.GetTransform(), true); }},
+        {"child reparented back", [&] { c.SetParent(&parent.GetTransform(), false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const uint64_t before = c.ChainVersion();
+        (void)c.Position();
+        (void)c.LossyScale();
+        EXPECT_EQ(c.ChainVersion(), before) << name;
+        change();
+        EXPECT_GT(c.ChainVersion(), before) << name;
+    }
 }
 
 TEST_F(Hierarchy, SetParentKeepsWorldOrLocalValues) {

@@ -91,10 +91,11 @@ TEST(AppConst, ColoursTipsAndServerDefaults) {
     testing_support::TempFolder data;
     platform::Settings::SetCurrent(
         platform::Settings::Load(CT_SOURCE_DIR "/resources", data.Path()));
-    EXPECT_EQ(AppConst::SocketAddress(), "10.255.255.1");
+    EXPECT_EQ(AppConst::SocketAddress(), "127.0.0.1");
     data.Write("settings.json", R"({"socket_address":"192.168.7.7"})");
     platform::Settings::SetCurrent(
         platform::Settings::Load(CT_SOURCE_DIR "/resources", data.Path()));
     EXPECT_EQ(AppConst::SocketAddress(), "192.168.7.7");
     platform::Settings::SetCurrent(platform::Settings());
+    EXPECT_EQ(AppConst::SocketAddress(), "127.0.0.1") << "unset, it is this machine";
 }

@@ -4,6 +4,8 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "rules/LocalDataDefine.h"
+#include "services/AndroidControl.h"
+#include "services/RecordingPluginBridge.h"
 
 #include <algorithm>
 #include <climits>
@@ -185,6 +187,20 @@ TEST_F(Game, TheRecordIsSharedWithTheSaveStoreAndOutlivesADepose) {
     SaveDataManager::Depose();
     held->m_hightSrc = 40;  // still a live object
     EXPECT_EQ(game.m_UserInfo->m_hightSrc, 40);
+}
+
+TEST_F(Game, TheAdBridgeVibratesByThePlayersSetting) {
+    auto bridge = std::make_unique<RecordingPluginBridge>();
+    RecordingPluginBridge& plugin = *bridge;
+    AndroidControl::Instance().SetBridge(std::move(bridge));
+    auto& user = *GameManager::Instance().m_UserInfo;
+    for (bool on : {false, true}) {
+        user.YaoState = on;
+        AndroidControl::Instance().PlayShock(50);
+    }
+    EXPECT_EQ(plugin.Calls().size(), 1u) << "only with the setting on";
+    AndroidControl::Depose();
+    AndroidControl::SetVibrationSetting({});
 }
 
 TEST_F(Game, InitGameHandsTheDrawnLevelToTheScreenHook) {

@@ -29,10 +29,10 @@ struct GameRun {
     }
 };
 
-// Runs the game with args, its output in files of scratch; env entries replace the inherited
-// variables of the same name. A wrapper (a program and its arguments, by absolute path) starts
-// the game in its stead.
-inline GameRun RunGame(const std::vector<std::string>& args, const TempFolder& scratch,
+// Starts the game with args, stdout and stderr going to "out" and "err" in scratch; env entries
+// replace the inherited variables of the same name. A wrapper (a program and its arguments, by
+// absolute path) starts the game in its stead. The pid, or -1.
+inline pid_t StartGame(const std::vector<std::string>& args, const TempFolder& scratch,
                        const std::map<std::string, std::string>& env = {},
                        const std::vector<std::string>& wrapper = {}) {
     std::vector<std::string> words = wrapper;
@@ -61,16 +61,26 @@ inline GameRun RunGame(const std::vector<std::string>& args, const TempFolder& s
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = -1;
-    GameRun run;
-    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    }
+    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Waits for a started game; status stays -1 when it did not exit (killed).
+inline GameRun FinishGame(pid_t pid, const TempFolder& scratch) {
+    GameRun run;
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        run.status = WEXITSTATUS(status);
     run.out = scratch.Read("out");
     run.err = scratch.Read("err");
     return run;
+}
+
+inline GameRun RunGame(const std::vector<std::string>& args, const TempFolder& scratch,
+                       const std::map<std::string, std::string>& env = {},
+                       const std::vector<std::string>& wrapper = {}) {
+    return FinishGame(StartGame(args, scratch, env, wrapper), scratch);
 }
 
 }  // namespace testing_support

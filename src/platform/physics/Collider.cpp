@@ -45,6 +45,7 @@ void Collider::SetCenter(const glm::vec3& center) {
 }
 
 void Collider::ShapeChanged() {
+    m_syncedChain = 0;  // compare the whole definition
     if (m_physics) Refresh();
 }
 
@@ -88,6 +89,14 @@ ColliderDef Collider::Definition(const Rigidbody* owner) const {
 }
 
 void Collider::Refresh(bool searchOwner) {
+    // Nothing on the way to the root moved and the layer and body stand: the definition does too.
+    // A body coming or going asks with searchOwner.
+    const uint64_t chain = GetTransform().ChainVersion();
+    if (!searchOwner && m_synced && chain == m_syncedChain &&
+        GetGameObject().Layer() == m_synced->layer &&
+        (m_owner ? m_owner->m_body : BodyId{}) == m_synced->body)
+        return;
+    m_syncedChain = chain;
     Rigidbody* owner = FindOwner(searchOwner);
     ColliderDef def = Definition(owner);
     if (m_synced && Same(def, *m_synced)) return;

@@ -58,6 +58,7 @@ private:
     ColliderId m_collider;
     Rigidbody* m_owner = nullptr;
     std::optional<ColliderDef> m_synced;  // the definition last handed to the world
+    uint64_t m_syncedChain = 0;           // ChainVersion of the transform when last compared
 };
 
 }  // namespace platform

@@ -32,6 +32,12 @@ struct Pose {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
+// A pose with the lossy scale of the hierarchy it was read through.
+struct ScaledPose {
+    Pose pose;
+    glm::vec3 scale{1.0f};
+};
+
 enum class ForceMode {
     Force,           // accumulated, applied in the next step as F * step / mass
     Impulse,         // F / mass at once

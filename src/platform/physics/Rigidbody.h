@@ -5,7 +5,6 @@
 
 #include "platform/Component.h"
 #include "platform/physics/PhysicsTypes.h"
-#include "platform/physics/detail/TransformPose.h"
 
 #include <optional>
 
@@ -96,6 +95,7 @@ private:
     Pose m_syncedPose;  // the transform's world pose when it last met the body's
     // World pose and scale of the object while the scene reads the transforms before a step.
     std::optional<ScaledPose> m_stepPose;
+    uint64_t m_syncedChain = 0;  // ChainVersion of the transform when last compared
 };
 
 }  // namespace platform

@@ -100,12 +100,17 @@ Collider* PhysicsScene::ColliderOf(ColliderId id) const {
 }
 
 void PhysicsScene::SyncIn() {
-    // One walk up the hierarchy per body; its colliders build on it.
-    for (Rigidbody* body : m_bodies)
+    // One walk up the hierarchy per body that moved; its colliders build on it.
+    for (Rigidbody* body : m_bodies) {
+        const uint64_t chain = body->GetTransform().ChainVersion();
+        if (chain == body->m_syncedChain && body->m_body) continue;
+        body->m_syncedChain = chain;
         body->m_stepPose = PoseIn(body->GetTransform());
+    }
     for (Collider* collider : m_colliders)
         collider->Refresh();
     for (Rigidbody* body : m_bodies) {
+        if (!body->m_stepPose) continue;
         const Pose now = body->m_stepPose->pose;
         body->m_stepPose.reset();
         if (Unchanged(now, body->m_syncedPose)) continue;

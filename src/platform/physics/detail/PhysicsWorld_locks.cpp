@@ -3,6 +3,7 @@
 #include "platform/physics/detail/PhysicsWorld.h"
 #include "platform/physics/detail/PhysicsWorldImpl.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -29,6 +30,10 @@ constexpr float kMovedDistance = 1e-3f;
 constexpr float kMovedTurn = 1e-3f;
 // Footprints this far apart never touch through vertical motion.
 constexpr float kFootprintSlack = 0.05f;
+// Trigger pairs count as touching within Bullet's contact threshold; this far either side of it
+// the narrow phase decides.
+constexpr float kTriggerTouch = 0.02f;
+constexpr float kTriggerBorder = 0.01f;
 
 const FilterInfo& Info(const btCollisionObject& object) {
     return *static_cast<const FilterInfo*>(object.getUserPointer());
@@ -44,48 +49,91 @@ bool Moved(const btTransform& now, const btTransform& then) {
     return false;
 }
 
-// The box of an upright object seen from above: centre and the two horizontal half axes.
-struct Footprint {
-    btScalar x, z;
-    btScalar ax, az, bx, bz;  // the box's own x and z axes, scaled by the half extents
+// An upright box: centre, its two horizontal half axes (its own x and z axes scaled by the half
+// extents) and its half height.
+struct UprightBox {
+    btVector3 centre;
+    btScalar ax, az, bx, bz;
+    btScalar halfHeight;
 };
 
-bool FootprintOf(const btCollisionObject& object, Footprint& out) {
+bool UprightBoxOf(const btCollisionObject& object, UprightBox& out) {
     if (object.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
     const btMatrix3x3& basis = object.getWorldTransform().getBasis();
     if (basis[1][1] < 1.0f - 1e-5f) return false;  // tilted: its outline from above is no box
     const btVector3 half =
         static_cast<const btBoxShape*>(object.getCollisionShape())->getHalfExtentsWithMargin();
-    const btVector3& origin = object.getWorldTransform().getOrigin();
-    out = {origin.x(),
-           origin.z(),
+    out = {object.getWorldTransform().getOrigin(),
            basis[0][0] * half.x(),
            basis[2][0] * half.x(),
            basis[0][2] * half.z(),
-           basis[2][2] * half.z()};
+           basis[2][2] * half.z(),
+           half.y()};
     return true;
 }
 
-btScalar Reach(const Footprint& f, btScalar ux, btScalar uz) {
+btScalar Reach(const UprightBox& f, btScalar ux, btScalar uz) {
     return std::abs(f.ax * ux + f.az * uz) + std::abs(f.bx * ux + f.bz * uz);
 }
 
-// Separating axes of two rectangles: their four edge directions.
-bool FootprintsApart(const btCollisionObject& a, const btCollisionObject& b) {
-    Footprint fa, fb;
-    if (!FootprintOf(a, fa) || !FootprintOf(b, fb)) return false;
-    const btScalar dx = fb.x - fa.x, dz = fb.z - fa.z;
-    for (const Footprint* f : {&fa, &fb}) {
+// How far apart two upright boxes are seen from above (along the best of their four edge
+// directions) and along the vertical; negative when they overlap. False for other shapes.
+bool Gaps(const btCollisionObject& a, const btCollisionObject& b, btScalar& horizontal,
+          btScalar& vertical) {
+    UprightBox fa, fb;
+    if (!UprightBoxOf(a, fa) || !UprightBoxOf(b, fb)) return false;
+    const btVector3 d = fb.centre - fa.centre;
+    horizontal = -BT_LARGE_FLOAT;
+    for (const UprightBox* f : {&fa, &fb}) {
         for (const auto& [ux, uz] : {std::pair{f->ax, f->az}, std::pair{f->bx, f->bz}}) {
             const btScalar length = std::sqrt(ux * ux + uz * uz);
             if (length <= 0.0f) continue;
             const btScalar nx = ux / length, nz = uz / length;
-            if (std::abs(dx * nx + dz * nz) >
-                Reach(fa, nx, nz) + Reach(fb, nx, nz) + kFootprintSlack)
-                return true;
+            horizontal = std::max(horizontal, std::abs(d.x() * nx + d.z() * nz) -
+                                                  Reach(fa, nx, nz) - Reach(fb, nx, nz));
         }
     }
-    return false;
+    vertical = std::abs(d.y()) - fa.halfHeight - fb.halfHeight;
+    return true;
+}
+
+bool FootprintsApart(const btCollisionObject& a, const btCollisionObject& b) {
+    btScalar horizontal, vertical;
+    return Gaps(a, b, horizontal, vertical) && horizontal > kFootprintSlack;
+}
+
+// The manifolds of a pair, in a buffer reused from call to call.
+const btManifoldArray& ManifoldsOf(const btBroadphasePair& pair) {
+    static btManifoldArray manifolds;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    return manifolds;
+}
+
+void RefreshManifolds(const btBroadphasePair& pair) {
+    const btManifoldArray& manifolds = ManifoldsOf(pair);
+    for (int i = 0; i < manifolds.size(); ++i) {
+        btPersistentManifold& m = *manifolds[i];
+        m.refreshContactPoints(m.getBody0()->getWorldTransform(),
+                               m.getBody1()->getWorldTransform());
+    }
+}
+
+// A trigger pair of two upright boxes clearly apart or clearly overlapping needs no narrow
+// phase: its manifold is emptied, or kept while it has a point. True when settled so.
+bool SettleUprightTrigger(btBroadphasePair& pair, const btCollisionObject& a,
+                          const btCollisionObject& b) {
+    btScalar horizontal, vertical;
+    if (!pair.m_algorithm || !Gaps(a, b, horizontal, vertical)) return false;
+    const btScalar gap = std::max(horizontal, vertical);
+    if (gap > -kTriggerBorder && gap < kTriggerTouch + kTriggerBorder) return false;
+    const btManifoldArray& manifolds = ManifoldsOf(pair);
+    if (manifolds.size() != 1) return false;
+    if (gap > 0.0f) {
+        manifolds[0]->clearManifold();
+        return true;
+    }
+    return manifolds[0]->getNumContacts() > 0;
 }
 
 void DropAlgorithm(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
@@ -131,21 +179,19 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                   const btDispatcherInfo& info) {
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // Two sleeping objects: nothing to do, as Bullet's own dispatch decides.
+    if (!a.isActive() && !b.isActive()) return;
     const FilterInfo& fa = Info(a);
     const FilterInfo& fb = Info(b);
+    const bool trigger = fa.isTrigger || fb.isTrigger;
     if (pair.m_algorithm && !fa.moved && !fb.moved) {
-        if (fa.isTrigger || fb.isTrigger) return;
-        static btManifoldArray manifolds;
-        manifolds.resize(0);
-        pair.m_algorithm->getAllContactManifolds(manifolds);
-        for (int i = 0; i < manifolds.size(); ++i) {
-            btPersistentManifold& m = *manifolds[i];
-            m.refreshContactPoints(m.getBody0()->getWorldTransform(),
-                                   m.getBody1()->getWorldTransform());
-        }
+        // Nothing moved: a trigger pair's outcome stands, and the contact points of a solid pair
+        // only need their depths brought up to date.
+        if (!trigger) RefreshManifolds(pair);
         return;
     }
-    if (fa.isTrigger || fb.isTrigger) {
+    if (trigger) {
+        if (SettleUprightTrigger(pair, a, b)) return;
     } else if (fa.upright && fb.upright && FootprintsApart(a, b)) {
         // Side by side: the lock keeps them from ever touching.
         DropAlgorithm(pair, dispatcher);
@@ -153,6 +199,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
+
 void StrikeWorld::solveConstraints(btContactSolverInfo& info) {
     m_owner.BeforeSolve();
     btDiscreteDynamicsWorld::solveConstraints(info);
@@ -223,6 +270,7 @@ void PhysicsWorld::Impl::BeforeSolve() {
     };
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+        if (!m.getBody0()->isActive() && !m.getBody1()->isActive()) continue;
         KeepDeepestIfUpright(m);
         strike(m);
     }

@@ -1,16 +1,11 @@
 // World poses of transforms by composing local values (no matrices), exact while no parent is
-// skewed; the physics sync runs these for every body and collider each step.
+// skewed; the physics sync runs these for the bodies and colliders that moved.
 #pragma once
 
 #include "platform/Transform.h"
 #include "platform/physics/PhysicsTypes.h"
 
 namespace platform {
-
-struct ScaledPose {
-    Pose pose;
-    glm::vec3 scale{1.0f};  // lossy world scale
-};
 
 // The pose of `t` in the frame of `ancestor` (null: the world), with the scale the chain
 // between them applies. `ancestor` must be an ancestor of `t` or null.
