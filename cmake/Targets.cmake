@@ -74,9 +74,11 @@ function(ct_benchmarks)
     return()
   endif()
   add_executable(critter-bench ${sources})
-  # Benchmarks share the tests' support (loopback servers, fixtures).
+  # Benchmarks share the tests' support (loopback servers, fixtures); the resource benchmarks'
+  # floors call libzip and libcurl directly.
   target_include_directories(critter-bench PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(critter-bench PRIVATE ct::game benchmark::benchmark_main)
+  target_link_libraries(critter-bench PRIVATE ct::game benchmark::benchmark_main PkgConfig::Zip
+                        CURL::libcurl PkgConfig::Httplib)
   target_compile_definitions(critter-bench PRIVATE CT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
