@@ -58,7 +58,8 @@ TEST_F(Ending, AWinSavesTheNextLevelAtOnceAndShowsTheWinScreenTwoSecondsLater) {
     // The orbit: the rig keeps turning, 18 degrees a second.
     glm::quat before = screen->m_cameraBg->LocalRotation();
     Run(1.0f);
-    float turned = glm::degrees(glm::angle(screen->m_cameraBg->LocalRotation() * glm::inverse(before)));
+    float turned =
+        glm::degrees(glm::angle(screen->m_cameraBg->LocalRotation() * glm::inverse(before)));
     EXPECT_NEAR(turned, 18, 0.5f);
 
     // Later breaks change nothing, and the Back key stays on the win screen.

@@ -2,8 +2,8 @@
 #include "GameFixture.h"
 
 #include "gamescreen/ShotForce.h"
-#include "support/NamedCases.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/NamedCases.h"
 
 #include <glm/gtc/quaternion.hpp>
 
