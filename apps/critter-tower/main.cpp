@@ -1,6 +1,6 @@
 // critter-tower: the game. Reads the command line, points the platform at its folders and runs.
-#include "CommandLine.h"
 #include "GameComponents.h"
+#include "critter-tower/CommandLine.h"
 #include "critter-tower/QuickStart.h"
 
 #include "platform/FrameLoop.h"

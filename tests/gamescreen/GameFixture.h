@@ -93,6 +93,7 @@ struct GameTest : RulesFixture {
         AndroidControl::Depose();
         SetScreenLookup({});
         GameManager::SetReviveHook({});
+        AppConst::m_isTest = false;
         RulesFixture::TearDown();
     }
 

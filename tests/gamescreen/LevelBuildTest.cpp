@@ -112,3 +112,20 @@ TEST_F(LevelBuild, TheCameraStartsAtTheTowerAndGoesOneFloorDownPerClearedFloor) 
     Run(0.5f);
     EXPECT_NEAR(screen->m_Camera->LocalPosition().y, 1.5f - 4.5f * 3, 1e-4f);
 }
+
+TEST_F(LevelBuild, TheTestLayoutStandsFartherBackAndFiresOnlyBombs) {
+    AppConst::m_isTest = true;
+    PlayLevel(1);
+    AppConst::m_isTest = false;
+    EXPECT_EQ(screen->m_Camera->LocalPosition(), glm::vec3(0, 30.5f, -123));
+    EXPECT_EQ(Game().m_colorData.size(), 4u) << "row 0's colours";
+    EXPECT_EQ(User().m_tool1Nums, 99);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(screen->m_aniNumMax[i], screen->m_aniNumMax[i] > 0 ? 30 : 0);
+    EXPECT_TRUE(Loaded()->m_isBump);
+    AppConst::m_isTest = true;
+    screen->downCamera();
+    AppConst::m_isTest = false;
+    Run(0.5f);
+    EXPECT_EQ(screen->m_Camera->LocalPosition().y, 30.5f);
+}

@@ -98,3 +98,17 @@ TEST(AppConst, ColoursTipsAndServerDefaults) {
     EXPECT_EQ(AppConst::SocketAddress(), "192.168.7.7");
     platform::Settings::SetCurrent(platform::Settings());
 }
+
+TEST(AppConstSettings, TheTestLayoutIsASettingAndOffByDefault) {
+    const platform::Settings saved = platform::Settings::Current();
+    for (auto [values, on] : {std::pair{nlohmann::json::object(), false},
+                              std::pair{nlohmann::json{{"test_layout", 0}}, false},
+                              std::pair{nlohmann::json{{"test_layout", 1}}, true}}) {
+        SCOPED_TRACE(values.dump());
+        platform::Settings::SetCurrent(platform::Settings(values));
+        AppConst::ReadSettings();
+        EXPECT_EQ(AppConst::m_isTest, on);
+    }
+    AppConst::m_isTest = false;
+    platform::Settings::SetCurrent(saved);
+}
