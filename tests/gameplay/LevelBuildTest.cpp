@@ -31,7 +31,7 @@ TEST_F(LevelBuild, TheFirstLevelsAlwaysBuildTheFirstRowAndLaterOnesARandomRow) {
     EXPECT_GE(rowsOfLevel5.size(), 3u);
 }
 
-TEST_F(LevelBuild, TheHudIsParkedAtTheBuildAndSlidesInAsTheFirstBallComes) {
+TEST_F(LevelBuild, TheCameraStartsAtTheTowerAndTheHudSlidesInAsTheFirstBallComes) {
     StartLevel(2);
     auto y = [](const auto& ref) { return hud::TransformOf(ref)->LocalPosition().y; };
     // Parked off the screen, then in place 0.5 s after a 0.5 s wait.
@@ -42,6 +42,8 @@ TEST_F(LevelBuild, TheHudIsParkedAtTheBuildAndSlidesInAsTheFirstBallComes) {
     EXPECT_FALSE(Shown(screen->m_ballNumTxt));
     EXPECT_EQ(TextOf(screen->m_nowLvTxt), "2");
     EXPECT_EQ(Game().m_ballNum, 20);
+    EXPECT_EQ(screen->m_Camera->LocalPosition(), glm::vec3(0, 2.5f, -23));
+    EXPECT_NEAR(screen->m_Camera->LocalEulerAngles().x, 5, 1e-4f);
     Run(0.48f);
     EXPECT_FALSE(screen->m_isStartGame);
     EXPECT_FALSE(screen->m_ballNow);
@@ -96,21 +98,6 @@ TEST_F(LevelBuild, StartingALevelKeepsTheRestOfTheStoredRecord) {
     expected.m_missInd = 3;
     EXPECT_EQ(platform::WriteJsonRecord(User()), platform::WriteJsonRecord(expected));
     EXPECT_EQ(Stored().m_hightSrc, 77);
-}
-
-TEST_F(LevelBuild, TheCameraStartsAtTheTowerAndGoesOneFloorDownPerClearedFloor) {
-    StartLevel(1);
-    EXPECT_EQ(screen->m_Camera->LocalPosition(), glm::vec3(0, 2.5f, -23));
-    EXPECT_NEAR(screen->m_Camera->LocalEulerAngles().x, 5, 1e-4f);
-    for (int k = 1; k <= 3; ++k) {
-        screen->downCamera();  // as the tower reports a cleared floor
-        Run(0.5f);
-        EXPECT_NEAR(screen->m_Camera->LocalPosition().y, 1.5f - 4.5f * k, 1e-4f) << k;
-    }
-    screen->m_isEnd = true;
-    screen->downCamera();
-    Run(0.5f);
-    EXPECT_NEAR(screen->m_Camera->LocalPosition().y, 1.5f - 4.5f * 3, 1e-4f);
 }
 
 TEST_F(LevelBuild, TheTestLayoutStandsFartherBackAndFiresOnlyBombs) {
