@@ -6,22 +6,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
 
-// A store in a fresh temporary folder, current while it lives.
+// A store in a fresh temporary folder, current while it lives, holding the record and
+// `otherBytes` of other preferences: 0 is the game's own store, the largest is the size limit.
 class BenchStore {
 public:
-    BenchStore() {
+    explicit BenchStore(std::int64_t otherBytes) {
         std::string pattern = (std::filesystem::temp_directory_path() / "ct-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         m_folder = pattern;
         platform::Preferences::SetCurrent(std::make_unique<platform::Preferences>(m_folder));
         SaveDataManager::Depose();
         LocalDataManager::Depose();
+        if (otherBytes > 0)
+            platform::Preferences::Current().SetString(
+                "other", std::string(static_cast<std::size_t>(otherBytes), 'x'));
     }
     ~BenchStore() {
         SaveDataManager::Depose();
@@ -34,7 +39,7 @@ private:
 };
 
 void BM_SaveRecord(benchmark::State& state) {
-    BenchStore store;
+    BenchStore store(state.range(0));
     auto& save = SaveDataManager::Instance();
     auto user = save.getUserInfo();
     for (auto _ : state) {
@@ -43,11 +48,15 @@ void BM_SaveRecord(benchmark::State& state) {
     }
     if (!platform::Preferences::Current().Flush()) state.SkipWithError("write failed");
 }
-BENCHMARK(BM_SaveRecord)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveRecord)
+    ->Arg(0)
+    ->Arg(platform::Preferences::kDefaultMaxFileBytes - 1024)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The whole save until it is on disk, for comparison: what the writer thread keeps off the frame.
 void BM_SaveRecordDurable(benchmark::State& state) {
-    BenchStore store;
+    BenchStore store(state.range(0));
     auto& save = SaveDataManager::Instance();
     auto user = save.getUserInfo();
     for (auto _ : state) {
@@ -57,12 +66,14 @@ void BM_SaveRecordDurable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveRecordDurable)
+    ->Arg(0)
+    ->Arg(platform::Preferences::kDefaultMaxFileBytes - 1024)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_LoadRecord(benchmark::State& state) {
-    BenchStore store;
+    BenchStore store(0);
     auto& save = SaveDataManager::Instance();
     save.getUserInfo()->m_missInd = 42;
     save.SaveDate();

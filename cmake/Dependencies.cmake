@@ -16,5 +16,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 # Debian's Bullet CONFIG package is broken; its pkg-config file works.
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+# libzip's CONFIG package needs its command-line tools installed; pkg-config does not.
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 # The tests' loopback HTTP server; its pkg-config file names the compiled library.
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -13,9 +13,7 @@
 #include "rules/DontDestroyOnSwitch.h"
 #include "rules/LoadView.h"
 #include "rules/LoadingView.h"
-#include "screens/FailView.h"
-#include "screens/MainMenuView.h"
-#include "screens/WinView.h"
+#include "screens/ScreenComponents.h"
 #include "services/AndroidHelper.h"
 #include "services/StatisticModels.h"
 #include "util/SceneInstance.h"
@@ -26,9 +24,6 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     RegisterPlayfieldComponents(registry);
     RegisterEffectsComponents(registry);
     MainGameView::Register(registry);
-    FailView::Register(registry);
-    MainMenuView::Register(registry);
-    WinView::Register(registry);
     AppInit::Register(registry);
     LoadView::Register(registry);
     LoadingView::Register(registry);
@@ -36,6 +31,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     StatisticModels::Register(registry);
     AndroidHelper::Register(registry);
     testdd::Register(registry);
+    RegisterScreenComponents(registry);
 }
 
 void UseGameResources() {

@@ -58,8 +58,7 @@ std::unique_ptr<Preferences>& CurrentSlot() {
 // Owns the thread that puts snapshots on disk. Only the newest snapshot not yet taken is kept.
 class Preferences::Writer {
 public:
-    Writer(fs::path file, Durability durability)
-        : m_file(std::move(file)), m_durability(durability), m_thread([this] { Run(); }) {}
+    explicit Writer(fs::path file) : m_file(std::move(file)), m_thread([this] { Run(); }) {}
 
     ~Writer() {
         {
@@ -94,7 +93,7 @@ private:
             m_pending.reset();
             m_busy = true;
             lock.unlock();
-            bool ok = WriteAtomically(m_file, text, m_durability);
+            bool ok = WriteAtomically(m_file, text, Durability::Durable);
             lock.lock();
             m_busy = false;
             m_lastOk = ok;
@@ -103,7 +102,6 @@ private:
     }
 
     const fs::path m_file;
-    const Durability m_durability;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
@@ -177,15 +175,24 @@ void Preferences::StartWriting() {
     std::error_code error;
     if (fs::remove(temp, error))
         Log::Warning("removed {}, left by an interrupted write", temp.string());
-    m_writer = std::make_unique<Writer>(m_file, m_options.durability);
+    m_writable = true;
+    if (m_options.durability == Durability::Durable) m_writer = std::make_unique<Writer>(m_file);
 }
 
 void Preferences::Store() {
-    if (m_writer) m_writer->Submit(m_values.dump(2) + "\n");
+    if (!m_writable) return;
+    std::string text = m_values.dump(2) + "\n";
+    if (m_writer) {
+        m_writer->Submit(std::move(text));
+        return;
+    }
+    // Without the flushes a write is cheap enough for the calling thread.
+    m_lastWriteOk = WriteAtomically(m_file, text, Durability::Volatile);
 }
 
 bool Preferences::Flush() {
-    return m_writer ? m_writer->WaitIdle() : false;
+    if (!m_writable) return false;
+    return m_writer ? m_writer->WaitIdle() : m_lastWriteOk;
 }
 
 Preferences& Preferences::Current() {

@@ -23,7 +23,8 @@ public:
         // A larger file is not loaded: it is moved aside like one that does not parse. The
         // running program's store takes it from the setting "prefs_max_bytes".
         std::uintmax_t maxFileBytes = kDefaultMaxFileBytes;
-        // Volatile stores skip the flushes to the device (scratch stores of fuzzing).
+        // Volatile stores skip the flushes to the device and write on the calling thread
+        // (scratch stores of fuzzing).
         Durability durability = Durability::Durable;
     };
 
@@ -81,9 +82,12 @@ private:
     std::filesystem::path m_file;
     nlohmann::json m_values = nlohmann::json::object();
     Options m_options;
-    // Null when the file could not be read or moved aside: changes then stay in memory rather
+    // False when the file could not be read or moved aside: changes then stay in memory rather
     // than overwrite it.
+    bool m_writable = false;
+    // Durable stores write on this thread.
     std::unique_ptr<Writer> m_writer;
+    bool m_lastWriteOk = true;  // volatile stores
 };
 
 }  // namespace platform

@@ -33,26 +33,29 @@ std::vector<std::filesystem::path> CorruptFiles(const TempFolder& folder) {
 }  // namespace
 
 TEST(Preferences, ValuesAreOnDiskAfterFlushAndReadBackByANewStore) {
-    TempFolder folder;
-    {
-        Preferences prefs(folder.Path());
-        prefs.SetString("name", "Ada \"quoted\" \xE4\xB8\xAD");
-        prefs.SetInt("level", -7);
-        prefs.SetFloat("volume", 0.3f);
-        prefs.SetInt("gone", 1);
-        prefs.DeleteKey("gone");
-        ASSERT_TRUE(prefs.Flush());
-        auto file = FileContents(folder);
-        ASSERT_TRUE(file.is_object());
-        EXPECT_EQ(file["level"], -7);
-        EXPECT_FALSE(file.contains("gone"));
+    for (auto durability : {platform::Durability::Durable, platform::Durability::Volatile}) {
+        SCOPED_TRACE(durability == platform::Durability::Durable ? "durable" : "volatile");
+        TempFolder folder;
+        {
+            Preferences prefs(folder.Path(), {.durability = durability});
+            prefs.SetString("name", "Ada \"quoted\" \xE4\xB8\xAD");
+            prefs.SetInt("level", -7);
+            prefs.SetFloat("volume", 0.3f);
+            prefs.SetInt("gone", 1);
+            prefs.DeleteKey("gone");
+            ASSERT_TRUE(prefs.Flush());
+            auto file = FileContents(folder);
+            ASSERT_TRUE(file.is_object());
+            EXPECT_EQ(file["level"], -7);
+            EXPECT_FALSE(file.contains("gone"));
+        }
+        Preferences reopened(folder.Path());
+        EXPECT_EQ(reopened.GetString("name", ""), "Ada \"quoted\" \xE4\xB8\xAD");
+        EXPECT_EQ(reopened.GetInt("level", 0), -7);
+        EXPECT_EQ(reopened.GetFloat("volume", 0), 0.3f);
+        EXPECT_TRUE(reopened.HasKey("level"));
+        EXPECT_FALSE(reopened.HasKey("gone"));
     }
-    Preferences reopened(folder.Path());
-    EXPECT_EQ(reopened.GetString("name", ""), "Ada \"quoted\" \xE4\xB8\xAD");
-    EXPECT_EQ(reopened.GetInt("level", 0), -7);
-    EXPECT_EQ(reopened.GetFloat("volume", 0), 0.3f);
-    EXPECT_TRUE(reopened.HasKey("level"));
-    EXPECT_FALSE(reopened.HasKey("gone"));
 }
 
 TEST(Preferences, DestructionWaitsForTheLastWrite) {

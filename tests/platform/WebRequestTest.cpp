@@ -2,6 +2,7 @@
 #include "platform/web/WebRequest.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RuntimeFixture.h"
+#include "support/ScopedSettings.h"
 #include "support/TempFolder.h"
 
 #include <arpa/inet.h>
@@ -14,6 +15,7 @@
 using namespace platform;
 using namespace platform::testing;
 using testing_support::LoopbackHttpServer;
+using testing_support::ScopedSettings;
 using testing_support::TempFolder;
 
 namespace {
@@ -99,20 +101,15 @@ protected:
         folder.Write("secret.txt", "local");
         folder.Write("plain.bin", Pattern(300000));
     }
-    ~WebRequests() override {
-        gate.Open();
-        Settings::SetCurrent(savedSettings);
-    }
+    ~WebRequests() override { gate.Open(); }
 
     std::shared_ptr<WebRequest> Fetched(std::shared_ptr<WebRequest> request) {
         EXPECT_TRUE(FramesUntil([&] { return request->isDone(); })) << request->url();
         return request;
     }
-    void LimitTo(long long bytes) {
-        Settings::SetCurrent(Settings(nlohmann::json{{"download_max_bytes", bytes}}));
-    }
+    void LimitTo(long long bytes) { limit.emplace(nlohmann::json{{"download_max_bytes", bytes}}); }
 
-    Settings savedSettings = Settings::Current();
+    std::optional<ScopedSettings> limit;
     Gate gate;
     TempFolder folder;
     LoopbackHttpServer server;

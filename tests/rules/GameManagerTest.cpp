@@ -121,7 +121,7 @@ TEST(UserInfoCheck, WidensShortSkinFlags) {
 // A stored record is outside input: every number comes back in a range the game can play and
 // count on from, and each repair is logged.
 TEST(UserInfoCheck, KeepsStoredNumbersInPlayableRanges) {
-    constexpr int kMax = UserInfo::kMaxCount;
+    constexpr int kMax = 1'000'000;  // the documented cap, written out
     struct Case {
         const char* name;
         int UserInfo::*field;

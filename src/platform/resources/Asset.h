@@ -15,8 +15,14 @@ public:
     // The resource path it was loaded from (no extension).
     const std::string& Path() const { return m_path; }
 
+    // Set when the bundle it came from was closed with its loaded objects: from then on it is
+    // gone for every holder, as a destroyed engine object is.
+    bool Destroyed() const { return m_destroyed; }
+    void MarkDestroyed() { m_destroyed = true; }
+
 private:
     std::string m_path;
+    bool m_destroyed = false;
 };
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/AssetReaders.h"
 
 #include <fstream>
 #include <map>
@@ -27,31 +27,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return std::move(content).str();
 }
 
-std::shared_ptr<Asset> ReadAsset(std::string path, const std::filesystem::path& file,
-                                 std::string& error) {
-    std::optional<std::string> bytes = ReadFile(file);
-    if (!bytes) {
-        error = "cannot read the file";
-        return nullptr;
-    }
-    const ComponentRegistry& registry = ComponentRegistry::Global();
-    switch (*KindOfExtension(file.extension().string())) {
-        case ResourceKind::Template:
-            return Prefab::Read(std::move(path), *bytes, registry, error);
-        case ResourceKind::Scene:
-            return SceneFile::Read(std::move(path), *bytes, registry, error);
-        case ResourceKind::Texture:
-            return Texture::Read(std::move(path), *bytes, error);
-        case ResourceKind::Sound:
-            return AudioClip::Read(std::move(path), file, *bytes, error);
-        case ResourceKind::Material:
-            return Material::Read(std::move(path), *bytes, error);
-        case ResourceKind::Text:
-            return std::make_shared<TextAsset>(std::move(path), std::move(*bytes));
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 Resources::Result Resources::TryLoad(std::string_view path, std::optional<ResourceKind> kind) {
@@ -62,7 +37,12 @@ Resources::Result Resources::TryLoad(std::string_view path, std::optional<Resour
     auto cached = Cache().find(key);
     if (cached != Cache().end()) return cached->second;
     Result result;
-    result.asset = ReadAsset(std::string(path), *file, result.error);
+    if (std::optional<std::string> bytes = ReadFile(*file)) {
+        result.asset = ReadAsset(std::string(path), *KindOfExtension(file->extension().string()),
+                                 *file, std::move(*bytes), result.error);
+    } else {
+        result.error = "cannot read the file";
+    }
     if (!result.asset) {
         result.error = fmt::format("{}: {}", key, result.error);
         Log::Write(LogLevel::Error, "cannot load " + result.error);

@@ -1,0 +1,116 @@
+#include "platform/bundles/BundlePacker.h"
+
+#include <zip.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+// A ZIP archive built in memory; its members' bytes must live until Finish.
+class ZipWriter {
+public:
+    ZipWriter() {
+        zip_error_init(&m_error);
+        m_buffer = zip_source_buffer_create(nullptr, 0, 0, &m_error);
+        zip_source_keep(m_buffer);
+        m_zip = zip_open_from_source(m_buffer, ZIP_TRUNCATE, &m_error);
+    }
+    ~ZipWriter() {
+        if (m_zip) zip_discard(m_zip);
+        zip_source_free(m_buffer);
+        zip_error_fini(&m_error);
+    }
+    ZipWriter(const ZipWriter&) = delete;
+    ZipWriter& operator=(const ZipWriter&) = delete;
+
+    void Add(const std::string& name, const std::string& bytes) {
+        zip_source_t* source = zip_source_buffer(m_zip, bytes.data(), bytes.size(), 0);
+        if (zip_file_add(m_zip, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
+            zip_source_free(source);
+    }
+
+    std::vector<std::uint8_t> Finish() {
+        zip_close(m_zip);
+        m_zip = nullptr;
+        std::vector<std::uint8_t> bytes;
+        if (zip_source_open(m_buffer) != 0) return bytes;
+        zip_source_seek(m_buffer, 0, SEEK_END);
+        bytes.resize(static_cast<std::size_t>(zip_source_tell(m_buffer)));
+        zip_source_seek(m_buffer, 0, SEEK_SET);
+        zip_source_read(m_buffer, bytes.data(), bytes.size());
+        zip_source_close(m_buffer);
+        return bytes;
+    }
+
+private:
+    zip_error_t m_error;
+    zip_source_t* m_buffer = nullptr;
+    zip_t* m_zip = nullptr;
+};
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> PackBundle(const BundleDef& def, std::string& error) {
+    std::set<std::string> names;
+    for (const BundleMember& member : def.members) {
+        if (member.name.empty() || member.name == kBundleManifestMember ||
+            !names.insert(member.name).second) {
+            error = "member name refused (empty, repeated or reserved): \"" + member.name + "\"";
+            return std::nullopt;
+        }
+    }
+    if (!def.mainAsset.empty() && !names.contains(def.mainAsset)) {
+        error = "main asset \"" + def.mainAsset + "\" is not a member";
+        return std::nullopt;
+    }
+    const std::string manifest =
+        nlohmann::json{{"mainAsset", def.mainAsset}, {"dependencies", def.dependencies}}.dump();
+    ZipWriter writer;
+    writer.Add(std::string(kBundleManifestMember), manifest);
+    for (const BundleMember& member : def.members)
+        writer.Add(member.name, member.bytes);
+    return writer.Finish();
+}
+
+std::vector<std::uint8_t> PackManifestBundle(
+    const AssetBundleManifest::DirectDependencies& direct) {
+    const std::string manifest = nlohmann::json(direct).dump(1);
+    std::string error;
+    return *PackBundle({.members = {{std::string(kManifestAssetMember), manifest}},
+                        .mainAsset = std::string(kManifestAssetMember),
+                        .dependencies = {}},
+                       error);
+}
+
+std::optional<std::vector<BundleMember>> ReadBundleFolder(const std::filesystem::path& folder,
+                                                          std::string& error) {
+    std::vector<BundleMember> members;
+    std::error_code code;
+    std::filesystem::recursive_directory_iterator walk(folder, code), end;
+    for (; !code && walk != end; walk.increment(code)) {
+        if (!walk->is_regular_file()) continue;
+        std::ifstream in(walk->path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (!in) {
+            error = "cannot read " + walk->path().string();
+            return std::nullopt;
+        }
+        members.push_back(
+            {walk->path().lexically_relative(folder).generic_string(), std::move(bytes).str()});
+    }
+    if (code) {
+        error = "cannot read folder " + folder.string() + ": " + code.message();
+        return std::nullopt;
+    }
+    std::sort(members.begin(), members.end(),
+              [](const BundleMember& a, const BundleMember& b) { return a.name < b.name; });
+    return members;
+}
+
+}  // namespace platform

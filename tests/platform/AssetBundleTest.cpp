@@ -1,0 +1,247 @@
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/bundles/AssetBundle.h"
+#include "platform/bundles/AssetBundleManifest.h"
+#include "platform/bundles/BundlePacker.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/TextAsset.h"
+#include "platform/resources/Texture.h"
+#include "support/ScopedSettings.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace platform;
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+using testing_support::ScopedSettings;
+using testing_support::TempFolder;
+
+namespace {
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::uint8_t> Pack(const BundleDef& def) {
+    std::string error;
+    auto bytes = PackBundle(def, error);
+    EXPECT_TRUE(bytes) << error;
+    return bytes.value_or(std::vector<std::uint8_t>{});
+}
+
+const BundleDef kCoins{
+    .members = {{"Assets/AssetBundle/Prefab/coin.prefab", R"({"name": "Coin"})"},
+                {"Assets/AssetBundle/Texture/dot.png",
+                 FileText(CT_SOURCE_DIR "/resources/Texture/Ui/Game/bump.png")},
+                {"Assets/AssetBundle/notes.txt", "three coins"}},
+    .mainAsset = "Assets/AssetBundle/Prefab/coin.prefab",
+    .dependencies = {"shared/materials.u3d"},
+};
+
+std::shared_ptr<AssetBundle> Open(std::vector<std::uint8_t> bytes, std::string& error) {
+    return AssetBundle::LoadFromMemory(std::move(bytes), error);
+}
+
+TEST(AssetBundle, OpensFromMemoryAndFromFileWithItsManifest) {
+    TempFolder folder;
+    std::vector<std::uint8_t> bytes = Pack(kCoins);
+    std::ofstream(folder.Path() / "coins.u3d", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::string error;
+    for (auto bundle :
+         {Open(bytes, error), AssetBundle::LoadFromFile(folder.Path() / "coins.u3d", error)}) {
+        ASSERT_TRUE(bundle) << error;
+        EXPECT_THAT(bundle->GetAllAssetNames(), ElementsAre("Assets/AssetBundle/Prefab/coin.prefab",
+                                                            "Assets/AssetBundle/Texture/dot.png",
+                                                            "Assets/AssetBundle/notes.txt"));
+        EXPECT_EQ(bundle->mainAssetName(), "Assets/AssetBundle/Prefab/coin.prefab");
+        EXPECT_THAT(bundle->Dependencies(), ElementsAre("shared/materials.u3d"));
+        EXPECT_FALSE(bundle->Contains(kBundleManifestMember));
+    }
+}
+
+TEST(AssetBundle, LoadsAssetsByTheirLoadersAndKeepsThem) {
+    std::string error;
+    auto bundle = Open(Pack(kCoins), error);
+    ASSERT_TRUE(bundle);
+    auto coin = bundle->LoadAsset<Prefab>("Assets/AssetBundle/Prefab/coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->Path(), "Assets/AssetBundle/Prefab/coin");
+    EXPECT_EQ(bundle->LoadMainAsset(), coin);
+    EXPECT_EQ(bundle->LoadAsset("Assets/AssetBundle/Prefab/coin.prefab"), coin);
+    auto dot = bundle->LoadAsset<Texture>("Assets/AssetBundle/Texture/dot");
+    ASSERT_TRUE(dot);
+    EXPECT_GT(dot->Width(), 0);
+    auto notes = bundle->LoadAsset<TextAsset>("Assets/AssetBundle/notes.txt");
+    ASSERT_TRUE(notes);
+    EXPECT_EQ(notes->Text(), "three coins");
+
+    LogCapture log;
+    EXPECT_FALSE(bundle->LoadAsset("Assets/AssetBundle/missing"));
+    EXPECT_FALSE(bundle->LoadAsset(kBundleManifestMember));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "bundle has no asset \"Assets/AssetBundle/missing\""));
+}
+
+TEST(AssetBundle, UnloadingWithAllObjectsDestroysWhatWasLoaded) {
+    for (bool all : {false, true}) {
+        std::string error;
+        auto bundle = Open(Pack(kCoins), error);
+        auto notes = bundle->LoadAsset<TextAsset>("Assets/AssetBundle/notes.txt");
+        bundle->Unload(all);
+        EXPECT_FALSE(bundle->IsOpen());
+        EXPECT_EQ(notes->Destroyed(), all);
+        EXPECT_EQ(notes->Text(), "three coins");
+        LogCapture log;
+        EXPECT_FALSE(bundle->LoadAsset("Assets/AssetBundle/notes.txt"));
+    }
+}
+
+void ReplaceAll(std::vector<std::uint8_t>& bytes, std::string_view from, std::string_view to) {
+    std::string text(bytes.begin(), bytes.end());
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+        text.replace(at, from.size(), to);
+    bytes.assign(text.begin(), text.end());
+}
+
+// A bundle whose manifest member holds the given text: packed under a stand-in name of the same
+// length, then renamed in the archive's headers.
+std::vector<std::uint8_t> WithManifest(const std::string& manifest) {
+    auto bytes = Pack({.members = {{"x.txt", "x"}, {".manifest.jsoX", manifest}},
+                       .mainAsset = "",
+                       .dependencies = {}});
+    ReplaceAll(bytes, ".manifest.json", ".manifest.old!");
+    ReplaceAll(bytes, ".manifest.jsoX", ".manifest.json");
+    return bytes;
+}
+
+TEST(AssetBundle, RefusesWhatIsNotABundleWithoutCrashing) {
+    std::vector<std::uint8_t> valid = Pack(kCoins);
+    struct Case {
+        std::string name;
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"empty", {}, "not a bundle: "},
+        {"text", {'h', 'e', 'l', 'l', 'o'}, "not a bundle: "},
+        {"truncated", {valid.begin(), valid.begin() + valid.size() / 2}, "not a bundle: "},
+        {"manifest not JSON", WithManifest("{"), "bundle manifest refused: "},
+        {"manifest not an object", WithManifest("[]"), "bundle manifest refused: "},
+        {"dependency not a string", WithManifest(R"({"dependencies": [1]})"),
+         "bundle manifest refused: "},
+        {"main asset missing", WithManifest(R"({"mainAsset": "y.txt"})"),
+         "bundle manifest refused: main asset \"y.txt\" is not a member"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Open(c.bytes, error)) << c.name;
+        EXPECT_THAT(error, StartsWith(c.error)) << c.name;
+    }
+    std::string error;
+    auto plain = Open(WithManifest(R"({"mainAsset": "x.txt"})"), error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->mainAssetName(), "x.txt");
+}
+
+TEST(AssetBundle, AMemberThatFailsItsChecksOrTheSizeLimitIsRefused) {
+    std::string payload(4000, '\0');
+    for (std::size_t i = 0; i < payload.size(); ++i)
+        payload[i] = static_cast<char>((i * 7919) >> 3);
+    auto bytes = Pack({.members = {{"big.bytes", payload},
+                                   {"edge.txt", std::string(64, 'e')},
+                                   {"over.txt", std::string(65, 'o')}},
+                       .mainAsset = "",
+                       .dependencies = {}});
+    std::string error;
+    {
+        ScopedSettings limit(nlohmann::json{{"download_max_bytes", 64}});
+        auto bundle = Open(bytes, error);
+        ASSERT_TRUE(bundle) << error;
+        EXPECT_TRUE(bundle->ReadMember("edge.txt", error)) << error;
+        EXPECT_FALSE(bundle->ReadMember("over.txt", error));
+        EXPECT_EQ(error,
+                  "member \"over.txt\" is larger than 64 bytes (setting download_max_bytes)");
+    }
+    std::string text(bytes.begin(), bytes.end());
+    std::size_t data = text.find("big.bytes") + 200;  // inside the member's compressed data
+    bytes[data] ^= 0x55;
+    auto bundle = Open(bytes, error);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_FALSE(bundle->ReadMember("big.bytes", error));
+    EXPECT_THAT(error, StartsWith("member \"big.bytes\" cannot be read: "));
+    LogCapture log;
+    EXPECT_FALSE(bundle->LoadAsset("big.bytes"));
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+}
+
+TEST(BundlePacker, RefusesNamesThatWouldBeLostAndReadsFolders) {
+    struct Case {
+        std::string name;
+        BundleDef def;
+    };
+    const Case cases[] = {
+        {"repeated", {.members = {{"a", "1"}, {"a", "2"}}, .mainAsset = "", .dependencies = {}}},
+        {"empty", {.members = {{"", "1"}}, .mainAsset = "", .dependencies = {}}},
+        {"reserved", {.members = {{".manifest.json", "{}"}}, .mainAsset = "", .dependencies = {}}},
+        {"main", {.members = {{"a", "1"}}, .mainAsset = "b", .dependencies = {}}},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(PackBundle(c.def, error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+    }
+
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Prefab/Ui");
+    folder.Write("Prefab/Ui/b.prefab", "{}");
+    folder.Write("a.txt", "");
+    std::string error;
+    auto members = ReadBundleFolder(folder.Path(), error);
+    ASSERT_TRUE(members) << error;
+    ASSERT_EQ(members->size(), 2u);
+    EXPECT_EQ((*members)[0].name, "Prefab/Ui/b.prefab");
+    EXPECT_EQ((*members)[1].name, "a.txt");
+    EXPECT_FALSE(ReadBundleFolder(folder.Path() / "absent", error));
+}
+
+TEST(AssetBundleManifest, AnswersEveryDependencyDeepestFirstOnce) {
+    AssetBundleManifest manifest({{"ui.u3d", {"fonts.u3d", "atlas.u3d"}},
+                                  {"atlas.u3d", {"shaders.u3d"}},
+                                  {"fonts.u3d", {"shaders.u3d"}},
+                                  {"loop-a.u3d", {"loop-b.u3d"}},
+                                  {"loop-b.u3d", {"loop-a.u3d"}}});
+    EXPECT_THAT(manifest.GetAllDependencies("ui.u3d"),
+                ElementsAre("shaders.u3d", "fonts.u3d", "atlas.u3d"));
+    EXPECT_THAT(manifest.GetAllDependencies("loop-a.u3d"), ElementsAre("loop-b.u3d"));
+    EXPECT_TRUE(manifest.GetAllDependencies("shaders.u3d").empty());
+    EXPECT_TRUE(manifest.GetAllDependencies("unknown.u3d").empty());
+
+    std::string error;
+    auto bundle = Open(PackManifestBundle({{"ui.u3d", {"atlas.u3d"}}}), error);
+    ASSERT_TRUE(bundle) << error;
+    auto loaded = AssetBundleManifest::Load(*bundle, error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_THAT(loaded->GetAllDependencies("ui.u3d"), ElementsAre("atlas.u3d"));
+
+    for (std::string text : {R"([])", R"({"a": "b"})", R"({"a": [1]})", "{"}) {
+        auto bad = Open(Pack({.members = {{"AssetBundleManifest.json", text}},
+                              .mainAsset = "",
+                              .dependencies = {}}),
+                        error);
+        ASSERT_TRUE(bad);
+        EXPECT_FALSE(AssetBundleManifest::Load(*bad, error)) << text;
+    }
+    auto empty = Open(Pack({.members = {}, .mainAsset = "", .dependencies = {}}), error);
+    EXPECT_FALSE(AssetBundleManifest::Load(*empty, error));
+}
+
+}  // namespace
