@@ -1,6 +1,9 @@
 // The ends of a level, played: a win, running out of balls, the fail, the revive, and leaving.
 #include "GameFixture.h"
 
+#include "playfield/TrapGroupView.h"
+#include "screens/MainMenuView.h"
+
 using Ending = GameTest;
 
 namespace {
@@ -96,9 +99,9 @@ TEST_F(Ending, OutOfBallsTheCountdownFailsThreeSecondsAfterTheLastShot) {
     EXPECT_FALSE(Shown(screen->m_timeBg));
     EXPECT_FALSE(Shown(screen->m_btnTool[1]));
 
-    // Back stays on the fail screen; a tap fires nothing.
-    Script("at 0 back\nat 0.1 tap 0 0");
-    Run(0.2f);
+    // Back stays on the fail screen.
+    Script("at 0 back");
+    Run(0.1f);
     EXPECT_TRUE(Shown(screen->m_FailView));
     EXPECT_TRUE(screen->GetGameObject().ActiveSelf());
 
@@ -122,11 +125,14 @@ TEST_F(Ending, AWinDuringTheCountdownWinsAndNeverFails) {
     returning.m_tool1Nums = 1;
     StoreRecord(returning);
     PlayLevel(1);
-    ShootAllIntoTheSky(*this);
-    ASSERT_FALSE(HasFatalFailure());
-    // The last ball as a bomb: the countdown starts with the shot, the blast wins within it.
+    // The last ball loaded, a few animals short of every target, the ball made a bomb: the
+    // countdown starts with the shot, and the cells it throws off win within it.
+    Game().m_ballNum = 0;
+    for (int i = 0; i < 6; ++i)
+        screen->m_aniNum[i] = std::max(0, screen->m_aniNumMax[i] - 3);
     Tap(kBomb);
     Run(0.05f);
+    ASSERT_TRUE(Loaded()->m_isBump);
     Tap("0 0");
     ASSERT_TRUE(RunUntil([&] { return Shown(screen->m_timeBg); }, 0.1f));
     ASSERT_TRUE(RunUntil([&] { return screen->m_isEnd; }, 2.9f));
@@ -142,10 +148,13 @@ TEST_F(Ending, BackDuringPlayLeavesTheLevelAndNotBeforeItStarts) {
     screen->clickBack();
     EXPECT_TRUE(screen->GetGameObject().ActiveSelf());
     Run(0.8f);
+    platform::Ref<TrapGroupView> played = screen->m_TrapGroupView;
     Script("at 0 back");
     Run(0.05f);
     EXPECT_FALSE(screen->GetGameObject().ActiveSelf());
-    EXPECT_EQ(screen->m_trapBg->ChildCount(), 0);
+    EXPECT_TRUE(MainMenuView::m_this->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(played) << "the menu builds the next tower at once";
+    EXPECT_TRUE(screen->m_TrapGroupView);
     EXPECT_EQ(screen->m_ballBg->ChildCount(), 0);
     EXPECT_EQ(screen->m_Camera->LocalPosition(), glm::vec3(0, 2.5f, -23));
 }

@@ -31,6 +31,7 @@
 #include "playfield/PlayfieldScreen.h"
 #include "rules/RulesFixture.h"
 #include "screens/GameScreen.h"
+#include "screens/MainMenuView.h"
 #include "services/AndroidControl.h"
 #include "services/PluginBridge.h"
 
@@ -80,6 +81,7 @@ struct GameTest : RulesFixture {
         UseGameResources();
         InstallGameScreenHooks();
         platform::Random::Seed(20261223);
+        MainMenuView::m_isFirst = true;  // each test is a fresh launch
         auto bridge = std::make_unique<OffDeviceBridge>();
         plugin = bridge.get();
         AndroidControl::Instance().SetBridge(std::move(bridge));

@@ -3,7 +3,7 @@
 // ads count as watched) while recording each call.
 #pragma once
 
-#include "gamescreen/GameFixture.h"
+#include "gameplay/GameFixture.h"
 #include "platform/RenderSettings.h"
 #include "screens/FailView.h"
 #include "screens/MainMenuView.h"
