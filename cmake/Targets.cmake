@@ -70,10 +70,14 @@ function(ct_benchmarks)
   target_compile_definitions(critter-bench PRIVATE CT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# resources/ is copied beside the executables, where the game looks for it by default.
+# resources/ is copied beside the executables, where the game looks for it by default, with the
+# UI's font.
 function(ct_copy_resources)
   add_custom_target(resources ALL
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/resources
             ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/resources
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/resources/Font
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CT_FONT_FILE}
+            ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/resources/Font/
     COMMENT "Copying resources")
 endfunction()

@@ -10,6 +10,8 @@ import os
 import struct
 import zlib
 
+import playfield_looks as looks
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 
 # Physics layers (src/playfield/TowerLayout.h).
@@ -69,7 +71,7 @@ def box(size, trigger=False):
     return c
 
 
-def cell(floor, index, radius, angle):
+def cell(floor, index, count, radius, angle):
     name = "trap%d" % index
     a = math.radians(angle)
     return {
@@ -82,6 +84,7 @@ def cell(floor, index, radius, angle):
             {"type": "TrapView"},
             {"type": "Rigidbody", "mass": 1, "isKinematic": True, "useGravity": False},
             box(CELL_SIZE),
+            looks.cell_mesh(count, radius, CELL_SIZE[1]),
         ],
         "children": [
             {"name": "wallfw", "tag": "wallfw", "layer": PART_LAYER,
@@ -115,7 +118,7 @@ def floor(name, count, radius, first):
         "layer": FLOOR_LAYER,
         "components": [{"type": "TrapfloorView"},
                        box([r(span), FLOOR_VOLUME_HEIGHT, r(span)], True)],
-        "children": [cell(name, i, radius, a) for i, a in enumerate(angles)] +
+        "children": [cell(name, i, count, radius, a) for i, a in enumerate(angles)] +
                     [core_plate(i, count, radius, a) for i, a in enumerate(angles)],
     }
 
@@ -144,16 +147,6 @@ def tower():
     }
 
 
-def animal(kind):
-    name = "Trap" + "ABCDEF"[kind]
-    return {
-        "name": name,
-        "components": [{"type": "TrapAnimalView", "m_ind": kind,
-                        "m_Animator": {"ref": name + "/body", "component": "AnimalAnimator"}}],
-        "children": [{"name": "body", "components": [{"type": "AnimalAnimator", "speed": 0}]}],
-    }
-
-
 def ball():
     return {
         "name": "bullet_01",
@@ -167,14 +160,9 @@ def ball():
                 # Reaches the cells a little before the ball does, for the contact message.
                 {"type": "SphereCollider", "radius": 0.55, "isTrigger": True},
                 {"type": "BallView",
-                 "m_MeshRenderer": {"ref": "bullet_01/ball/mesh", "component": "MeshRenderer"}},
+                 "m_MeshRenderer": {"ref": "bullet_01/ball", "component": "MeshRenderer"}},
+                looks.ball_mesh(0.4),
             ],
-            "children": [{
-                "name": "mesh",
-                "transform": {"scale": [0.8, 0.8, 0.8]},
-                "components": [{"type": "MeshRenderer", "mesh": 1,
-                                "texture": "Texture/Ui/Game/ball1"}],
-            }],
         }],
     }
 
@@ -201,12 +189,11 @@ def main():
         write("Prefab/MainGame/%s.prefab" % name, floor(name, count, radius, first))
     write("Prefab/MainGame/TrapGroup_a1.prefab", tower())
     for kind in range(6):
-        write("Prefab/MainGame/Trap%s.prefab" % "ABCDEF"[kind], animal(kind))
+        name = "Trap" + "ABCDEF"[kind]
+        write("Prefab/MainGame/%s.prefab" % name, looks.critter(name, kind))
     write("Prefab/Ball/bullet_01.prefab", ball())
-    for path in ["Prefab/fx/fire", "Prefab/fx/lighting", "Prefab/fx/changecolor",
-                 "Prefab/fx/LightningStrike", "Prefab/fx/featherblast", "Prefab/fx/presentblast",
-                 "Effect_Prefab/Prefab/BombEff"]:
-        write(path + ".prefab", {"name": path.rsplit("/", 1)[1]})
+    for path, node in looks.effects().items():
+        write(path + ".prefab", node)
 
     def shaded(colour):
         # A lit ball: brighter towards the upper left.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's sound clips to resources/Audio/ as small mono 22050 Hz 16-bit WAV files:
-short synthesised effects and a few seconds of looping tune for each piece of menu music.
+short synthesised effects (bells, plucks, pops and a soft boom) and a looping tune for each piece
+of menu music, with a little room echo so nothing sounds dry.
 
 Run from anywhere: python3 tools/make_sounds.py. The output is deterministic."""
 
@@ -12,73 +13,132 @@ from pathlib import Path
 
 RATE = 22050
 OUT = Path(__file__).resolve().parent.parent / "resources" / "Audio"
+TAU = 2 * math.pi
 
 
-def tone(freq, seconds, shape="sine", gain=0.5, attack=0.005, release=0.05):
-    """One note with a short linear attack and release; freq may be a function of t."""
-    count = int(seconds * RATE)
-    phase = 0.0
+def silence(seconds):
+    return [0.0] * int(seconds * RATE)
+
+
+def envelope(count, attack, decay_rate, release):
+    """A fast rise, an exponential fall and a short fade at the very end (no clicks)."""
     out = []
     for i in range(count):
         t = i / RATE
-        f = freq(t) if callable(freq) else freq
-        phase += f / RATE
-        p = phase % 1.0
-        if shape == "square":
-            v = 1.0 if p < 0.5 else -1.0
-        elif shape == "triangle":
-            v = 4 * abs(p - 0.5) - 1
-        else:
-            v = math.sin(2 * math.pi * p)
-        env = min(1.0, t / attack if attack else 1.0, (seconds - t) / release if release else 1.0)
-        out.append(v * gain * max(0.0, env))
+        rise = min(1.0, t / attack) if attack > 0 else 1.0
+        end = min(1.0, (count - i) / (release * RATE)) if release > 0 else 1.0
+        out.append(rise * math.exp(-decay_rate * t) * end)
     return out
 
 
-def noise(seconds, gain=0.6, decay=8.0, seed=1, smooth=0.0):
-    """A noise burst with an exponential decay; smooth > 0 low-passes it (a duller thud)."""
-    rng = random.Random(seed)
-    out, last = [], 0.0
-    for i in range(int(seconds * RATE)):
+def bell(freq, seconds, gain=0.5, decay_rate=5.0, brightness=1.6):
+    """A soft FM bell: the modulator's depth falls with the note, so it mellows as it rings."""
+    env = envelope(int(seconds * RATE), 0.003, decay_rate, 0.03)
+    out = []
+    for i, e in enumerate(env):
         t = i / RATE
-        v = rng.uniform(-1, 1)
-        last = last * smooth + v * (1 - smooth)
-        out.append(last * gain * math.exp(-decay * t))
+        index = brightness * math.exp(-6 * t)
+        out.append(gain * e * math.sin(TAU * freq * t + index * math.sin(TAU * freq * 3.5 * t)))
     return out
 
 
-def decay(samples, rate):
-    return [v * math.exp(-rate * i / RATE) for i, v in enumerate(samples)]
+def pluck(freq, seconds, gain=0.5, seed=0, damping=0.996):
+    """A plucked string (Karplus-Strong): warm, short, never harsh."""
+    rng = random.Random(seed)
+    period = max(2, int(RATE / freq))
+    ring = [rng.uniform(-1, 1) for _ in range(period)]
+    out = []
+    for i in range(int(seconds * RATE)):
+        v = ring[i % period]
+        nxt = ring[(i + 1) % period]
+        ring[i % period] = damping * 0.5 * (v + nxt)
+        out.append(gain * v)
+    fade = int(0.02 * RATE)
+    for k in range(min(fade, len(out))):
+        out[-1 - k] *= k / fade
+    return out
+
+
+def sweep(start, end, seconds, gain=0.5, decay_rate=8.0):
+    """A sine gliding from one pitch to another: pops, bloops and whooshes."""
+    env = envelope(int(seconds * RATE), 0.002, decay_rate, 0.02)
+    out, phase = [], 0.0
+    for i, e in enumerate(env):
+        t = i / seconds / RATE
+        phase += (start * (end / start) ** t) / RATE
+        out.append(gain * e * math.sin(TAU * phase))
+    return out
+
+
+def noise(seconds, gain=0.5, decay_rate=8.0, seed=1, smooth=0.5):
+    """Low-passed noise with a fall: air, thuds and the crack of a blast."""
+    rng = random.Random(seed)
+    env = envelope(int(seconds * RATE), 0.002, decay_rate, 0.02)
+    out, last = [], 0.0
+    for e in env:
+        last = last * smooth + rng.uniform(-1, 1) * (1 - smooth)
+        out.append(gain * e * last)
+    return out
 
 
 def mix(*tracks):
     length = max(len(t) for t in tracks)
-    return [sum(t[i] for t in tracks if i < len(t)) for i in range(length)]
+    out = [0.0] * length
+    for track in tracks:
+        for i, v in enumerate(track):
+            out[i] += v
+    return out
 
 
-def seq(*parts):
-    return [v for part in parts for v in part]
+def at(seconds, track):
+    return silence(seconds) + track
+
+
+def echo(samples, delay=0.09, feedback=0.28, tail=0.25):
+    """A small room: a few fading repeats, and room for them at the end."""
+    out = samples + silence(tail)
+    step = int(delay * RATE)
+    for i in range(step, len(out)):
+        out[i] += out[i - step] * feedback
+    return out
 
 
 def note(name):
     """Frequency of a note like "A4" or "C#5"."""
     steps = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
-    semis = steps[name[0]] + (1 if "#" in name else 0)
+    semis = steps[name[0]] + (1 if "#" in name else 0) - (1 if "b" in name[1:] else 0)
     octave = int(name[-1])
     return 440.0 * 2 ** ((semis + 12 * (octave - 4)) / 12)
 
 
-def tune(melody, bass, beat):
-    """A loop: the melody on a triangle, the bass on a soft square, one entry per beat."""
-    lead = seq(*(tone(note(n), beat, "triangle", 0.30, release=0.04) if n else [0.0] * int(beat * RATE)
-                 for n in melody))
-    low = seq(*(tone(note(n), beat * 2, "square", 0.08, release=0.03) for n in bass))
-    return mix(lead, low)
+def tune(melody, chords, beat, seed):
+    """A loop: a bell melody (one note or None per beat), plucked chords (one per two beats),
+    a soft bass and a gentle kick on every other beat. Ends where it began, so it loops."""
+    length = int(len(melody) * beat * RATE)
+    out = [0.0] * length
+
+    def put(start, track):
+        for i, v in enumerate(track):
+            if start + i < length:
+                out[start + i] += v
+
+    for k, n in enumerate(melody):
+        if n:
+            put(int(k * beat * RATE), bell(note(n), beat * 1.8, 0.22, 3.5, 1.2))
+    for k, chord in enumerate(chords):
+        start = int(2 * k * beat * RATE)
+        for j, n in enumerate(chord.split()):
+            put(start + j * int(0.012 * RATE), pluck(note(n), beat * 2, 0.12, seed + 7 * k + j))
+        root = note(chord.split()[0]) / 2
+        put(start, sweep(root, root, beat * 1.9, 0.18, 2.5))
+    for k in range(0, len(melody), 2):
+        put(int(k * beat * RATE), sweep(120, 45, 0.16, 0.35, 18))
+    return out
 
 
 def write(name, samples):
     peak = max(1e-9, max(abs(v) for v in samples))
-    scale = min(1.0, 0.9 / peak)
+    scale = min(1.0, 0.85 / peak)
     with wave.open(str(OUT / f"{name}.wav"), "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
@@ -86,39 +146,54 @@ def write(name, samples):
         out.writeframes(b"".join(struct.pack("<h", int(v * scale * 32767)) for v in samples))
 
 
+def chime(notes, step, gain=0.4, ring=0.5):
+    return mix(*(at(i * step, bell(note(n), ring, gain, 4.0)) for i, n in enumerate(notes)))
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    write("tnt", mix(noise(0.7, 0.8, 6, seed=2, smooth=0.6),
-                     tone(lambda t: 90 - 60 * t, 0.7, "sine", 0.6, release=0.4)))
-    write("smash", mix(noise(0.35, 0.6, 12, seed=3, smooth=0.2),
-                       tone(lambda t: 700 - 1200 * t, 0.3, "square", 0.15)))
-    write("destroyed", decay(tone(lambda t: 500 + 900 * t, 0.22, "sine", 0.6), 10))
-    write("change", seq(tone(note("E5"), 0.08, "square", 0.25), tone(note("B5"), 0.1, "square", 0.25)))
-    write("shoot", mix(noise(0.2, 0.3, 14, seed=4, smooth=0.5),
-                       tone(lambda t: 300 + 1500 * t, 0.18, "sine", 0.3)))
-    write("click", decay(tone(1400, 0.05, "sine", 0.6, release=0.02), 40))
-    write("button", decay(tone(1000, 0.06, "triangle", 0.6, release=0.02), 35))
-    write("B01", decay(tone(700, 0.07, "sine", 0.6, release=0.02), 30))
-    write("B02", decay(tone(1200, 0.07, "sine", 0.6, release=0.02), 30))
-    write("CountDown", tone(880, 0.12, "square", 0.25, release=0.03))
-    write("win", seq(*(tone(note(n), d, "triangle", 0.5) for n, d in
-                       [("C5", 0.12), ("E5", 0.12), ("G5", 0.12), ("C6", 0.5)])))
-    write("lose", seq(*(tone(note(n), d, "triangle", 0.5) for n, d in
-                        [("G4", 0.2), ("F#4", 0.2), ("F4", 0.2), ("E4", 0.6)])))
+    # A bomb: a deep thump under a soft crack, 0.7 s in all.
+    boom = mix(sweep(110, 38, 0.7, 0.7, 4.5), noise(0.7, 0.5, 7, seed=2, smooth=0.8),
+               noise(0.12, 0.25, 30, seed=5, smooth=0.3))
+    write("tnt", boom[:int(0.7 * RATE)])
+    # Breaking cells: a bright pop and a little sparkle.
+    write("smash", echo(mix(sweep(520, 1300, 0.12, 0.5, 14), at(0.05, bell(note("E6"), 0.3, 0.25)),
+                            noise(0.08, 0.15, 40, seed=3, smooth=0.2))))
+    write("destroyed", echo(mix(sweep(400, 1000, 0.1, 0.45, 16), at(0.04, bell(note("G6"), 0.25, 0.2)))))
+    # A recoloured cell: a quick upward pair of bells.
+    write("change", echo(chime(["C6", "G6"], 0.06, 0.3, 0.3)))
+    # Firing: a soft whoosh with a rising bloop.
+    write("shoot", mix(noise(0.22, 0.35, 10, seed=4, smooth=0.85), sweep(260, 620, 0.16, 0.4, 12)))
+    # Buttons.
+    write("click", sweep(1300, 900, 0.06, 0.5, 45))
+    write("button", mix(sweep(700, 1000, 0.07, 0.45, 30), bell(note("A6"), 0.12, 0.12, 20)))
+    # The ball touching a cell.
+    write("B01", sweep(640, 420, 0.09, 0.5, 28))
+    write("B02", sweep(900, 600, 0.09, 0.5, 28))
+    write("CountDown", bell(note("A5"), 0.2, 0.45, 12, 0.8))
+    write("win", echo(mix(chime(["C5", "E5", "G5"], 0.11, 0.35, 0.4),
+                          at(0.33, mix(bell(note("C6"), 0.9, 0.4, 2.5), bell(note("E6"), 0.9, 0.25, 2.5),
+                                       bell(note("G6"), 0.9, 0.2, 2.5)))), tail=0.4))
+    write("lose", echo(chime(["G4", "E4", "C4"], 0.22, 0.35, 0.5) +
+                       bell(note("C4"), 0.6, 0.3, 2.5), tail=0.3))
 
-    beat = 0.2
+    beat = 0.25
+    write("bgm", tune(["E5", "G5", "A5", "G5", "E5", None, "D5", "C5",
+                       "D5", "E5", "G5", "E5", "D5", None, "C5", None],
+                      ["C4 E4 G4", "A3 C4 E4", "F3 A3 C4", "G3 B3 D4",
+                       "C4 E4 G4", "A3 C4 E4", "F3 A3 C4", "G3 B3 D4"], beat, 10))
     write("bgm1", tune(["C5", "E5", "G5", "E5", "A5", "G5", "E5", "D5",
                         "C5", "D5", "E5", "G5", "E5", "D5", "C5", None],
-                       ["C3", "A2", "F2", "G2", "C3", "A2", "G2", "C3"], beat))
+                       ["C4 E4 G4", "A3 C4 E4", "F3 A3 C4", "G3 B3 D4",
+                        "C4 E4 G4", "F3 A3 C4", "G3 B3 D4", "C4 E4 G4"], beat, 20))
     write("bgm2", tune(["G4", "B4", "D5", "B4", "C5", "E5", "D5", "B4",
                         "A4", "C5", "B4", "G4", "A4", "B4", "G4", None],
-                       ["G2", "C3", "D3", "G2", "E2", "C3", "D3", "G2"], beat))
+                       ["G3 B3 D4", "C4 E4 G4", "D4 F#4 A4", "G3 B3 D4",
+                        "E3 G3 B3", "C4 E4 G4", "D4 F#4 A4", "G3 B3 D4"], beat, 30))
     write("bgm3", tune(["A4", "C5", "E5", "A5", "G5", "E5", "D5", "E5",
                         "C5", "D5", "E5", "C5", "B4", "C5", "A4", None],
-                       ["A2", "F2", "C3", "G2", "A2", "F2", "E2", "A2"], beat))
-    write("bgm", tune(["E5", "G5", "A5", "G5", "E5", "D5", "C5", "D5",
-                       "E5", "G5", "C6", "A5", "G5", "E5", "D5", None],
-                      ["C3", "E3", "F3", "G3", "C3", "A2", "G2", "C3"], beat))
+                       ["A3 C4 E4", "F3 A3 C4", "C4 E4 G4", "G3 B3 D4",
+                        "A3 C4 E4", "F3 A3 C4", "E3 G#3 B3", "A3 C4 E4"], beat, 40))
 
 
 if __name__ == "__main__":

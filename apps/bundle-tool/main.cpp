@@ -10,7 +10,6 @@
 #include "platform/ReplaceFile.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/BundlePacker.h"
-#include "platform/resources/Resources.h"
 
 #include <cstdio>
 #include <fstream>
@@ -152,7 +151,7 @@ int Extract(const char* path, const std::filesystem::path& folder) {
     // A member name that could leave the folder refuses the whole bundle before anything is
     // written.
     for (const std::string& name : names) {
-        if (!platform::IsValidResourcePath(name)) {
+        if (!platform::IsRelativeMemberName(name)) {
             std::fprintf(stderr, "%s: member name refused (not a plain relative path): %s\n", path,
                          name.c_str());
             return 1;

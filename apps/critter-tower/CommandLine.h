@@ -1,6 +1,8 @@
 // The game's command line.
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,11 +14,14 @@ struct CommandLine {
 
     bool help = false;
     bool headless = false;
-    int frames = 0;          // headless: frames to run
-    double dt = 1.0 / 60.0;  // headless: seconds per frame
+    int frames = 0;          // frames to run (headless, or before a screenshot)
+    double dt = 1.0 / 60.0;  // seconds per frame when the frames are counted
     std::optional<unsigned long long> seed;
     std::optional<std::string> dataDir;
     std::optional<std::string> resources;
+    std::optional<std::string> screenshot;  // PNG of the frame after `frames` frames
+    bool vsync = true;
+    glm::ivec2 windowSize{450, 800};
     std::optional<int> startLevel;  // build this level and play it at once, skipping the menu
     std::optional<std::string> inputFile;  // a scripted player (docs/input-script.md)
 };

@@ -16,7 +16,10 @@ bool StartLevelNow(int level) {
     GameManager& game = GameManager::Instance();
     game.m_UserInfo->m_missInd = level;
     game.initGame();
-    if (MainMenuView* menu = MainMenuView::m_this.Get()) menu->GetGameObject().SetActive(false);
-    screen->startGameView(0, 0);
+    // The start button's own path also clears the menu's buttons and clouds off the HUD.
+    if (MainMenuView* menu = MainMenuView::m_this.Get())
+        menu->clickStartMissGame();
+    else
+        screen->startGameView(0, 0);
     return true;
 }

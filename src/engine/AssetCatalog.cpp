@@ -1,19 +1,30 @@
 #include "engine/AssetCatalog.h"
 
+#include "engine/catalog/AssetLoadManager.h"
+
 namespace Engine {
 namespace {
 
-// No bundles: every path is built in, and no catalog is ever ready.
-class EmptyCatalog final : public AssetCatalog {
+// The asset catalog loader, empty until its catalog file is read.
+class BundleCatalog final : public AssetCatalog {
 public:
-    bool HasDicAssetData(const std::string&) const override { return false; }
-    void LoadAssetObject(const std::string&, AssetDone) override {}
-    void InitAssetBundlePath(const std::string&) override {}
-    void LoadAssetData(std::function<void()>, const std::string&) override {}
+    bool HasDicAssetData(const std::string& path) const override {
+        return AssetLoadManager::Instance().HasDicAssetData(path);
+    }
+    void LoadAssetObject(const std::string& path, AssetDone done) override {
+        AssetLoadManager::Instance().LoadAssetObject(
+            path, [done = std::move(done)](AssetLoadData& record) { done(record.m_assetObject); });
+    }
+    void InitAssetBundlePath(const std::string& serverPrefix) override {
+        AssetLoadManager::Instance().InitAssetBundlePath(serverPrefix);
+    }
+    void LoadAssetData(std::function<void()> done, const std::string& fileName) override {
+        AssetLoadManager::Instance().LoadAssetData(std::move(done), fileName);
+    }
 };
 
-EmptyCatalog g_empty;
-AssetCatalog* g_current = &g_empty;
+BundleCatalog g_bundles;
+AssetCatalog* g_current = &g_bundles;
 
 }  // namespace
 
@@ -22,7 +33,7 @@ AssetCatalog& AssetCatalog::Current() {
 }
 
 void AssetCatalog::Install(AssetCatalog* catalog) {
-    g_current = catalog ? catalog : &g_empty;
+    g_current = catalog ? catalog : &g_bundles;
 }
 
 }  // namespace Engine

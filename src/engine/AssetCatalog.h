@@ -1,5 +1,6 @@
 // What the catalog-first loaders ask of the asset catalog: is a path packed in a bundle, and load
-// it from there. The bundle catalog implements this; until one is installed, nothing is packed.
+// it from there. By default the asset catalog loader (AssetLoadManager) answers; until its catalog
+// file is read, nothing is packed.
 #pragma once
 
 #include "platform/resources/Asset.h"
@@ -26,10 +27,10 @@ public:
     // Reads the catalog file (once); done runs when its configuration bundle is loaded.
     virtual void LoadAssetData(std::function<void()> done, const std::string& fileName) = 0;
 
-    // The catalog in use; the one that holds nothing until Install.
+    // The catalog in use: the asset catalog loader unless another is installed.
     static AssetCatalog& Current();
-    // Makes catalog the current one; null restores the empty one. The caller keeps it alive
-    // while it is installed.
+    // Makes catalog the current one; null restores the asset catalog loader. The caller keeps it
+    // alive while it is installed.
     static void Install(AssetCatalog* catalog);
 };
 

@@ -157,4 +157,20 @@ JsonStatus ReadJsonRecord(std::string_view text, T& record) {
     return JsonStatus::Ok();
 }
 
+// Reads text holding a JSON list of records into rows, with the same rules as ReadJsonRecord for
+// each; on any error rows is left as it was.
+template <class T>
+JsonStatus ReadJsonRecordList(std::string_view text, std::vector<T>& rows) {
+    static_assert(json_record_detail::kDescribed<T>,
+                  "describe the record with BOOST_DESCRIBE_STRUCT");
+    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded()) return JsonStatus::Error("not JSON text");
+    if (!json.is_array()) return JsonStatus::Error("expected a list of records");
+    std::vector<T> copy;
+    std::string error = json_record_detail::Read(json, copy, "");
+    if (!error.empty()) return JsonStatus::Error(std::move(error));
+    rows = std::move(copy);
+    return JsonStatus::Ok();
+}
+
 }  // namespace platform

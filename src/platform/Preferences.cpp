@@ -1,5 +1,6 @@
 #include "platform/Preferences.h"
 
+#include "platform/CorruptFile.h"
 #include "platform/JsonNesting.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -27,20 +28,6 @@ bool WriteAtomically(const fs::path& file, const std::string& text, Durability d
     if (ReplaceFile(file, {text}, error, durability)) return true;
     Log::Error("cannot write the preferences file {}: {}", file.string(), error);
     return false;
-}
-
-fs::path CorruptName(const fs::path& file) {
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
-    fs::path name = file;
-    name += ".corrupt-" + std::to_string(seconds);
-    std::error_code error;
-    for (int n = 1; fs::exists(name, error); ++n) {
-        name = file;
-        name += ".corrupt-" + std::to_string(seconds) + "-" + std::to_string(n);
-    }
-    return name;
 }
 
 // Statics die in reverse order of construction and the store may still log while it flushes at

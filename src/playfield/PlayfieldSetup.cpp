@@ -4,6 +4,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "playfield/AnimalAnimator.h"
 #include "playfield/BallView.h"
+#include "playfield/CellSkin.h"
 #include "playfield/ColorTrapView.h"
 #include "playfield/PlantView.h"
 #include "playfield/TowerLayout.h"
@@ -22,6 +23,7 @@ void RegisterPlayfieldComponents(platform::ComponentRegistry& registry) {
     TrapGroupView::Register(registry);
     ColorTrapView::Register(registry);
     BallView::Register(registry);
+    CellSkin::Register(registry);
     PlantView::Register(registry);
 }
 

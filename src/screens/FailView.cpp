@@ -8,7 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiMethods.h"
 #include "rules/GameManager.h"
-#include "screens/Boosters.h"
+#include "screens/EndPanels.h"
 #include "screens/GameScreen.h"
 #include "screens/Plugin.h"
 #include "screens/PopIn.h"
@@ -36,8 +36,13 @@ void FailView::Register(platform::ComponentRegistry& registry) {
 }
 
 void FailView::VisitRefs(platform::RefVisitor& visit) {
-    visit(m_obj), visit(m_saveBtn), visit(m_noBtn), visit(m_rwBtn), visit(m_closeBtn);
-    visit(m_sp), visit(m_rwIcon);
+    visit(m_obj);
+    visit(m_saveBtn);
+    visit(m_noBtn);
+    visit(m_rwBtn);
+    visit(m_closeBtn);
+    visit(m_sp);
+    visit(m_rwIcon);
 }
 
 void FailView::showView() {
@@ -82,25 +87,12 @@ void FailView::clickSave() {
 }
 
 void FailView::clickReward() {
-    AdControl::Instance().ShowRwAd(kRewardAd,
-                                   [self = platform::Ref<FailView>(this)] {
-                                       if (!self) return;
-                                       SendUsageEvent("失败奖励");
-                                       GameManager::Instance().AddTools(self->m_ind, 1);
-                                       self->GetGameObject().SetActive(false);
-                                       self->Invoke("showEnd", kEndDelay,
-                                                    [view = self.Get()] { view->showEnd(); });
-                                   },
-                                   {}, {});
+    OfferBooster(*this, m_ind, "失败奖励", [this] { showEnd(); });
 }
 
 void FailView::clickClose() {
-    if (m_adInd % 3 > 0) {
-        SendUsageEvent("失败插屏");
-        ShowInterstitial(kCloseAd);
-    }
-    ++m_adInd;
-    Invoke("showEnd", kEndDelay, [this] { showEnd(); });
+    InterstitialOnTwoOfThree(m_adInd, "失败插屏");
+    Invoke("showEnd", kEndPanelDelay, [this] { showEnd(); });
 }
 
 void FailView::showEnd() {

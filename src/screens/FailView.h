@@ -15,10 +15,7 @@ class FailView : public FailScreen {
 public:
     static constexpr float kNoThanksAt = 2.0f;
     static constexpr float kReviveOffer = 5.0f;
-    static constexpr float kEndDelay = 0.1f;
     static constexpr const char* kReviveAd = "5";
-    static constexpr const char* kRewardAd = "3";
-    static constexpr const char* kCloseAd = "4";
 
     static void Register(platform::ComponentRegistry& registry);
     void VisitRefs(platform::RefVisitor& visit) override;

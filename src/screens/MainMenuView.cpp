@@ -70,10 +70,24 @@ void MainMenuView::Register(platform::ComponentRegistry& registry) {
 }
 
 void MainMenuView::VisitRefs(platform::RefVisitor& visit) {
-    visit(m_MainGameView), visit(m_ShopView), visit(m_PublicView), visit(m_LoadingView);
-    visit(m_skipView), visit(m_sharkOffBtn), visit(m_soundOffBtn), visit(m_txt);
-    visit(m_skipBtn), visit(m_shopBtn), visit(m_sysBtn), visit(m_unlockBg), visit(m_trapBg);
-    visit(m_sysBtnBg), visit(m_cloud1), visit(m_cloud2), visit(m_unlockSp), visit(m_unlockTxt);
+    visit(m_MainGameView);
+    visit(m_ShopView);
+    visit(m_PublicView);
+    visit(m_LoadingView);
+    visit(m_skipView);
+    visit(m_sharkOffBtn);
+    visit(m_soundOffBtn);
+    visit(m_txt);
+    visit(m_skipBtn);
+    visit(m_shopBtn);
+    visit(m_sysBtn);
+    visit(m_unlockBg);
+    visit(m_trapBg);
+    visit(m_sysBtnBg);
+    visit(m_cloud1);
+    visit(m_cloud2);
+    visit(m_unlockSp);
+    visit(m_unlockTxt);
 }
 
 void MainMenuView::Awake() {

@@ -9,11 +9,9 @@
 #include "platform/ui/UiMethods.h"
 #include "rules/GameManager.h"
 #include "rules/LoadingView.h"
-#include "screens/Boosters.h"
+#include "screens/EndPanels.h"
 #include "screens/MainMenuView.h"
-#include "screens/Plugin.h"
 #include "screens/PopIn.h"
-#include "services/AdControl.h"
 #include "services/AndroidControl.h"
 
 #include <string>
@@ -35,7 +33,11 @@ void WinView::Register(platform::ComponentRegistry& registry) {
 }
 
 void WinView::VisitRefs(platform::RefVisitor& visit) {
-    visit(m_rw1Btn), visit(m_rw2Btn), visit(m_obj), visit(m_txt), visit(m_rwIcon);
+    visit(m_rw1Btn);
+    visit(m_rw2Btn);
+    visit(m_obj);
+    visit(m_txt);
+    visit(m_rwIcon);
 }
 
 void WinView::setButtons(bool interactable) {
@@ -80,16 +82,7 @@ void WinView::showBtn() {
 }
 
 void WinView::clickReward() {
-    AdControl::Instance().ShowRwAd(kRewardAd,
-                                   [self = platform::Ref<WinView>(this)] {
-                                       if (!self) return;
-                                       SendUsageEvent("胜利奖励");
-                                       GameManager::Instance().AddTools(self->m_ind, 1);
-                                       self->GetGameObject().SetActive(false);
-                                       self->Invoke("showEnd", kEndDelay,
-                                                    [view = self.Get()] { view->showEnd(); });
-                                   },
-                                   {}, {});
+    OfferBooster(*this, m_ind, "胜利奖励", [this] { showEnd(); });
 }
 
 void WinView::clickNext() {
@@ -99,11 +92,7 @@ void WinView::clickNext() {
 }
 
 void WinView::showAd() {
-    if (m_adInd % 3 > 0) {
-        SendUsageEvent("胜利插屏");
-        ShowInterstitial(kNextAd);
-    }
-    ++m_adInd;
+    InterstitialOnTwoOfThree(m_adInd, "胜利插屏");
 }
 
 void WinView::showEnd() {

@@ -16,9 +16,6 @@ class Text;
 class WinView : public WinScreen {
 public:
     static constexpr float kButtonsBlocked = 1.0f;
-    static constexpr float kEndDelay = 0.1f;
-    static constexpr const char* kRewardAd = "3";
-    static constexpr const char* kNextAd = "4";
 
     static void Register(platform::ComponentRegistry& registry);
     void VisitRefs(platform::RefVisitor& visit) override;

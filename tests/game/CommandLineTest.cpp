@@ -31,13 +31,13 @@ TEST(CommandLine, SecondsPerFrameStayInASaneRange) {
 }
 
 TEST(CommandLine, PathOptionsRefuseAnEmptyPath) {
-    for (const char* option : {"--data-dir", "--resources", "--input"}) {
+    for (const char* option : {"--data-dir", "--resources", "--input", "--screenshot"}) {
         SCOPED_TRACE(option);
         std::string error;
         EXPECT_FALSE(Parse({option, ""}, error));
         EXPECT_EQ(error, std::string(option) + " needs a path, got an empty one");
         error.clear();
-        EXPECT_TRUE(Parse({option, "folder"}, error));
+        EXPECT_TRUE(Parse({option, "folder", "--frames", "1"}, error));
     }
 }
 
@@ -49,10 +49,43 @@ TEST(CommandLine, HelpIsAnOptionAndTheUsageNamesEveryOption) {
         EXPECT_TRUE(line->help);
     }
     EXPECT_FALSE(Parse({"--frames", "1"}, error)->help);
-    for (const char* option : {"--help", "--headless", "--frames", "--dt", "--start-level",
-                               "--input", "--seed", "--data-dir", "--resources"})
+    for (const char* option :
+         {"--help", "--headless", "--frames", "--dt", "--start-level", "--input", "--seed",
+          "--data-dir", "--resources", "--screenshot", "--no-vsync", "--window-size"})
         EXPECT_NE(std::string(kUsage).find(std::string("  ") + option + " "), std::string::npos)
             << option;
+}
+
+TEST(CommandLine, TheWindowsOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;  // "" when accepted
+    };
+    const Case cases[] = {
+        {{"--window-size", "720x1280"}, ""},
+        {{"--window-size", "1x1"}, ""},
+        {{"--window-size", "0x800"}, "bad value for --window-size: 0x800"},
+        {{"--window-size", "450"}, "bad value for --window-size: 450"},
+        {{"--window-size", "450x800x2"}, "bad value for --window-size: 450x800x2"},
+        {{"--screenshot", "a.png", "--frames", "1"}, ""},
+        {{"--screenshot", "a.png"}, "--screenshot needs --frames N with N at least 1"},
+        {{"--screenshot", "a.png", "--frames", "3", "--headless"},
+         "--screenshot draws in the window; it does not go with --headless"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        std::string error;
+        auto line = Parse(c.args, error);
+        EXPECT_EQ(line.has_value(), *c.error == 0);
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    auto line = Parse({"--window-size", "720x1280", "--no-vsync"}, error);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->windowSize, glm::ivec2(720, 1280));
+    EXPECT_FALSE(line->vsync);
+    EXPECT_TRUE(Parse({}, error)->vsync);
+    EXPECT_EQ(Parse({}, error)->windowSize, glm::ivec2(450, 800));
 }
 
 }  // namespace

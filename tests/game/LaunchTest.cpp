@@ -1,79 +1,19 @@
 // The program itself, started the way a player or a packager would: its answers to odd command
 // lines, broken installs and odd environments.
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
-#include <map>
-#include <sstream>
 #include <string>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::GameRun;
+using testing_support::RunGame;
 using testing_support::TempFolder;
-
-struct GameRun {
-    int status = -1;  // exit code, -1 if it did not exit
-    std::string out, err;
-
-    std::vector<std::string> ErrorLines() const {
-        std::vector<std::string> lines;
-        std::istringstream text(err);
-        for (std::string line; std::getline(text, line);)
-            if (line.starts_with("[error] ")) lines.push_back(line);
-        return lines;
-    }
-};
-
-// Runs the game with args, its output in files of scratch; env entries replace the inherited
-// variables of the same name.
-GameRun RunGame(const std::vector<std::string>& args, const TempFolder& scratch,
-                const std::map<std::string, std::string>& env = {}) {
-    std::vector<std::string> words = {CT_BINARY_DIR "/bin/critter-tower"};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<std::string> variables;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        if (!env.contains(entry.substr(0, entry.find('=')))) variables.push_back(entry);
-    }
-    for (const auto& [name, value] : env)
-        variables.push_back(name + "=" + value);
-    auto pointers = [](std::vector<std::string>& strings) {
-        std::vector<char*> list;
-        for (auto& s : strings)
-            list.push_back(s.data());
-        list.push_back(nullptr);
-        return list;
-    };
-    auto argv = pointers(words);
-    auto envp = pointers(variables);
-    const std::string out = (scratch.Path() / "out").string();
-    const std::string err = (scratch.Path() / "err").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = -1;
-    GameRun run;
-    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = scratch.Read("out");
-    run.err = scratch.Read("err");
-    return run;
-}
 
 TEST(Launch, HelpPrintsTheUsageAndSucceeds) {
     TempFolder scratch;
@@ -161,6 +101,18 @@ TEST(Launch, ARelativeXdgDataHomeIsIgnored) {
             << run.err;
     }
     EXPECT_FALSE(fs::exists("relative"));
+}
+
+// Without a display the game says to use --headless and touches nothing.
+TEST(Launch, WithoutADisplayTheGameSaysToRunHeadlessAndWritesNothing) {
+    TempFolder scratch;
+    GameRun run = RunGame({"--data-dir", (scratch.Path() / "data").string()}, scratch,
+                          {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("critter-tower: no display available"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Use --headless to run the game without a window."), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(scratch.Path() / "data"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // ads count as watched) while recording each call.
 #pragma once
 
+#include "engine/AudioManager.h"
 #include "gameplay/GameFixture.h"
 #include "platform/RenderSettings.h"
 #include "screens/FailView.h"
@@ -35,14 +36,20 @@ struct MenuGameTest : GameTest {
 
     void SetUp() override {
         GameTest::SetUp();
-        MainMenuView::m_isFirst = true;
-        platform::RenderSettings::SetSkybox(nullptr);
+        ResetStatics();
     }
     void TearDown() override {
-        platform::RenderSettings::SetSkybox(nullptr);
+        ResetStatics();
         GameTest::TearDown();
     }
 
+    // What the menu and the sound switch keep between scenes.
+    static void ResetStatics() {
+        MainMenuView::m_isFirst = true;
+        platform::RenderSettings::SetSkybox(nullptr);
+        Engine::AudioManager::m_isStop = false;
+        Engine::AudioManager::m_bgmAudio = nullptr;
+    }
     // Launch: the start scene, until the menu of "MainGame" has shown itself.
     void Launch() {
         ASSERT_TRUE(platform::SceneLoading::Load("Start"));

@@ -2,7 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Settings.h"
-#include "platform/resources/AssetReaders.h"
+#include "platform/resources/detail/AssetReaders.h"
 
 #include <zip.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,8 @@
 #include "platform/bundles/BundlePacker.h"
 
 #include <zip.h>
+#include "platform/resources/detail/ResourceKind.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -85,6 +87,10 @@ std::vector<std::uint8_t> PackManifestBundle(
                         .mainAsset = std::string(kManifestAssetMember),
                         .dependencies = {}},
                        error);
+}
+
+bool IsRelativeMemberName(std::string_view name) {
+    return IsValidResourcePath(name);
 }
 
 std::optional<std::vector<BundleMember>> ReadBundleFolder(const std::filesystem::path& folder,

@@ -29,6 +29,10 @@ std::optional<std::vector<std::uint8_t>> PackBundle(const BundleDef& def, std::s
 // A manifest bundle holding the asset "AssetBundleManifest" for these direct dependencies.
 std::vector<std::uint8_t> PackManifestBundle(const AssetBundleManifest::DirectDependencies& direct);
 
+// True when a member name is a plain relative path: '/'-separated names, none empty, "." or "..",
+// without "\\" or NUL, so that a file written under its name stays inside the folder.
+bool IsRelativeMemberName(std::string_view name);
+
 // Every regular file under folder as a member named by its path relative to folder, in name
 // order. Nothing and an error text when the folder cannot be read.
 std::optional<std::vector<BundleMember>> ReadBundleFolder(const std::filesystem::path& folder,

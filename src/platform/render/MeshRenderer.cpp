@@ -1,15 +1,20 @@
 #include "platform/render/MeshRenderer.h"
 
-#include "platform/resources/ComponentRegistry.h"
-
 namespace platform {
 
-void RegisterRenderComponents(ComponentRegistry& registry) {
-    registry.Add<MeshRenderer>(
-        "MeshRenderer",
-        {Field("mesh", &MeshRenderer::m_mesh), Field("color", &MeshRenderer::m_color),
-         Field("texture", &MeshRenderer::m_texture),
-         Field("textureOffset", &MeshRenderer::m_textureOffset)});
+glm::vec4 MeshRenderer::Color() const {
+    if (!m_sharedMaterial) return m_color;
+    const platform::Color& c = m_sharedMaterial->GetColor();
+    return m_color * glm::vec4(c.r, c.g, c.b, c.a);
+}
+
+const std::string& MeshRenderer::TexturePath() const {
+    if (!m_texture.empty() || !m_sharedMaterial) return m_texture;
+    return m_sharedMaterial->TexturePath();
+}
+
+glm::vec2 MeshRenderer::TextureOffset() const {
+    return m_sharedMaterial ? m_sharedMaterial->Offset() + m_textureOffset : m_textureOffset;
 }
 
 }  // namespace platform

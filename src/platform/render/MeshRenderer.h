@@ -1,31 +1,31 @@
-// How a 3D object is drawn: a mesh made in code and its material (colour, texture, texture
-// offset). The windowed renderer reads it; headless nothing draws it.
+// Draws a mesh made in code on its object, lit by the scene's light. The colour and texture come
+// from the shared material, tinted by the renderer's colour; the renderer's own texture replaces
+// the material's when set and its offset adds to the material's (a ball changes its skin so).
 #pragma once
 
-#include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/render/MeshShape.h"
+#include "platform/resources/Material.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
+#include <memory>
 #include <string>
 
 namespace platform {
 
-class ComponentRegistry;
-
-// Unit meshes, scaled by the object: a box of side 1, a sphere of diameter 1, a quad of side 1
-// facing -z.
-enum class MeshKind { Box, Sphere, Quad };
-
 class MeshRenderer : public Component {
 public:
-    MeshKind m_mesh = MeshKind::Box;
-    Color m_color{1, 1, 1, 1};
-    std::string m_texture;  // the main texture's resource path; empty for none
+    MeshShape m_mesh;
+    std::shared_ptr<const Material> m_sharedMaterial;  // none: plain white
+    glm::vec4 m_color{1.0f};
+    std::string m_texture;  // resource path; empty: the material's
     glm::vec2 m_textureOffset{0.0f};
-};
 
-// "MeshRenderer" with the fields mesh (0 box, 1 sphere, 2 quad), color, texture, textureOffset.
-void RegisterRenderComponents(ComponentRegistry& registry);
+    glm::vec4 Color() const;
+    const std::string& TexturePath() const;
+    glm::vec2 TextureOffset() const;
+};
 
 }  // namespace platform

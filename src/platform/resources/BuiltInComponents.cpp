@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/physics/PhysicsComponents.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
 
 namespace platform {

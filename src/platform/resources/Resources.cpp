@@ -2,7 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/resources/AssetReaders.h"
+#include "platform/resources/detail/AssetReaders.h"
 
 #include <fstream>
 #include <map>
@@ -60,6 +60,12 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, ResourceKind kind)
 
 void Resources::Clear() {
     Cache().clear();
+}
+
+void Resources::UnloadUnusedAssets() {
+    std::erase_if(Cache(), [](const auto& entry) {
+        return entry.second.asset && entry.second.asset.use_count() == 1;
+    });
 }
 
 }  // namespace platform

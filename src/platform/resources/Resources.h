@@ -59,6 +59,8 @@ public:
 
     // Forgets every cached asset (assets still held elsewhere stay valid).
     static void Clear();
+    // Forgets the cached assets that nobody else holds.
+    static void UnloadUnusedAssets();
 };
 
 }  // namespace platform

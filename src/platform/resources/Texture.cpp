@@ -1,6 +1,7 @@
 #include "platform/resources/Texture.h"
 
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include <climits>
 
@@ -26,6 +27,18 @@ std::shared_ptr<Texture> Texture::Read(std::string path, std::string_view bytes,
     std::vector<std::uint8_t> rgba(pixels, pixels + size_t(width) * size_t(height) * 4);
     stbi_image_free(pixels);
     return std::make_shared<Texture>(std::move(path), width, height, std::move(rgba));
+}
+
+std::optional<std::string> Texture::EncodePng() const {
+    std::string png;
+    auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+    };
+    if (m_width <= 0 || m_height <= 0 ||
+        !stbi_write_png_to_func(append, &png, m_width, m_height, 4, m_pixels.data(), m_width * 4))
+        return std::nullopt;
+    return png;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ public:
     // Decodes PNG bytes; nothing and an error text for anything else.
     static std::shared_ptr<Texture> Read(std::string path, std::string_view bytes,
                                          std::string& error);
+
+    // The pixels as PNG bytes; nothing when the encoder fails.
+    std::optional<std::string> EncodePng() const;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

@@ -26,6 +26,11 @@ public:
     TextAlignment m_alignment = TextAlignment::MiddleCenter;
     // Breaks lines that are wider than the rect; off lets them run past its sides.
     bool m_wrap = true;
+
+    // The size the text asks for, in canvas units: the width of its longest line unbroken, and
+    // the height of its lines as broken at the rect's width.
+    float PreferredWidth() const;
+    float PreferredHeight() const;
 };
 
 }  // namespace platform

@@ -30,15 +30,22 @@ bool RadialFillShows(float fillAmount, float angleDegrees) {
 }
 
 std::vector<glm::vec2> RadialFillPolygon(glm::vec2 size, float fillAmount) {
-    if (fillAmount <= 0.0f) return {};
+    std::vector<glm::vec2> fan;
+    RadialFillPolygon(size, fillAmount, fan);
+    return fan;
+}
+
+void RadialFillPolygon(glm::vec2 size, float fillAmount, std::vector<glm::vec2>& fan) {
+    fan.clear();
+    if (fillAmount <= 0.0f) return;
     float end = std::min(fillAmount, 1.0f) * 360.0f;
     glm::vec2 half = size * 0.5f;
-    std::vector<glm::vec2> fan{{0.0f, 0.0f}, {0.0f, half.y}};
+    fan.push_back({0.0f, 0.0f});
+    fan.push_back({0.0f, half.y});
     for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
         if (corner < end) fan.push_back(BorderPoint(corner) * half);
     }
     fan.push_back(BorderPoint(end) * half);
-    return fan;
 }
 
 }  // namespace platform

@@ -18,5 +18,7 @@ bool RadialFillShows(float fillAmount, float angleDegrees);
 // The shown part as a triangle fan around the centre, in local units: the centre, the top middle,
 // then the rect's corners and the end point clockwise. Empty when nothing is shown.
 std::vector<glm::vec2> RadialFillPolygon(glm::vec2 size, float fillAmount);
+// The same into `fan`, reusing its storage.
+void RadialFillPolygon(glm::vec2 size, float fillAmount, std::vector<glm::vec2>& fan);
 
 }  // namespace platform

@@ -28,8 +28,9 @@ void CollectTree(const Transform& at, const glm::mat4& matrix, const Canvas& can
     const GameObject& object = at.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
     const UiRect* rect = object.GetComponent<UiRect>();
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->Enabled())
+    for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->Enabled())
             items.push_back({graphic, &canvas, matrix, rect ? rect->m_size : glm::vec2(0.0f)});
     }
     for (const Transform* child : at.Children())
@@ -48,18 +49,24 @@ bool FiltersAgree(const GameObject& object, glm::vec2 screenPoint) {
 }  // namespace
 
 std::vector<UiDrawItem> CollectUiDrawList(const Scene& scene) {
-    std::vector<const Canvas*> canvases;
+    std::vector<UiDrawItem> items;
+    CollectUiDrawList(scene, items);
+    return items;
+}
+
+void CollectUiDrawList(const Scene& scene, std::vector<UiDrawItem>& items) {
+    thread_local std::vector<const Canvas*> canvases;
+    canvases.clear();
+    items.clear();
     for (const Transform* root : scene.Roots())
         FindCanvases(*root, canvases);
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->m_sortingOrder < b->m_sortingOrder;
     });
-    std::vector<UiDrawItem> items;
     for (const Canvas* canvas : canvases) {
         if (canvas->IsActiveAndEnabled())
             CollectTree(canvas->GetTransform(), glm::mat4(1.0f), *canvas, items);
     }
-    return items;
 }
 
 GameObject* RaycastTop(const std::vector<UiDrawItem>& items, glm::vec2 screenSize,

@@ -25,6 +25,8 @@ struct UiDrawItem {
 
 // Enabled graphics on active objects under enabled canvases.
 std::vector<UiDrawItem> CollectUiDrawList(const Scene& scene);
+// The same into `items`, reusing its storage (the renderer does this every frame).
+void CollectUiDrawList(const Scene& scene, std::vector<UiDrawItem>& items);
 
 // The object of the top-most graphic under a screen point that takes the pointer: raycastTarget
 // set and every RaycastFilter on its object agreeing. Null when the point hits nothing.

@@ -1,4 +1,4 @@
-#include "platform/resources/AssetReaders.h"
+#include "platform/resources/detail/AssetReaders.h"
 
 #include "platform/resources/AudioClip.h"
 #include "platform/resources/ComponentRegistry.h"

@@ -1,0 +1,30 @@
+// The runs of the game: the set-up both share, the headless run and the windowed one.
+#pragma once
+
+#include "CommandLine.h"
+
+#include "platform/InputScript.h"
+
+#include <chrono>
+#include <optional>
+
+namespace platform {
+class FrameLoop;
+class Window;
+}  // namespace platform
+
+// Physics and tweens in the loop and the first scene running: "Start", or with --start-level
+// "MainGame" with the level in play after its first frame, which is run here with `delta`. The
+// frames run, or nothing (the error logged) when the scene or the level cannot start.
+std::optional<int> StartGame(platform::FrameLoop& loop, const CommandLine& line, float delta);
+void StopGame();
+
+// Runs the requested number of frames with a fixed delta; the script starts with play. Same
+// seed, same run.
+int RunHeadless(const CommandLine& line, const std::optional<platform::InputScript>& script);
+
+// Plays in the window until it is closed or --frames frames have run, or, with --screenshot,
+// saves the frame after --frames frames. The script plays beside the mouse. `started`: when the process began, for the start-up
+// times in the log.
+int RunWindowed(const CommandLine& line, const std::optional<platform::InputScript>& script,
+                platform::Window& window, std::chrono::steady_clock::time_point started);

@@ -1,0 +1,116 @@
+#include "FrameReport.h"
+#include "GameRun.h"
+
+#include "platform/FrameLoop.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoading.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/Screenshot.h"
+#include "platform/window/Window.h"
+
+#include <cstdio>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Screenshots are of the whole reference canvas, whatever the window's size.
+constexpr glm::ivec2 kShotSize{720, 1280};
+// Empty frames drawn at exit for the report.
+constexpr int kEmptyFrames = 120;
+constexpr int kWarmUpFrames = 30;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// The window's events, then the script's of the same frame.
+class WindowAndScript : public platform::InputSource {
+public:
+    explicit WindowAndScript(platform::Window& window) : m_window(window) {}
+    void Poll(std::vector<platform::InputEvent>& events) override {
+        m_window.Poll(events);
+        script.Poll(events);
+    }
+    platform::ScriptedInput script;
+
+private:
+    platform::Window& m_window;
+};
+
+bool SaveShot(platform::Renderer& renderer, const std::string& file) {
+    platform::OffscreenTarget target(kShotSize);
+    target.Bind();
+    renderer.Render(*platform::SceneLoading::Active(), {0, 0}, kShotSize);
+    std::vector<std::uint8_t> pixels = platform::ReadPixels({0, 0}, kShotSize);
+    platform::OffscreenTarget::Unbind();
+    std::string error;
+    if (!platform::SavePng(file, kShotSize, pixels, error)) {
+        std::fprintf(stderr, "critter-tower: cannot save the screenshot %s: %s\n", file.c_str(),
+                     error.c_str());
+        return false;
+    }
+    platform::Log::Info("screenshot: {}", file);
+    return true;
+}
+
+}  // namespace
+
+int RunWindowed(const CommandLine& line, const std::optional<platform::InputScript>& script,
+                platform::Window& window, Clock::time_point started) {
+    platform::Renderer renderer(window.IsEs());
+    WindowAndScript input(window);
+    platform::FrameLoop loop(&input);
+    platform::Viewport viewport = window.CanvasViewport();
+    loop.Hooks().render = [&] {
+        viewport = window.CanvasViewport();
+        renderer.Render(*platform::SceneLoading::Active(), viewport.origin, viewport.size);
+    };
+    std::optional<int> framesRun = StartGame(loop, line, float(line.dt));
+    if (!framesRun) return 1;
+    if (script) platform::QueueScript(*script, input.script);
+
+    FrameReport report;
+    bool presented = false, menuShown = false;
+    int status = 0;
+    Clock::time_point last = Clock::now();
+    for (int frame = *framesRun + 1; !window.CloseRequested(); ++frame) {
+        Clock::time_point begin = Clock::now();
+        // Counted frames advance by the fixed delta, so a screenshot shows the same moment on
+        // every machine.
+        double delta = line.screenshot ? line.dt : Seconds(begin - last);
+        last = begin;
+        loop.Tick(float(delta));
+        if (line.screenshot && frame >= line.frames) {
+            status = SaveShot(renderer, *line.screenshot) ? 0 : 1;
+            break;
+        }
+        window.Present();
+        // The first frames load scenes and build shaders; the report is of steady play.
+        if (frame > kWarmUpFrames) report.Frame(Clock::now() - begin);
+        if (!line.screenshot && line.frames > 0 && frame >= line.frames) break;
+        if (!presented) {
+            presented = true;
+            platform::Log::Info("first frame presented {:.3f} s after start",
+                                Seconds(Clock::now() - started));
+        }
+        if (!menuShown && platform::SceneLoading::Active()->Name() == "MainGame") {
+            menuShown = true;
+            platform::Log::Info("first frame of MainGame {:.3f} s after start",
+                                Seconds(Clock::now() - started));
+        }
+    }
+    if (!line.screenshot) {
+        for (int i = 0; i < kEmptyFrames; ++i) {
+            Clock::time_point begin = Clock::now();
+            renderer.RenderEmpty(viewport.origin, viewport.size);
+            window.Present();
+            report.EmptyFrame(Clock::now() - begin);
+        }
+        platform::Log::Info("frame report: {}", report.Summary());
+    }
+    StopGame();
+    return status;
+}

@@ -1,0 +1,116 @@
+// One drawn frame of level 1 in play (the "MainGame" scene started at level 1: tower, critters,
+// balls, HUD) beside an empty frame, at the canvas's 720 x 1280, offscreen. Needs a display
+// (xvfb-run -a) or SDL_VIDEODRIVER=offscreen; skipped without one.
+#include "critter-tower/GameComponents.h"
+#include "critter-tower/QuickStart.h"
+
+#include "platform/FrameLoop.h"
+#include "platform/Paths.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoading.h"
+#include "platform/Scheduler.h"
+#include "platform/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/tween/TweenPhase.h"
+#include "platform/tween/Tweens.h"
+#include "platform/window/Window.h"
+#include "rules/GameManager.h"
+#include "rules/SaveDataManager.h"
+#include "screens/GameScreen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+constexpr glm::ivec2 kCanvas{720, 1280};
+
+// A hidden window with a renderer drawing into a canvas-sized offscreen target.
+struct Offscreen {
+    std::unique_ptr<platform::Window> window;
+    std::unique_ptr<platform::Renderer> renderer;
+    std::unique_ptr<platform::OffscreenTarget> target;
+
+    explicit Offscreen(benchmark::State& state) {
+        std::string error;
+        window = platform::Window::Open({.vsync = false, .hidden = true}, error);
+        if (!window) {
+            state.SkipWithError(("no window: " + error).c_str());
+            return;
+        }
+        renderer = std::make_unique<platform::Renderer>(window->IsEs());
+        target = std::make_unique<platform::OffscreenTarget>(kCanvas);
+        target->Bind();
+    }
+    ~Offscreen() {
+        if (target) platform::OffscreenTarget::Unbind();
+    }
+};
+
+// The game's "MainGame" scene with level 1 started and settled, in a scratch data folder.
+class LevelOne {
+public:
+    LevelOne() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ct-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        m_folder = pattern;
+        platform::SetDataFolder(m_folder);
+        platform::Preferences::SetCurrent(std::make_unique<platform::Preferences>(m_folder));
+        platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
+        platform::Random::Seed(1);
+        UseGameResources();
+        InstallGameScreenHooks();
+        platform::Physics::Install(m_loop);
+        m_loop.Hooks().tweens = platform::RunTweenPhase;
+        if (!platform::SceneLoading::Load("MainGame")) std::abort();
+        m_loop.Tick(platform::Time::kFixedDeltaTime);
+        if (!StartLevelNow(1)) std::abort();
+        for (int i = 0; i < 120; ++i)
+            m_loop.Tick(platform::Time::kFixedDeltaTime);
+    }
+    ~LevelOne() {
+        platform::SceneLoading::Reset();
+        platform::Scheduler::Instance().Clear();
+        platform::Tweens::Main().KillAll();
+        platform::Resources::Clear();
+        GameManager::Depose();
+        SaveDataManager::Depose();
+        platform::Preferences::SetCurrent(nullptr);
+        std::filesystem::remove_all(m_folder);
+    }
+    const platform::Scene& Scene() const { return *platform::SceneLoading::Active(); }
+
+private:
+    platform::FrameLoop m_loop;
+    std::filesystem::path m_folder;
+};
+
+void BM_RenderLevelOneFrame(benchmark::State& state) {
+    Offscreen offscreen(state);
+    if (!offscreen.window) return;
+    LevelOne level;
+    for (auto _ : state) {
+        offscreen.renderer->Render(level.Scene(), {0, 0}, kCanvas);
+        offscreen.renderer->Finish();
+    }
+}
+BENCHMARK(BM_RenderLevelOneFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RenderEmptyFrame(benchmark::State& state) {
+    Offscreen offscreen(state);
+    if (!offscreen.window) return;
+    for (auto _ : state) {
+        offscreen.renderer->RenderEmpty({0, 0}, kCanvas);
+        offscreen.renderer->Finish();
+    }
+}
+BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "engine/data/FileOperate.h"
+
+#include "net/EncryptionAlgorithm.h"
+#include "platform/Log.h"
+#include "platform/ReplaceFile.h"
+
+#include <thread>
+
+std::string FileOperate::path;
+std::string FileOperate::name;
+std::string FileOperate::str;
+
+void FileOperate::WriteFileByLine(const std::string& folder, const std::string& fileName,
+                                  const std::string& text) {
+    path = folder;
+    name = fileName;
+    str = text;
+    std::thread([file = folder + "//" + fileName, text] {
+        try {
+            std::string line = Net::EncryptionAlgorithm::myEncrypt(text) + "\n";
+            std::string error;
+            if (!platform::ReplaceFile(file, {line}, error))
+                platform::Log::Error("cannot write {}: {}", file, error);
+        } catch (const std::exception& error) {
+            platform::Log::Error("cannot write {}: {}", file, error.what());
+        }
+    }).detach();
+}

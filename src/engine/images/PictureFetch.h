@@ -1,0 +1,15 @@
+// Fetching a picture for the image downloaders.
+#pragma once
+
+#include "platform/Coroutine.h"
+#include "platform/resources/Texture.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+// Fetches url and decodes it (PNG or JPEG) into picture; picture stays null after an error line.
+platform::Task FetchPicture(std::string url, std::shared_ptr<const platform::Texture>& picture);
+
+}  // namespace Engine

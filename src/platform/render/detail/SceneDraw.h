@@ -1,0 +1,76 @@
+// Draws the 3D part of a scene: the sky, every mesh renderer lit by the scene's light, then the
+// particles, all seen through the scene's camera. Buffers are kept between frames, so a steady
+// scene draws without allocating.
+#pragma once
+
+#include "platform/render/MeshShape.h"
+#include "platform/render/detail/GlProgram.h"
+#include "platform/render/detail/GpuMesh.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace platform {
+class Camera;
+class Light;
+class Scene;
+class Transform;
+}  // namespace platform
+
+namespace platform::detail {
+
+class TextureCache;
+
+class SceneDraw {
+public:
+    explicit SceneDraw(bool es);
+    ~SceneDraw();
+    SceneDraw(const SceneDraw&) = delete;
+    SceneDraw& operator=(const SceneDraw&) = delete;
+
+    void Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures);
+
+private:
+    struct Batch {
+        GLuint texture;
+        std::vector<MeshInstance> instances;
+    };
+    struct Mesh {
+        std::unique_ptr<GpuMesh> gpu;
+        std::vector<Batch> batches;
+    };
+    struct ParticleInstance {
+        glm::vec4 place;  // position, size
+        glm::vec4 color;
+    };
+    static constexpr int kParticleGroups = 6;  // 3 shapes x (blended, additive)
+
+    // The first enabled camera in tree order, or null.
+    static const Camera* FindCamera(const Transform& at);
+    void Collect(const Transform& at, const glm::mat4& parentWorld, TextureCache& textures);
+    // Whether a sphere of the world lies at least partly inside the camera's view.
+    bool InView(glm::vec3 centre, float radius) const;
+    void DrawSky(TextureCache& textures);
+    void DrawMeshes(const glm::mat4& viewProjection);
+    void DrawParticles(const glm::mat4& viewProjection);
+    void Stream(const void* data, std::size_t bytes);
+
+    bool m_es;
+    GlProgram m_lit, m_sky, m_particles;
+    GLuint m_instanceBuffer = 0, m_skyVao = 0, m_particleVao = 0, m_cornerBuffer = 0;
+    std::size_t m_instanceCapacity = 0;
+    std::unordered_map<MeshShape, Mesh, MeshShapeHash> m_meshes;
+    std::array<std::vector<ParticleInstance>, kParticleGroups> m_particleGroups;
+    const Camera* m_camera = nullptr;
+    const Light* m_light = nullptr;
+    glm::vec3 m_eye{0.0f};
+    std::array<glm::vec4, 6> m_frustum{};  // planes, inside where dot(plane, (p, 1)) >= 0
+};
+
+}  // namespace platform::detail

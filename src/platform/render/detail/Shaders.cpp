@@ -1,0 +1,157 @@
+#include "platform/render/detail/Shaders.h"
+
+namespace platform::detail::shaders {
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iExtra;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vOffset;
+out float vEdge;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(model) * aNormal;
+    vUv = aUv;
+    vColor = iColor;
+    vOffset = iExtra.xy;
+    vEdge = iExtra.z;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vOffset;
+in float vEdge;
+uniform sampler2D uTexture;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 toLight = -uLightDirection;
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec4 base = vColor * texture(uTexture, vUv + vOffset);
+    // Blocks darken towards their edges, so neighbours read as separate blocks.
+    vec2 e = min(vUv, 1.0 - vUv);
+    float edge = smoothstep(0.0, 0.09, min(e.x, e.y));
+    base.rgb *= mix(1.0 - 0.35 * vEdge, 1.0 + 0.06 * vEdge, edge);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    float diffuse = max(dot(n, toLight), 0.0);
+    float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * 0.35;
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.18;
+    vec3 lit = base.rgb * (ambient + uLightColor * diffuse) + (specular + rim) * uLightColor;
+    fragColor = vec4(lit, base.a);
+}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.999, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vUv;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uBottom;
+uniform int uTextured;
+uniform sampler2D uTexture;
+uniform vec2 uTextureOffset;
+out vec4 fragColor;
+void main() {
+    if (uTextured != 0) {
+        fragColor = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y) + uTextureOffset) * uTop;
+        return;
+    }
+    float y = vUv.y;
+    vec4 lower = mix(uBottom, uHorizon, smoothstep(0.0, 0.45, y));
+    fragColor = mix(lower, uTop, smoothstep(0.45, 1.0, y));
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iPlace;
+layout(location = 2) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec3 world = iPlace.xyz + (uRight * aCorner.x + uUp * aCorner.y) * iPlace.w;
+    vUv = aCorner;
+    vColor = iColor;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform int uShape;
+out vec4 fragColor;
+void main() {
+    float d = length(vUv) * 2.0;
+    float a;
+    if (uShape == 1) {
+        a = 1.0 - smoothstep(0.8, 1.0, d);
+    } else if (uShape == 2) {
+        vec2 p = abs(vUv) * 2.0;
+        float star = max(1.0 - (p.x * 6.0 + p.y), 1.0 - (p.y * 6.0 + p.x));
+        a = clamp(star * 1.5, 0.0, 1.0) + (1.0 - smoothstep(0.0, 0.35, d));
+    } else {
+        a = exp(-d * d * 3.0) * (1.0 - smoothstep(0.9, 1.0, d));
+    }
+    fragColor = vec4(vColor.rgb, vColor.a * clamp(a, 0.0, 1.0));
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+}  // namespace platform::detail::shaders

@@ -1,0 +1,151 @@
+#include "platform/render/detail/UiDraw.h"
+
+#include "platform/render/detail/Shaders.h"
+#include "platform/render/detail/TextureCache.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/detail/RadialFill.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+#include <cstddef>
+
+namespace platform::detail {
+namespace {
+
+// Light text gets a soft dark shadow, so it reads on any picture behind it.
+constexpr glm::vec2 kShadowOffset{2.0f, -3.0f};  // canvas units
+constexpr float kShadowAlpha = 0.35f;
+
+bool IsLight(glm::vec4 color) {
+    return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.6f;
+}
+
+}  // namespace
+
+UiDraw::UiDraw(bool es) : m_program(es, shaders::kUiVertex, shaders::kUiFragment) {
+    glGenVertexArrays(1, &m_vao);
+    glBindVertexArray(m_vao);
+    glGenBuffers(1, &m_buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+}
+
+UiDraw::~UiDraw() {
+    glDeleteBuffers(1, &m_buffer);
+    glDeleteVertexArrays(1, &m_vao);
+}
+
+void UiDraw::Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures) {
+    CollectUiDrawList(scene, m_items);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_program.Use();
+    glUniform1i(m_program.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    m_vertices.clear();
+    m_texture = 0;
+    glm::vec2 screen(size);
+    for (const UiDrawItem& item : m_items) {
+        m_scale = ScaleFactor(item.canvas->m_scaling, screen);
+        // Canvas units (origin at the centre) to device coordinates.
+        glm::mat4 canvasToDevice =
+            glm::scale(glm::mat4(1.0f), {2.0f * m_scale / screen.x, 2.0f * m_scale / screen.y, 1});
+        m_toDevice = canvasToDevice * item.localToCanvas;
+        m_size = item.size;
+        if (auto* image = dynamic_cast<const Image*>(item.graphic))
+            DrawImage(item, *image, textures);
+        else if (auto* text = dynamic_cast<const Text*>(item.graphic))
+            DrawText(item, *text);
+    }
+    Flush();
+    m_texts.Sweep();
+}
+
+glm::vec2 UiDraw::ToDevice(glm::vec2 local) const {
+    return glm::vec2(m_toDevice * glm::vec4(local, 0.0f, 1.0f));
+}
+
+void UiDraw::Use(GLuint texture) {
+    if (texture == m_texture) return;
+    Flush();
+    m_texture = texture;
+}
+
+void UiDraw::Flush() {
+    if (m_vertices.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    std::size_t bytes = m_vertices.size() * sizeof(Vertex);
+    if (bytes > m_capacity) {
+        m_capacity = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), m_vertices.data());
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glBindVertexArray(m_vao);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(m_vertices.size()));
+    m_vertices.clear();
+}
+
+void UiDraw::Quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh,
+                  glm::vec4 color) {
+    Vertex a{ToDevice(low), {uvLow.x, uvHigh.y}, color};
+    Vertex b{ToDevice({high.x, low.y}), {uvHigh.x, uvHigh.y}, color};
+    Vertex c{ToDevice(high), {uvHigh.x, uvLow.y}, color};
+    Vertex d{ToDevice({low.x, high.y}), {uvLow.x, uvLow.y}, color};
+    m_vertices.insert(m_vertices.end(), {a, b, c, a, c, d});
+}
+
+void UiDraw::DrawImage(const UiDrawItem& item, const Image& image, TextureCache& textures) {
+    if (image.m_color.a <= 0.0f || item.size.x <= 0.0f || item.size.y <= 0.0f) return;
+    Use(textures.Get(image.m_sprite.path));
+    glm::vec2 half = item.size * 0.5f;
+    if (image.m_type == ImageType::Simple) {
+        Quad(-half, half, {0, 0}, {1, 1}, image.m_color);
+        return;
+    }
+    RadialFillPolygon(item.size, image.GetFillAmount(), m_fan);
+    // The picture's uv of a local point: x from the left, y from the top.
+    auto vertex = [&](glm::vec2 p) {
+        return Vertex{
+            ToDevice(p), {p.x / item.size.x + 0.5f, 0.5f - p.y / item.size.y}, image.m_color};
+    };
+    for (std::size_t i = 2; i < m_fan.size(); ++i)
+        m_vertices.insert(m_vertices.end(),
+                          {vertex(m_fan[0]), vertex(m_fan[i - 1]), vertex(m_fan[i])});
+}
+
+void UiDraw::DrawText(const UiDrawItem& item, const Text& text) {
+    if (text.m_color.a <= 0.0f || text.m_text.empty()) return;
+    int pixelSize = std::max(1, int(std::lround(float(text.m_fontSize) * m_scale)));
+    const TextPicture& picture =
+        m_texts.Get(text, pixelSize, text.m_wrap ? item.size.x * m_scale : 0.0f);
+    if (!picture.texture) return;
+    Use(picture.texture);
+    glm::vec2 block = glm::vec2(picture.size) / m_scale;
+    glm::vec2 half = item.size * 0.5f;
+    int column = int(text.m_alignment) % 3, row = int(text.m_alignment) / 3;
+    float left = column == 0 ? -half.x : column == 1 ? -block.x * 0.5f : half.x - block.x;
+    float top = row == 0 ? half.y : row == 1 ? block.y * 0.5f : -half.y + block.y;
+    glm::vec2 low{left, top - block.y}, high{left + block.x, top};
+    if (IsLight(text.m_color)) {
+        glm::vec4 shadow{0.0f, 0.0f, 0.0f, kShadowAlpha * text.m_color.a};
+        Quad(low + kShadowOffset, high + kShadowOffset, {0, 0}, {1, 1}, shadow);
+    }
+    Quad(low, high, {0, 0}, {1, 1}, text.m_color);
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,63 @@
+// Draws the UI over the frame in canvas order (UiDrawList): images whole or radially filled,
+// and texts from their cached pictures. Triangles of the same picture go out in one draw.
+#pragma once
+
+#include "platform/render/detail/GlProgram.h"
+#include "platform/render/detail/TextTextures.h"
+#include "platform/ui/detail/UiDrawList.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <vector>
+
+namespace platform {
+class Image;
+class Scene;
+class Text;
+}  // namespace platform
+
+namespace platform::detail {
+
+class TextureCache;
+
+class UiDraw {
+public:
+    explicit UiDraw(bool es);
+    ~UiDraw();
+    UiDraw(const UiDraw&) = delete;
+    UiDraw& operator=(const UiDraw&) = delete;
+
+    void Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures);
+
+private:
+    struct Vertex {
+        glm::vec2 position;  // normalised device coordinates
+        glm::vec2 uv;
+        glm::vec4 color;
+    };
+
+    void DrawImage(const UiDrawItem& item, const Image& image, TextureCache& textures);
+    void DrawText(const UiDrawItem& item, const Text& text);
+    // A quad of the item's local rect [low, high] with uvs [uvLow, uvHigh].
+    void Quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh, glm::vec4 color);
+    void Use(GLuint texture);
+    void Flush();
+    glm::vec2 ToDevice(glm::vec2 local) const;
+
+    GlProgram m_program;
+    GLuint m_vao = 0, m_buffer = 0;
+    std::size_t m_capacity = 0;
+    TextTextures m_texts;
+    std::vector<UiDrawItem> m_items;
+    std::vector<Vertex> m_vertices;
+    std::vector<glm::vec2> m_fan;
+    GLuint m_texture = 0;
+    // For the item being drawn: local units to device coordinates.
+    glm::mat4 m_toDevice{1.0f};
+    glm::vec2 m_size{0.0f};
+    float m_scale = 1.0f;
+};
+
+}  // namespace platform::detail

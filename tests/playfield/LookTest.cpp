@@ -1,0 +1,104 @@
+// What the player sees of the play field: a cell's wedge covers its collision box and wears its
+// animal's colour, a frozen animal closes its eyes and stands still, a moving one hops, and a
+// ball wears its colour's skin.
+#include "PlayfieldFixture.h"
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "playfield/AnimalAnimator.h"
+#include "playfield/BallView.h"
+#include "playfield/CellSkin.h"
+#include "playfield/TrapAnimalView.h"
+
+using Looks = PlayfieldTest;
+
+namespace {
+
+glm::vec4 CellColour(const TrapView& cell) {
+    return cell.GetGameObject().GetComponent<platform::MeshRenderer>()->m_color;
+}
+
+glm::vec4 SkinOf(int colour) {
+    auto prefab = platform::Resources::Load<platform::Prefab>(
+        std::string("Prefab/MainGame/") + std::string(TrapView::TrapNames[std::size_t(colour)]));
+    const platform::Color& c = prefab->Root().GetComponent<CellSkin>()->m_color;
+    return {c.r, c.g, c.b, c.a};
+}
+
+}  // namespace
+
+TEST_F(Looks, EveryColourHasItsOwnSkinAndACellWearsItsAnimals) {
+    for (int a = 0; a < 6; ++a)
+        for (int b = a + 1; b < 6; ++b)
+            EXPECT_NE(SkinOf(a), SkinOf(b)) << "colours " << a << " and " << b;
+    StartTower(1);
+    TrapView* cell = Cells(2)[3];
+    EXPECT_EQ(CellColour(*cell), SkinOf(cell->m_colorInd));
+    int other = (cell->m_colorInd + 1) % 6;
+    cell->changeCcolor(other);
+    Run(0.45f);
+    EXPECT_NE(CellColour(*cell), SkinOf(other)) << "the old colour stays until the new animal";
+    Run(0.1f);
+    EXPECT_EQ(CellColour(*cell), SkinOf(other));
+}
+
+TEST_F(Looks, FrozenAnimalsCloseTheirEyesAndStandStillMovingOnesHop) {
+    auto prefab = platform::Resources::Load<platform::Prefab>("Prefab/MainGame/TrapC");
+    auto& animal = *platform::Instantiate(prefab->Root()).GetComponent<TrapAnimalView>();
+    AnimalAnimator& motion = *animal.m_Animator;
+    ASSERT_TRUE(motion.m_lids);
+    auto pose = [&] { return motion.GetTransform().LocalPosition(); };
+    animal.doStop();
+    glm::vec3 rest = pose();
+    Run(0.5f);
+    EXPECT_TRUE(motion.m_lids->ActiveSelf());
+    EXPECT_EQ(pose(), rest);
+    animal.doWait();
+    Run(0.3f);
+    EXPECT_FALSE(motion.m_lids->ActiveSelf());
+    EXPECT_GT(pose().y, rest.y);
+    animal.doStop();
+    glm::vec3 frozen = pose();
+    Run(0.3f);
+    EXPECT_TRUE(motion.m_lids->ActiveSelf());
+    EXPECT_EQ(pose(), frozen) << "frozen in its current pose";
+}
+
+TEST_F(Looks, ABallWearsItsColoursSkinAndKeepsItForOtherIndices) {
+    auto prefab = platform::Resources::Load<platform::Prefab>("Prefab/Ball/bullet_01");
+    auto& object = platform::Instantiate(prefab->Root());
+    auto* ball = object.GetComponentInChildren<BallView>();
+    ASSERT_TRUE(ball->m_MeshRenderer);
+    for (int colour : {0, 3, 5}) {
+        ball->setColor(colour);
+        EXPECT_EQ(ball->m_MeshRenderer->TexturePath(),
+                  "Texture/Ui/Game/ball" + std::to_string(colour + 1));
+    }
+    ball->setColor(6);
+    EXPECT_EQ(ball->m_MeshRenderer->TexturePath(), "Texture/Ui/Game/ball6");
+    ball->setColor(-1);
+    EXPECT_EQ(ball->m_MeshRenderer->TexturePath(), "Texture/Ui/Game/ball6");
+}
+
+TEST_F(Looks, EveryFloorsCellWedgeCoversTheBoxTheBallCollidesWith) {
+    for (const char* floor : {"trapGroupB", "trapGroupC", "trapGroupD", "trapGroupE", "trapGroupF",
+                              "trapGroupG", "trapGroupH", "trapGroupI"}) {
+        auto prefab =
+            platform::Resources::Load<platform::Prefab>(std::string("Prefab/MainGame/") + floor);
+        ASSERT_TRUE(prefab) << floor;
+        for (const platform::Transform* cell : prefab->Root().GetTransform().Children()) {
+            if (!cell->GetGameObject().GetComponent<TrapView>()) continue;  // the core's plates
+            auto* mesh = cell->GetGameObject().GetComponent<platform::MeshRenderer>();
+            auto* box = cell->GetGameObject().GetComponent<platform::BoxCollider>();
+            ASSERT_TRUE(mesh && box) << floor << "/" << cell->GetGameObject().Name();
+            ASSERT_EQ(mesh->m_mesh.kind, platform::MeshKind::Wedge);
+            glm::vec3 half = box->Size() * 0.5f;
+            for (float x : {-half.x, half.x})
+                for (float y : {-half.y, half.y})
+                    for (float z : {-half.z, half.z})
+                        EXPECT_TRUE(platform::WedgeContains(mesh->m_mesh,
+                                                            box->Center() + glm::vec3{x, y, z}))
+                            << floor << " corner " << x << ", " << y << ", " << z;
+        }
+    }
+}

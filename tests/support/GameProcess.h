@@ -1,0 +1,76 @@
+// Runs the game program the way a player or a packager would, its output caught in files.
+#pragma once
+
+#include "support/TempFolder.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace testing_support {
+
+struct GameRun {
+    int status = -1;  // exit code, -1 if it did not exit
+    std::string out, err;
+
+    std::vector<std::string> ErrorLines() const {
+        std::vector<std::string> lines;
+        std::istringstream text(err);
+        for (std::string line; std::getline(text, line);)
+            if (line.starts_with("[error] ")) lines.push_back(line);
+        return lines;
+    }
+};
+
+// Runs the game with args, its output in files of scratch; env entries replace the inherited
+// variables of the same name. A wrapper (a program and its arguments, by absolute path) starts
+// the game in its stead.
+inline GameRun RunGame(const std::vector<std::string>& args, const TempFolder& scratch,
+                       const std::map<std::string, std::string>& env = {},
+                       const std::vector<std::string>& wrapper = {}) {
+    std::vector<std::string> words = wrapper;
+    words.push_back(CT_BINARY_DIR "/bin/critter-tower");
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<std::string> variables;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (!env.contains(entry.substr(0, entry.find('=')))) variables.push_back(entry);
+    }
+    for (const auto& [name, value] : env)
+        variables.push_back(name + "=" + value);
+    auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> list;
+        for (auto& s : strings)
+            list.push_back(s.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    auto argv = pointers(words);
+    auto envp = pointers(variables);
+    const std::string out = (scratch.Path() / "out").string();
+    const std::string err = (scratch.Path() / "err").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    GameRun run;
+    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = scratch.Read("out");
+    run.err = scratch.Read("err");
+    return run;
+}
+
+}  // namespace testing_support
