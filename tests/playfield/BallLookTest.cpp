@@ -38,12 +38,12 @@ TEST_F(BallLook, TheColourPicksItsTextureAndABoosterItsSkin) {
     EXPECT_EQ(mesh->m_texture, "Texture/Ui/Game/ball6");
     ball.changeSkin(BallView::kColourSkin);
     EXPECT_EQ(mesh->m_texture, "Texture/Ui/Game/color");
-    EXPECT_EQ(mesh->m_color, platform::Color(1, 1, 1, 1));
+    EXPECT_EQ(mesh->m_color, glm::vec4(1));
     EXPECT_EQ(mesh->m_textureOffset, glm::vec2(0));
     mesh->m_color = {1, 0, 0, 1};
     ball.changeSkin(BallView::kBombSkin);
     EXPECT_EQ(mesh->m_texture, "Texture/Ui/Game/bump");
-    EXPECT_EQ(mesh->m_color, platform::Color(1, 1, 1, 1));
+    EXPECT_EQ(mesh->m_color, glm::vec4(1));
     EXPECT_EQ(mesh->m_textureOffset, glm::vec2(0.16f, -0.13f));
     EXPECT_FALSE(ball.m_isBump || ball.m_isColor) << "the look only";
 }
