@@ -10,8 +10,9 @@ import java.util.List;
 import java.util.Map;
 
 /**
- * An ad network and phone for tests: records each call as one line ("showRewarded 3"), sends the
- * answers set for its method first, and throws instead where told to.
+ * An ad network and phone for tests: records each call as one line ("showRewarded 3", with " off
+ * the UI thread" where it was), sends the answers set for its method first, and throws instead
+ * where told to.
  */
 public final class RecordingPlugIn implements AdNetwork, Device {
     private final List<String> calls = new ArrayList<>();
@@ -105,7 +106,8 @@ public final class RecordingPlugIn implements AdNetwork, Device {
             answer = answers.get(method);
         }
         if (answer != null) answer.send();
-        record(detail.isEmpty() ? method : method + " " + detail);
+        String where = Thread.currentThread().getName().equals("ui") ? "" : " off the UI thread";
+        record((detail.isEmpty() ? method : method + " " + detail) + where);
     }
 
     private synchronized void record(String call) {
