@@ -124,6 +124,15 @@ Global::~Global() {
     if (m_ref) Env().DeleteGlobalRef(m_ref);
 }
 
+jmethodID Method(jobject object, const char* name, const char* signature) {
+    JNIEnv& env = Env();
+    jclass type = env.GetObjectClass(object);
+    jmethodID id = env.GetMethodID(type, name, signature);
+    env.DeleteLocalRef(type);
+    Check(name);
+    return id;
+}
+
 Global New(const char* className) {
     JNIEnv& env = Env();
     jclass type = env.FindClass(className);

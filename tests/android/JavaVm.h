@@ -40,25 +40,20 @@ Global New(const char* className);
 jstring Text(const std::string& text);  // a local reference
 std::string Text(jstring text);
 
+// The instance method of the object's class; throws when there is none.
+jmethodID Method(jobject object, const char* name, const char* signature);
+
 template <class... Args>
 void CallVoid(jobject object, const char* name, const char* signature, Args... args) {
-    JNIEnv& env = Env();
-    jclass type = env.GetObjectClass(object);
-    jmethodID id = env.GetMethodID(type, name, signature);
-    env.DeleteLocalRef(type);
-    Check(name);
-    env.CallVoidMethod(object, id, args...);
+    Env().CallVoidMethod(object, Method(object, name, signature), args...);
     Check(name);
 }
 
 template <class... Args>
 std::string CallText(jobject object, const char* name, const char* signature, Args... args) {
     JNIEnv& env = Env();
-    jclass type = env.GetObjectClass(object);
-    jmethodID id = env.GetMethodID(type, name, signature);
-    env.DeleteLocalRef(type);
-    Check(name);
-    auto result = static_cast<jstring>(env.CallObjectMethod(object, id, args...));
+    auto result = static_cast<jstring>(
+        env.CallObjectMethod(object, Method(object, name, signature), args...));
     Check(name);
     std::string text = Text(result);
     env.DeleteLocalRef(result);

@@ -1,5 +1,5 @@
 // A "MainGame" scene with its AndroidHelper, a frame loop, and the JVM's checker watching: a test
-// fails when -Xcheck:jni printed anything while it ran.
+// fails when -Xcheck:jni warned while it ran.
 #pragma once
 
 #include "JavaVm.h"
