@@ -128,12 +128,12 @@ def button(name, position, size, colour, label, font=36, extra=(), calls=(), act
 
 
 def round_button(name, position, size, colour, icon, caption=None, calls=(), children=()):
-    """A round icon button, with its caption below it if given."""
+    """A round icon button, with its caption below it (on a card) if given."""
     click = {"type": "Button", "onClick": [call(*c) for c in calls]}
     side = size * 0.6
     inside = [picture("Icon", (0, FACE_LIFT), [side, side], SCREENS + icon)]
     if caption:
-        inside.append(node("Label", (0, -size / 2 - 14), text([size + 40, 34], caption, 24, WHITE)))
+        inside.append(node("Label", (0, -size / 2 - 14), text([size + 40, 34], caption, 24)))
     return node(name, position, rect([size, size], colour, SCREENS + "round") + [click],
                 inside + list(children))
 
