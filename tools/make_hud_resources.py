@@ -12,7 +12,7 @@ import make_screen_resources as screens
 import playfield_looks
 import ui_looks
 from make_screen_resources import (BLUE, FACE_LIFT, INK, ORANGE, SCREENS, SLICED, WHITE, node,
-                                   picture, rect, text)
+                                   picture, text)
 from pictures import ROOT
 
 HUD = "MainGameView"

@@ -166,7 +166,8 @@ def title(name, position, size, words, font, colour):
     """A title in a dark outline with a drop under it, so it stands out from any background."""
     return node(name, position, [{"type": "UiRect", "size": size}], [
         node("outline%d" % k, offset, text(size, words, font, TITLE_DROP))
-        for k, offset in enumerate(OUTLINE)] + [node("face", None, text(size, words, font, colour))])
+        for k, offset in enumerate(OUTLINE)] + [
+        node("face", None, text(size, words, font, colour))])
 
 
 MASK = [0.08, 0.1, 0.3, 0.9]
