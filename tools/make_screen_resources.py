@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the screens' pictures, sky materials and popup templates under resources/.
+"""Writes the screens' pictures, sky materials, popup templates and loading screen under resources/.
 
 Run from the repository root: tools/make_screen_resources.py
 The output is checked in; run it again after changing a picture or a template here. The panels of
@@ -479,10 +479,35 @@ def scene():
         out.write(scene_text(tree) + "\n")
 
 
+def loading_screen():
+    """The start scene's screen, shown while the game loads: the sky, the title and the critters."""
+    path = os.path.join(ROOT, "Scenes/Start.scene")
+    with open(path) as source:
+        tree = json.load(source)
+    canvas = next(o for o in tree["objects"] if o["name"] == "Canvas")
+    view = next(c for c in canvas["children"] if c["name"] == "LoadView")
+    view["components"] = [{"type": "UiRect", "size": FULL},
+                          {"type": "Image", "sprite": "Texture/Sky/def", "raycastTarget": False},
+                          next(c for c in view["components"] if c["type"] == "LoadView")]
+    view["children"] = [
+        picture("cloud1", (-200, 440), [260, 130], SCREENS + "cloud"),
+        picture("cloud2", (230, 330), [200, 100], SCREENS + "cloud"),
+        title("Title", (0, 160), [700, 130], "Critter Tower", 88, YELLOW),
+        node("critters", (0, -40), [{"type": "UiRect", "size": [640, 110]}], [
+            picture("critter%d" % n, (-265 + 106 * (n - 1), 0), [96, 96],
+                    "Texture/Ui/Game/critter%d" % n) for n in range(1, 7)]),
+        node("Slider", (0, -420), card([520, 56], [1, 1, 1, 0.9], raycast=False), [
+            node("Label", None, text([500, 50], "Loading...", 30))]),
+    ]
+    with open(path, "w") as out:
+        out.write(scene_text(tree) + "\n")
+
+
 def main():
     pictures()
     templates()
     scene()
+    loading_screen()
 
 
 if __name__ == "__main__":
