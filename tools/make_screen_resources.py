@@ -109,9 +109,9 @@ FACE_LIFT = 4
 
 
 def button(name, position, size, colour, label, font=36, extra=(), calls=(), active=True,
-           children=(), icon=None):
+           children=(), icon=None, icon_name="Icon"):
     """A raised rounded button. calls: (object path, component, method[, argument]) bound to
-    the click; icon: a picture shown left of the label."""
+    the click; icon: a picture shown left of the label, in an object named icon_name."""
     click = {"type": "Button"}
     if calls:
         click["onClick"] = [call(*c) for c in calls]
@@ -119,7 +119,7 @@ def button(name, position, size, colour, label, font=36, extra=(), calls=(), act
     inside = [node("Label", (0, FACE_LIFT), text([width - 20, height], label, font, WHITE))]
     if icon:
         side = height * 0.62
-        inside = [picture("Icon", (-width / 2 + height * 0.5, FACE_LIFT), [side, side], icon),
+        inside = [picture(icon_name, (-width / 2 + height * 0.5, FACE_LIFT), [side, side], icon),
                   node("Label", (side / 2, FACE_LIFT),
                        text([width - side - 30, height], label, font, WHITE))]
     return node(name, position,
@@ -395,11 +395,10 @@ def fail():
                    calls=[(FAIL, "FailView", "clickSave")]),
             button("noBtn", (0, -210), [300, 76], GREY, "No thanks", 30, active=False,
                    calls=[(FAIL, "FailView", "closeNo")]),
-            button("rwBtn", (0, -80), [440, 110], ORANGE, "   Claim booster (ad)", 32,
-                   active=False, calls=[(FAIL, "FailView", "clickReward")],
-                   children=[node("rwIcon", (-165, FACE_LIFT),
-                                  rect([80, 80], raycast=False,
-                                       sprite="Texture/Ui/Game/boom_ball"))]),
+            # The booster's icon takes the picture's own size (96) when the panel shows it.
+            button("rwBtn", (0, -80), [480, 110], ORANGE, "Claim booster (ad)", 30, active=False,
+                   calls=[(FAIL, "FailView", "clickReward")], icon="Texture/Ui/Game/boom_ball",
+                   icon_name="rwIcon"),
             button("closeBtn", (0, -210), [300, 80], GREY, "Close", 34, active=False,
                    calls=[(FAIL, "FailView", "clickClose")]),
         ]),
