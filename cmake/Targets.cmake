@@ -35,11 +35,15 @@ endfunction()
 set(CT_ALL_LIBRARIES ct::platform ct::util ct::net ct::engine ct::services ct::rules ct::playfield
     ct::effects ct::gamescreen ct::screens)
 
-# ct_tests(FOLDER DEPS ...): tests/FOLDER/*.cpp as one GoogleTest program, labelled FOLDER in
-# CTest, linking only DEPS (the library under test), so a test cannot lean on a higher layer.
+# ct_tests(FOLDER DEPS ... [LABEL L]): tests/FOLDER/*.cpp as one GoogleTest program, labelled
+# FOLDER (or L) in CTest, linking only DEPS (the library under test), so a test cannot lean on a
+# higher layer.
 # Files named *_main.cpp are helper programs that a test starts, one executable each.
 function(ct_tests folder)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL" "DEPS" ${ARGN})
+  if(NOT T_LABEL)
+    set(T_LABEL ${folder})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   file(GLOB helpers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*_main.cpp)
   if(helpers)
@@ -64,7 +68,7 @@ function(ct_tests folder)
   # Case values stay out of the names: pointers in a case struct would change them every run.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    PROPERTIES LABELS ${folder})
+    PROPERTIES LABELS ${T_LABEL})
 endfunction()
 
 # bench/*.cpp as one Google Benchmark program, critter-bench.
@@ -74,9 +78,11 @@ function(ct_benchmarks)
     return()
   endif()
   add_executable(critter-bench ${sources})
-  # Benchmarks share the tests' support (loopback servers, fixtures).
+  # Benchmarks share the tests' support (loopback servers, fixtures); the resource benchmarks'
+  # floors call libzip and libcurl directly.
   target_include_directories(critter-bench PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(critter-bench PRIVATE ct::game benchmark::benchmark_main)
+  target_link_libraries(critter-bench PRIVATE ct::game benchmark::benchmark_main PkgConfig::Zip
+                        CURL::libcurl PkgConfig::Httplib)
   target_compile_definitions(critter-bench PRIVATE CT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 

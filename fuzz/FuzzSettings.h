@@ -7,6 +7,7 @@ inline int UseFuzzSettings() {
     platform::Settings::SetCurrent(platform::Settings(nlohmann::json{
         {"cipher_key", "FuzzKeyFuzzKeyFuzzKeyFuzzKeyFuz!"},
         {"gzip_max_output_bytes", 1 << 20},
+        {"download_max_bytes", 1 << 20},
         {"bundle_key_byte", 0x5C},
         {"web_pid_sign", "FuzzSign9"},
         {"web_pid_key_start", 0x3C},

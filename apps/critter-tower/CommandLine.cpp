@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "critter-tower/CommandLine.h"
 
 #include "rules/AppConst.h"
 

@@ -1,6 +1,6 @@
 // critter-tower: the game. Reads the command line, points the platform at its folders and runs,
 // in a window or headless.
-#include "CommandLine.h"
+#include "critter-tower/CommandLine.h"
 #include "GameComponents.h"
 #include "GameRun.h"
 

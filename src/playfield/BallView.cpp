@@ -56,6 +56,7 @@ void BallView::clickshoot() {
 }
 
 void BallView::startMove() {
+    m_fired = true;
     Invoke("endMove", kLifetime, [this] { endMove(); });
 }
 
@@ -68,7 +69,7 @@ void BallView::showEnd() {
 }
 
 void BallView::OnTriggerEnter(platform::Collider& other) {
-    onColl(other);
+    if (m_fired) onColl(other);
 }
 
 void BallView::onColl(platform::Collider& other) {

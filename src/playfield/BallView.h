@@ -28,11 +28,12 @@ public:
     void changeSkin(int tp);
     // A tap on the loaded ball fires it, as a tap anywhere does.
     void clickshoot();
-    // The ball is removed 3 s from now unless it hits a cell first.
+    // Fired: the ball is removed 3 s from now unless it hits a cell first.
     void startMove();
     void endMove();
     void showEnd();
-    // After a physics step: the contact rules.
+    // After a physics step: the contact rules, once the ball is fired. A waiting ball sits in
+    // front of the camera, where cells thrown off the tower may fly through; they leave it be.
     void OnTriggerEnter(platform::Collider& other) override;
     // A part tagged "wall": a bomb ball throws the tower apart, a colour ball breaks the group it
     // hits, a plain ball breaks a cell of its colour or recolours one of another; then the ball is
@@ -57,4 +58,6 @@ private:
     platform::GameObject& ballObject() const;
     // The colour and plain ball sounds, only for the first contact that plays one.
     void playFirstSound(const char* name);
+
+    bool m_fired = false;
 };

@@ -3,74 +3,176 @@
 #include "gamescreen/MainGameView.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
 #include "platform/Scheduler.h"
+#include "platform/tween/TweenPhase.h"
+#include "platform/ui/Text.h"
 
 using Counters = RulesFixture;
 
 TEST_F(Counters, EveryPresentColourGetsTheLevelsTarget) {
     struct Case {
         int level;
+        bool testLayout;
         std::array<int, 6> anims;
         std::array<int, 6> targets;
     };
     const Case cases[] = {
-        {1, {0, 7, 0, 0, 5, 0}, {0, 60, 0, 0, 60, 0}},
-        {50, {1, 1, 0, 1, 0, 1}, {105, 105, 0, 105, 0, 105}},
-        {51, {1, 1, 0, 1, 0, 1}, {110, 110, 0, 110, 0, 110}},
-        {51, {1, 1, 1, 1, 1, 1}, {110, 110, 110, 110, 110, 0}},  // only five target fields
+        {1, false, {0, 7, 0, 0, 1, 0}, {0, 60, 0, 0, 60, 0}},  // one cell is enough
+        {16, false, {3, 3, 3, 3, 0, 0}, {60, 60, 60, 60, 0, 0}},
+        {50, false, {1, 1, 0, 1, 0, 1}, {105, 105, 0, 105, 0, 105}},
+        {51, false, {1, 1, 0, 1, 0, 1}, {110, 110, 0, 110, 0, 110}},
+        {51, false, {1, 1, 1, 1, 1, 1}, {110, 110, 110, 110, 110, 0}},  // only five target fields
+        {50, true, {1, 1, 1, 1, 1, 1}, {30, 30, 30, 30, 30, 30}},
+        {51, true, {1, 1, 0, 0, 0, 0}, {110, 110, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " test " << c.testLayout);
         GameManager::Instance().m_UserInfo->m_missInd = c.level;
+        AppConst::m_isTest = c.testLayout;
         MainGameView screen;
         screen.setFloors(0, 0, c.anims);
+        AppConst::m_isTest = false;
         EXPECT_EQ(screen.m_aniNumMax, c.targets);
     }
 }
 
-TEST_F(Counters, TheLevelIsWonOnceWhenEveryColourReachesItsTarget) {
-    auto& game = GameManager::Instance();
-    game.m_UserInfo->m_missInd = 1;
-    game.m_colorData = {1, 4};
-    MainGameView screen;
-    screen.setFloors(0, 0, {0, 3, 0, 0, 3, 0});
+// A game screen with its six counter panels, as the scene has them.
+struct CounterPanels : Counters {
+    MainGameView* screen = nullptr;
 
-    screen.breakTrap(3);  // absent colour: counted, nothing else
-    EXPECT_EQ(screen.m_aniNum[3], 1);
-    for (int i = 0; i < 60; ++i)
-        screen.breakTrap(1);
+    void SetUp() override {
+        Counters::SetUp();
+        platform::SceneLoading::Reset();
+        platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Counters"));
+        auto& scene = *platform::SceneLoading::Active();
+        screen = &scene.CreateObject({.name = "screen"}).AddComponent<MainGameView>();
+        for (int i = 0; i < 6; ++i) {
+            auto& panel = scene.CreateObject({.name = "panel", .parent = &screen->GetTransform()});
+            screen->m_animabg[i] = &panel.GetTransform();
+            screen->m_animafg[i] =
+                &scene
+                     .CreateObject(
+                         {.name = "mark", .active = false, .parent = &panel.GetTransform()})
+                     .GetTransform();
+            screen->m_animaNum[i] =
+                &scene.CreateObject({.name = "text", .parent = &panel.GetTransform()})
+                     .AddComponent<platform::Text>();
+        }
+        GameManager::Instance().m_UserInfo->m_missInd = 1;
+    }
+    void TearDown() override {
+        platform::SceneLoading::Reset();
+        Counters::TearDown();
+    }
+    std::vector<float> ShownPanelsX() const {
+        std::vector<float> xs;
+        for (auto& panel : screen->m_animabg)
+            if (panel->GetGameObject().ActiveSelf()) xs.push_back(panel->LocalPosition().x);
+        return xs;
+    }
+};
+
+TEST_F(CounterPanels, ThePanelsOfThePresentColoursStandCentredInARow) {
+    struct Case {
+        std::array<int, 6> anims;
+        std::vector<float> xs;
+    };
+    for (const Case& c : {Case{{0, 0, 0, 0, 0, 4}, {0}}, Case{{0, 5, 0, 0, 5, 0}, {-65, 65}},
+                          Case{{1, 0, 1, 1, 0, 0}, {-130, 0, 130}},
+                          Case{{1, 1, 0, 1, 1, 0}, {-195, -65, 65, 195}}}) {
+        SCOPED_TRACE(c.xs.size());
+        screen->m_aniNumMax.fill(0);
+        screen->setFloors(0, 0, c.anims);
+        EXPECT_EQ(ShownPanelsX(), c.xs);
+        for (int i = 0; i < 6; ++i) {
+            if (c.anims[i] > 0) {
+                EXPECT_EQ(screen->m_animabg[i]->LocalPosition().y, -120);
+                EXPECT_EQ(screen->m_animaNum[i]->m_text, "0/60");
+            }
+            EXPECT_FALSE(screen->m_animafg[i]->GetGameObject().ActiveSelf());
+        }
+    }
+}
+
+TEST_F(CounterPanels, ACounterCountsToItsTargetThenLetsTheColourGoAndWinsWithTheLast) {
+    platform::FrameLoop loop;
+    loop.Hooks().tweens = platform::RunTweenPhase;
+    auto& game = GameManager::Instance();
+    game.m_colorData = {1, 4};
+    screen->setFloors(0, 0, {0, 3, 0, 0, 3, 0});
+
+    screen->breakTrap(3);  // absent: counted, nothing shown, no pool change
+    EXPECT_EQ(screen->m_aniNum[3], 1);
+    EXPECT_EQ(screen->m_animaNum[3]->m_text, "");
+    for (int i = 0; i < 59; ++i)
+        screen->breakTrap(1);
+    EXPECT_EQ(screen->m_animaNum[1]->m_text, "59/60");
+    EXPECT_EQ(game.m_colorData, (std::vector<int>{1, 4}));
+    EXPECT_FALSE(screen->m_animafg[1]->GetGameObject().ActiveSelf());
+    loop.Tick(0.05f);
+    EXPECT_GT(screen->m_animaNum[1]->GetTransform().LocalScale().x, 1.0f) << "the pulse";
+    loop.Tick(0.2f);
+    EXPECT_EQ(screen->m_animaNum[1]->GetTransform().LocalScale(), glm::vec3(1));
+
+    screen->breakTrap(1);
+    EXPECT_EQ(screen->m_animaNum[1]->m_text, "60/60");
     EXPECT_EQ(game.m_colorData, std::vector<int>{4});
-    EXPECT_FALSE(screen.m_isEnd);
-    screen.breakTrap(1);  // the 61st changes nothing that matters
-    EXPECT_EQ(game.m_colorData, std::vector<int>{4});
-    for (int i = 0; i < 60; ++i)
-        screen.breakTrap(4);
-    EXPECT_TRUE(screen.m_isEnd);
-    EXPECT_TRUE(game.m_colorData.empty());
+    EXPECT_TRUE(screen->m_animafg[1]->GetGameObject().ActiveSelf());
+    EXPECT_EQ(screen->m_animafg[1]->LocalScale(), glm::vec3(0));
+    for (int i = 0; i < 5; ++i)
+        loop.Tick(0.1f);
+    EXPECT_EQ(screen->m_animafg[1]->LocalScale(), glm::vec3(1));
+    EXPECT_FALSE(screen->m_isEnd);
+
+    game.m_colorData.push_back(1);  // the colour came back to the pool somehow
+    screen->breakTrap(1);           // the 61st shows nothing and removes nothing
+    EXPECT_EQ(screen->m_animaNum[1]->m_text, "60/60");
+    EXPECT_EQ(game.m_colorData, (std::vector<int>{4, 1}));
+    for (int i = 0; i < 59; ++i)
+        screen->breakTrap(4);
+    EXPECT_FALSE(screen->m_isEnd);
+    screen->breakTrap(4);
+    EXPECT_TRUE(screen->m_isEnd);
     EXPECT_EQ(game.m_UserInfo->m_missInd, 2);
     EXPECT_TRUE(Prefs().HasKey("SaveData"));
 
-    screen.breakTrap(4);  // after the end nothing is counted
-    EXPECT_EQ(screen.m_aniNum[4], 60);
-    screen.breakTrap(-1);
-    screen.breakTrap(6);
+    screen->breakTrap(4);  // after the end nothing is counted
+    EXPECT_EQ(screen->m_aniNum[4], 60);
+}
+
+TEST_F(Counters, AColourIndexOutsideTheSixIsRefusedWithAWarning) {
+    MainGameView screen;
+    screen.m_aniNumMax.fill(1);
+    for (int ind : {-1, 6}) {
+        platform::LogCapture log;
+        screen.breakTrap(ind);
+        EXPECT_TRUE(log.Contains(
+            platform::LogLevel::Warning,
+            "breakTrap: colour index " + std::to_string(ind) + " is not one of the six colours"));
+        EXPECT_EQ(screen.m_aniNum, (std::array<int, 6>{}));
+        EXPECT_FALSE(screen.m_isEnd);
+    }
 }
 
 TEST_F(Counters, AWinRaisesTheBestScoreOnlyWhenBeaten) {
     auto& user = *GameManager::Instance().m_UserInfo;
     user.m_hightSrc = 40;
-    MainGameView screen;
-    screen.m_scoreVal = 30;
-    screen.endGameView(true);
-    EXPECT_EQ(user.m_hightSrc, 40);
-    MainGameView second;
-    second.m_scoreVal = 45;
-    second.endGameView(true);
-    second.endGameView(true);
-    EXPECT_EQ(user.m_hightSrc, 45);
-    EXPECT_EQ(user.m_missInd, 3);
+    struct Case {
+        int score;
+        int best;
+    };
+    for (Case c : {Case{39, 40}, Case{40, 40}, Case{41, 41}}) {
+        SCOPED_TRACE(c.score);
+        MainGameView screen;
+        screen.m_scoreVal = c.score;
+        screen.endGameView(true);
+        screen.endGameView(true);
+        EXPECT_EQ(user.m_hightSrc, c.best);
+    }
+    EXPECT_EQ(user.m_missInd, 4) << "one level per won level";
 }
 
 TEST_F(Counters, APointBurstIsStaggeredAndEndsOneSecondAfterItsLastPoint) {

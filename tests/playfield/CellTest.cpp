@@ -110,6 +110,20 @@ TEST_F(TrapCells, ALightningCellSweepsItsColourOnStartedFloorsAndScoresOnlyItsel
     EXPECT_EQ(EffectCount("LightningStrike"), 0);
 }
 
+// Recolouring ends in setTp(false): a free cell keeps the motion a strike gave it, a held one
+// starts its fall at rest.
+TEST_F(TrapCells, BecomingLiveKeepsTheMotionOfAFreeCellOnly) {
+    StartTower(1);
+    for (bool held : {false, true}) {
+        TrapView* cell = Cells(held ? 9 : 4)[0];
+        auto* body = cell->GetGameObject().GetComponent<platform::Rigidbody>();
+        ASSERT_EQ(body->IsKinematic(), held);
+        if (!held) body->SetVelocity(glm::vec3(0.0f, 3.0f, 0.0f));
+        cell->setTp(false);
+        EXPECT_EQ(body->Velocity().y, held ? 0.0f : 3.0f) << (held ? "held" : "free");
+    }
+}
+
 TEST_F(TrapCells, ABaseFloorCellDoesNotBreakButIsRecolouredAndFreed) {
     StartTower(1);
     TrapView* base = Cells(9).front();

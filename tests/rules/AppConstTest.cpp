@@ -99,3 +99,17 @@ TEST(AppConst, ColoursTipsAndServerDefaults) {
     platform::Settings::SetCurrent(platform::Settings());
     EXPECT_EQ(AppConst::SocketAddress(), "127.0.0.1") << "unset, it is this machine";
 }
+
+TEST(AppConstSettings, TheTestLayoutIsASettingAndOffByDefault) {
+    const platform::Settings saved = platform::Settings::Current();
+    for (auto [values, on] : {std::pair{nlohmann::json::object(), false},
+                              std::pair{nlohmann::json{{"test_layout", 0}}, false},
+                              std::pair{nlohmann::json{{"test_layout", 1}}, true}}) {
+        SCOPED_TRACE(values.dump());
+        platform::Settings::SetCurrent(platform::Settings(values));
+        AppConst::ReadSettings();
+        EXPECT_EQ(AppConst::m_isTest, on);
+    }
+    AppConst::m_isTest = false;
+    platform::Settings::SetCurrent(saved);
+}

@@ -1,6 +1,7 @@
 // Each test gets its own data folder and preferences store, and fresh game managers.
 #pragma once
 
+#include "engine/AudioController.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "rules/GameManager.h"
@@ -21,6 +22,8 @@ struct RulesFixture : ::testing::Test {
     void TearDown() override {
         DeposeManagers();
         GameManager::SetGameScreenHook({});
+        // A sound controller made without the game's components keeps its missing template.
+        Engine::AudioController::Depose();
         platform::Preferences::SetCurrent(nullptr);
     }
     static void DeposeManagers() {

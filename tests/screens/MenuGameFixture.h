@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/AudioManager.h"
-#include "gamescreen/GameFixture.h"
+#include "gameplay/GameFixture.h"
 #include "platform/RenderSettings.h"
 #include "screens/FailView.h"
 #include "screens/MainMenuView.h"

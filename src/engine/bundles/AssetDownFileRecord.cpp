@@ -36,23 +36,6 @@ std::optional<Split> SplitUrl(std::string_view url) {
                  url.substr(last + 1)};
 }
 
-std::optional<std::vector<AssetDownFileRecord::RecordData>> Parse(const std::string& text) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_array()) return std::nullopt;
-    std::vector<AssetDownFileRecord::RecordData> entries;
-    for (const nlohmann::json& entry : json) {
-        if (!entry.is_object()) return std::nullopt;
-        const auto code = entry.find("m_strCode");
-        const auto name = entry.find("m_strName");
-        if ((code != entry.end() && !code->is_string()) ||
-            (name != entry.end() && !name->is_string()))
-            return std::nullopt;
-        entries.push_back({code != entry.end() ? code->get<std::string>() : "",
-                           name != entry.end() ? name->get<std::string>() : ""});
-    }
-    return entries;
-}
-
 }  // namespace
 
 fs::path AssetDownFileRecord::IndexFile() {
@@ -75,6 +58,24 @@ void AssetDownFileRecord::Init() {
     Log::Error("download index {} is not a JSON list of records; {}, starting empty", file.string(),
                error ? "it cannot be moved aside (" + error.message() + ")"
                      : "moved to " + aside.string());
+}
+
+std::optional<std::vector<AssetDownFileRecord::RecordData>> AssetDownFileRecord::Parse(
+    std::string_view text) {
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_array()) return std::nullopt;
+    std::vector<AssetDownFileRecord::RecordData> entries;
+    for (const nlohmann::json& entry : json) {
+        if (!entry.is_object()) return std::nullopt;
+        const auto code = entry.find("m_strCode");
+        const auto name = entry.find("m_strName");
+        if ((code != entry.end() && !code->is_string()) ||
+            (name != entry.end() && !name->is_string()))
+            return std::nullopt;
+        entries.push_back({code != entry.end() ? code->get<std::string>() : "",
+                           name != entry.end() ? name->get<std::string>() : ""});
+    }
+    return entries;
 }
 
 std::optional<std::string> AssetDownFileRecord::getRecordName(std::string_view url,

@@ -31,6 +31,10 @@ public:
 
     std::vector<RecordData> Entries() const;
 
+    // The index file's text: a JSON list of objects with string members "m_strCode" and
+    // "m_strName" (either may be missing). Nothing for anything else.
+    static std::optional<std::vector<RecordData>> Parse(std::string_view text);
+
     // The URL's last two segments, "folder/file"; nothing (and why in error) unless both are
     // plain names: not empty, not "." or "..", without "/", "\", ":" or NUL.
     static std::optional<std::string> getRecordName(std::string_view url, std::string& error);

@@ -7,20 +7,6 @@
 #include <string_view>
 
 namespace Engine {
-namespace {
-
-std::vector<std::string> SplitFields(std::string_view line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t comma = line.find(',', start);
-        fields.emplace_back(line.substr(start, comma - start));
-        if (comma == std::string_view::npos) return fields;
-        start = comma + 1;
-    }
-}
-
-}  // namespace
 
 ReadCsvTools::ReadCsvTools(const std::string& source, int headLine, int dataLine, int loadType)
     : m_headIndex(headLine - 1), m_dataIndex(dataLine - 1) {
@@ -38,13 +24,26 @@ void ReadCsvTools::LoadCvs(const std::string& path) {
 
 void ReadCsvTools::LoadCsvByData(const std::string& text) {
     m_strArray.clear();
-    std::string_view rest(text);
-    while (!rest.empty()) {
-        std::size_t end = rest.find_first_of("\r\n");
-        std::string_view line = rest.substr(0, end);
-        if (!line.empty()) m_strArray.push_back(SplitFields(line));
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 1);
+    // One pass: a comma ends a field, a CR or LF ends a line, and an empty line is skipped.
+    const std::size_t size = text.size();
+    std::vector<std::string> line;
+    std::size_t lineStart = 0;
+    std::size_t fieldStart = 0;
+    for (std::size_t i = 0; i <= size; ++i) {
+        const char c = i < size ? text[i] : '\n';
+        if (c == ',') {
+            line.emplace_back(text.data() + fieldStart, i - fieldStart);
+            fieldStart = i + 1;
+        } else if (c == '\r' || c == '\n') {
+            if (i > lineStart) {
+                line.emplace_back(text.data() + fieldStart, i - fieldStart);
+                std::size_t width = line.size();
+                m_strArray.push_back(std::move(line));
+                line = {};
+                line.reserve(width);
+            }
+            lineStart = fieldStart = i + 1;
+        }
     }
     if (m_strArray.empty()) return;
     m_colCount = static_cast<int>(m_strArray.front().size());

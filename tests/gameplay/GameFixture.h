@@ -20,6 +20,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/tween/TweenPhase.h"
 #include "platform/tween/Tweens.h"
@@ -30,6 +31,7 @@
 #include "playfield/PlayfieldScreen.h"
 #include "rules/RulesFixture.h"
 #include "screens/GameScreen.h"
+#include "screens/MainMenuView.h"
 #include "services/AndroidControl.h"
 #include "services/PluginBridge.h"
 
@@ -79,6 +81,7 @@ struct GameTest : RulesFixture {
         UseGameResources();
         InstallGameScreenHooks();
         platform::Random::Seed(20261223);
+        MainMenuView::m_isFirst = true;  // each test is a fresh launch
         auto bridge = std::make_unique<OffDeviceBridge>();
         plugin = bridge.get();
         AndroidControl::Instance().SetBridge(std::move(bridge));
@@ -92,6 +95,7 @@ struct GameTest : RulesFixture {
         AndroidControl::Depose();
         SetScreenLookup({});
         GameManager::SetReviveHook({});
+        AppConst::m_isTest = false;
         RulesFixture::TearDown();
     }
 
@@ -104,10 +108,10 @@ struct GameTest : RulesFixture {
         screen = GameScreen();
         ASSERT_TRUE(screen);
     }
-    // StartLevel, then until the first ball is loaded.
+    // StartLevel, then until the first ball is loaded and the HUD has slid in (1 s).
     void PlayLevel(int level) {
         StartLevel(level);
-        Run(0.6f);
+        Run(1.1f);
         ASSERT_TRUE(screen->m_isStartGame);
     }
 
@@ -160,6 +164,15 @@ struct GameTest : RulesFixture {
     static std::string TextOf(const platform::Ref<platform::Text>& text) {
         return text ? text->m_text : "<none>";
     }
+    // Canvas positions of the HUD's controls.
+    static constexpr const char* kBomb = "-270 -440";
+    static constexpr const char* kColourBall = "270 -440";
+    static constexpr const char* kSwap = "160 -450";
+    static constexpr const char* kBack = "-300 580";
+    static constexpr const char* kSky = "-360 640";  // a shot over the tower
+    // Taps the canvas position now.
+    void Tap(const std::string& at) { Script("at 0 tap " + at); }
+
     BallView* Loaded() const { return BallOf(screen->m_ballNow.Get()); }
     int Flying() const { return screen->m_ballRunBg->ChildCount(); }
 };

@@ -1,0 +1,20 @@
+// The typed asset manager's catalog: sections holding JSON lists as strings.
+#include "engine/catalog/AssetData.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string error;
+    std::vector<std::string> repeated;
+    auto catalog = Engine::ParseAssetDataCatalog(
+        std::string_view(reinterpret_cast<const char*>(data), size), error, repeated);
+    if (!catalog && error.empty()) std::abort();
+    if (catalog) {
+        for (const auto& [key, record] : *catalog) {
+            if (key != record->GetSaveKey()) std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,159 @@
+// Playing level 1 as a player: taps fire, drags turn the view, the swap control swaps.
+#include "GameFixture.h"
+
+#include "platform/physics/Rigidbody.h"
+#include "support/NamedCases.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+using Shooting = GameTest;
+
+TEST_F(Shooting, ABreakCountsTheColourAndShowsItsPointsOneByOneWithPopUps) {
+    PlayLevel(1);
+    EXPECT_EQ(TextOf(screen->m_nowLvTxt), "1");
+    // Level 1: two colours present, panels at -65 and 65 reading 0/60.
+    std::vector<int> present;
+    for (int i = 0; i < 6; ++i)
+        if (screen->m_aniNumMax[i] > 0) present.push_back(i);
+    ASSERT_EQ(present.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        int i = present[k];
+        EXPECT_EQ(screen->m_aniNumMax[i], 60);
+        EXPECT_TRUE(Shown(screen->m_animabg[i]));
+        EXPECT_EQ(screen->m_animabg[i]->LocalPosition(), glm::vec3(k == 0 ? -65 : 65, -120, 0));
+        EXPECT_EQ(TextOf(screen->m_animaNum[i]), "0/60");
+    }
+
+    // Shoot at the middle until a shot breaks a group.
+    int before = 0;
+    for (int shot = 0; shot < 6 && screen->m_scoreVal == 0; ++shot) {
+        Tap("0 0");
+        ASSERT_TRUE(RunUntil([&] { return screen->m_scoreVal > 0; }, 0.6f) ||
+                    screen->m_scoreVal == 0);
+    }
+    ASSERT_EQ(screen->m_scoreVal, 1) << "the first point of a burst shows at once";
+    int broken = 0;
+    for (int i : present)
+        broken += screen->m_aniNum[i];
+    ASSERT_GT(broken, 3);
+    for (int i : present)
+        EXPECT_EQ(TextOf(screen->m_animaNum[i]), std::to_string(screen->m_aniNum[i]) + "/60");
+
+    // The rest 0.05 s (5 frames) apart, each with a "+1" pop-up where it may land.
+    for (int k = 1; k < broken; ++k) {
+        Run(0.04f);
+        EXPECT_EQ(screen->m_scoreVal, before + k) << k;
+        Frame();
+        EXPECT_EQ(screen->m_scoreVal, before + k + 1) << k;
+    }
+    const auto& popups = screen->m_missscoreTxtBg->Children();
+    ASSERT_FALSE(popups.empty());
+    platform::Transform* newest = popups.back();
+    EXPECT_EQ(TextOf(newest->GetGameObject().GetComponent<platform::Text>()), "+1");
+    glm::vec3 at = newest->LocalPosition();
+    EXPECT_GE(at.x, -100);
+    EXPECT_LE(at.x, 99);
+    EXPECT_GE(at.y, 0);
+    EXPECT_LE(at.y, 29 + 20);  // it has risen for one frame
+    EXPECT_EQ(TextOf(screen->m_missscoreTxt), std::to_string(broken));
+    Run(1.2f);
+    EXPECT_TRUE(screen->m_missscoreTxtBg->Children().empty()) << "each pop-up lives 1.1 s";
+}
+
+struct DragCase {
+    const char* name;
+    float dx;
+    float turn;  // degrees from the turn at touch start
+    bool fires;
+};
+void PrintTo(const DragCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Dragging : public GameTest, public testing::WithParamInterface<DragCase> {};
+
+TEST_P(Dragging, TurnsTheViewPastTwentyPixelsSidewaysAndThenDoesNotFire) {
+    const DragCase& c = GetParam();
+    PlayLevel(1);
+    int balls = Game().m_ballNum;
+    Script("at 0 drag 0 0 " + std::to_string(c.dx) + " 0 0.1");
+    Run(0.2f);
+    EXPECT_EQ(Game().m_ballNum, c.fires ? balls - 1 : balls);
+    glm::quat expected = platform::QuatFromEulerDegrees({0, c.turn, 0});
+    EXPECT_NEAR(std::abs(glm::dot(screen->m_cameraBg->LocalRotation(), expected)), 1.0f, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, Dragging,
+                         testing::Values(DragCase{"Right20Fires", 20, 0, true},
+                                         DragCase{"Left20Fires", -20, 0, true},
+                                         DragCase{"Right21Turns", 21, 10.5f, false},
+                                         DragCase{"Left360TurnsHalfRound", -360, -180, false},
+                                         DragCase{"Right720TurnsOnce", 720, 360, false}),
+                         testsupport::ByName());
+
+TEST_F(Shooting, ATapAtTheCentrePushesStraightAheadAndUp) {
+    PlayLevel(1);
+    screen->removeAllChild(screen->m_trapBg.Get());  // an empty view: nothing in the way
+    Frame();
+    platform::GameObject* ball = screen->m_ballNow.Get();
+    ASSERT_TRUE(ball);
+    auto* body = ball->GetComponentInChildren<platform::Rigidbody>();
+    Tap("0 0");
+    ASSERT_TRUE(RunUntil([&] { return glm::length(body->Velocity()) > 0; }, 0.1f));
+    // One default-mode push of F over a 0.02 s step on a ball of mass 1, plus a step of gravity,
+    // in the screen's (the camera's) axes.
+    glm::quat toScreen = glm::inverse(screen->m_Camera->Rotation());
+    glm::vec3 gravity = toScreen * glm::vec3(0, -9.81f * 0.02f, 0);
+    glm::vec3 v = toScreen * body->Velocity() - gravity;
+    EXPECT_NEAR(v.x, 0.0f, 0.01f);
+    EXPECT_NEAR(v.y, 7980 * 0.02f, 0.01f);
+    EXPECT_NEAR(v.z, 35000 * 0.02f, 0.01f);
+    EXPECT_EQ(ball->GetTransform().Parent(), screen->m_ballRunBg.Get());
+}
+
+TEST_F(Shooting, TheQueueLoadsSwapsAndRefusesShotsWhileBallsMove) {
+    PlayLevel(1);
+    platform::GameObject* first = screen->m_ballNow.Get();
+    platform::GameObject* second = screen->m_ballNext.Get();
+    int firstInd = screen->m_ballInd, secondInd = screen->m_ballNextInd;
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->GetTransform().LocalScale(), glm::vec3(1));
+    EXPECT_EQ(second->GetTransform().LocalPosition(), glm::vec3(1, 0, 0));
+    EXPECT_EQ(second->GetTransform().LocalScale(), glm::vec3(0.5f));
+    EXPECT_EQ(TextOf(screen->m_ballNumTxt), "15");
+    EXPECT_EQ(Game().m_ballNum, 14);
+
+    // Swapping twice restores the order and costs nothing; a tap during a swap does nothing.
+    Tap(kSwap);
+    Run(0.2f);
+    EXPECT_TRUE(screen->m_isChange);
+    EXPECT_FALSE(Shown(screen->m_ballChangeSp));
+    Tap("0 0");
+    Run(0.35f);
+    EXPECT_EQ(Game().m_ballNum, 14);
+    EXPECT_EQ(screen->m_ballNow.Get(), second);
+    EXPECT_EQ(screen->m_ballInd, secondInd);
+    EXPECT_FALSE(screen->m_isChange);
+    Tap(kSwap);
+    Run(0.6f);
+    EXPECT_EQ(screen->m_ballNow.Get(), first);
+    EXPECT_EQ(screen->m_ballNext.Get(), second);
+    EXPECT_EQ(screen->m_ballInd, firstInd);
+    EXPECT_EQ(first->GetTransform().LocalPosition(), glm::vec3(0));
+    EXPECT_EQ(Game().m_ballNum, 14);
+
+    // A shot: the next ball arcs forward for 0.3 s, during which a tap does nothing.
+    Tap("0 0");
+    Run(0.03f);
+    EXPECT_EQ(screen->m_ballNow.Get(), second);
+    EXPECT_TRUE(screen->m_isChange);
+    EXPECT_EQ(TextOf(screen->m_ballNumTxt), "14");
+    EXPECT_EQ(Game().m_ballNum, 13);
+    Tap("0 0");
+    Run(0.25f);
+    EXPECT_EQ(Game().m_ballNum, 13);
+    EXPECT_TRUE(screen->m_isChange);
+    Run(0.05f);
+    EXPECT_FALSE(screen->m_isChange);
+    EXPECT_TRUE(Shown(screen->m_ballNumTxt));
+}

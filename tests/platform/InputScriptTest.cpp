@@ -1,0 +1,104 @@
+#include "platform/InputScript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::InputEvent;
+using Kind = InputEvent::Kind;
+
+constexpr glm::vec2 kScreen{720, 1280};
+
+platform::InputScript Parse(const std::string& text, float dt = 0.01f, glm::vec2 screen = kScreen) {
+    std::string error;
+    auto script = platform::ParseInputScript(text, dt, screen, error);
+    EXPECT_TRUE(script) << error;
+    return script.value_or(platform::InputScript{});
+}
+
+}  // namespace
+
+TEST(InputScript, TapsAndBackLandOnTheirFramesAtCanvasPositions) {
+    auto script = Parse(
+        "# a comment\n"
+        "\n"
+        "at 0.05 tap 0 -200   # canvas centre is the screen centre\n"
+        "frame 2 back\n"
+        "frame 2 tap -360 640\n");
+    ASSERT_EQ(script.frames.size(), 7u);
+    EXPECT_TRUE(script.frames[0].empty());
+    ASSERT_EQ(script.frames[2].size(), 2u);
+    EXPECT_EQ(script.frames[2][0].kind, Kind::Back);
+    EXPECT_EQ(script.frames[2][1].kind, Kind::PointerDown);
+    EXPECT_EQ(script.frames[2][1].position, glm::vec2(0, 1280));
+    EXPECT_EQ(script.frames[3][0].kind, Kind::PointerUp);
+    EXPECT_EQ(script.frames[5][0].kind, Kind::PointerDown);
+    EXPECT_EQ(script.frames[5][0].position, glm::vec2(360, 440));
+    EXPECT_EQ(script.frames.back()[0].kind, Kind::PointerUp);
+
+    // A screen twice as wide shows the canvas twice as big.
+    auto wide = Parse("frame 0 tap 100 0", 0.01f, {1440, 2560});
+    EXPECT_EQ(wide.frames[0][0].position, glm::vec2(720 + 200, 1280));
+}
+
+TEST(InputScript, ADragMovesAlongItsLineOneStepPerFrameThenLifts) {
+    auto script = Parse("frame 1 drag 0 0 40 -20 0.04");
+    ASSERT_EQ(script.frames.size(), 1u + 1 + 4 + 1);
+    EXPECT_EQ(script.frames[1][0].kind, Kind::PointerDown);
+    for (int k = 1; k <= 4; ++k) {
+        ASSERT_EQ(script.frames[1 + k].size(), 1u);
+        EXPECT_EQ(script.frames[1 + k][0].kind, Kind::PointerMove);
+        EXPECT_EQ(script.frames[1 + k][0].position, glm::vec2(360 + 10 * k, 640 - 5 * k));
+    }
+    EXPECT_EQ(script.frames[6][0].kind, Kind::PointerUp);
+    EXPECT_EQ(script.frames[6][0].position, glm::vec2(400, 620));
+    // A drag shorter than a frame still moves once.
+    EXPECT_EQ(Parse("frame 0 drag 0 0 1 0 0").frames.size(), 3u);
+}
+
+TEST(InputScript, BadLinesAreRefusedNamingTheLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (Case c : {
+             Case{"tap 0 0", "line 1: a line starts with \"at SECONDS\" or \"frame N\""},
+             Case{"\nat -1 tap 0 0", "line 2: \"at\" needs seconds of 0 or more, got \"-1\""},
+             Case{"at x tap 0 0", "line 1: \"at\" needs seconds of 0 or more, got \"x\""},
+             Case{"frame 1.5 tap 0 0",
+                  "line 1: \"frame\" needs a frame number of 0 or more, got \"1.5\""},
+             Case{"at 1", "line 1: a command (tap, drag, back) must follow the time"},
+             Case{"at 1 poke 0 0", "line 1: unknown command \"poke\""},
+             Case{"at 1 tap 0", "line 1: a position is two numbers, got \"0 \""},
+             Case{"at 1 tap 0 nan", "line 1: a position is two numbers, got \"0 nan\""},
+             Case{"at 1 tap 0 0 0", "line 1: unexpected \"0\""},
+             Case{"at 1 back now", "line 1: unexpected \"now\""},
+             Case{"at 1 drag 0 0 1 1 -1", "line 1: a duration is seconds of 0 or more, got \"-1\""},
+             Case{"frame 1000001 back", "line 1: the frame is too late"},
+             Case{"at 1e30 back", "line 1: the time is too late"},
+             Case{"frame 999999 drag 0 0 1 1 1", "line 1: the drag ends too late"},
+         }) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(platform::ParseInputScript(c.text, 0.01f, kScreen, error));
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    EXPECT_FALSE(platform::ParseInputScript("", 0, kScreen, error));
+    EXPECT_EQ(error, "the frame time must be above 0");
+    // The last frame allowed.
+    EXPECT_EQ(Parse("frame 1000000 back").frames.size(), 1000001u);
+}
+
+TEST(InputScript, QueuedFramesPlayInOrderAfterWhatIsQueued) {
+    platform::ScriptedInput input;
+    input.PushIdleFrames(1);
+    platform::QueueScript(Parse("frame 0 back\nframe 2 back"), input);
+    std::vector<int> backs;
+    while (!input.Empty()) {
+        std::vector<InputEvent> events;
+        input.Poll(events);
+        backs.push_back(static_cast<int>(events.size()));
+    }
+    EXPECT_EQ(backs, (std::vector<int>{0, 1, 0, 1}));
+}
