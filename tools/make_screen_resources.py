@@ -11,6 +11,8 @@ import os
 import struct
 import zlib
 
+import screen_effects
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 UI = 5  # the UI layer
 
@@ -26,6 +28,8 @@ SCENE_PICTURES = {"sence1": "def", "sence2": "purple", "sence3": "green", "sence
 
 
 def write(path, node):
+    if path.endswith(".prefab"):
+        screen_effects.fit_template(path, node)
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as out:
@@ -485,6 +489,7 @@ def scene():
     at = next(i for i, c in enumerate(kept) if c["name"] == "LoadingView")
     canvas["children"] = (kept[:at] + panels["before_overlay"] + [kept[at]] +
                           panels["after_overlay"] + kept[at + 1:])
+    screen_effects.fit_scene(canvas)
     with open(path, "w") as out:
         out.write(scene_text(tree) + "\n")
 
