@@ -1,5 +1,5 @@
-// Draws the UI over the frame in canvas order (UiDrawList): images whole or radially filled,
-// and texts from their cached pictures. Triangles of the same picture go out in one draw.
+// Draws the UI over the frame in canvas order (UiDrawList): images whole, radially filled or
+// sliced, and texts from their cached pictures. Triangles of the same picture go out in one draw.
 #pragma once
 
 #include "platform/render/detail/GlProgram.h"
@@ -41,6 +41,7 @@ private:
     };
 
     void DrawImage(const UiDrawItem& item, const Image& image, TextureCache& textures);
+    void DrawSliced(const UiDrawItem& item, const Image& image);
     void DrawText(const UiDrawItem& item, const Text& text);
     // A text reshaped by its mesh modifiers: its picture cut into one quad per character.
     void DrawTextMesh(const UiDrawItem& item, const Text& text);
