@@ -48,6 +48,39 @@ TEST_F(ConnectionTest, AReceivedObjectReachesTheHandlerOfItsId) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "recMsg:300"));
 }
 
+TEST_F(ConnectionTest, AFloodOfFramesIsHeldBackUntilTheHandlersCatchUpAndNoneIsLost) {
+    std::vector<std::int64_t> indices;
+    manager->RegParseFun(
+        [&](ResponseMsgBase& response) {
+            auto object = std::get<Net::ProtoObject>(response.getData());
+            indices.push_back(dynamic_cast<const Proto::Ping&>(*object).index());
+        },
+        kPingId);
+    Connect();
+    // Far more than the handlers take in a frame (19 every second one), in one write.
+    constexpr std::size_t kFlood = 4000;
+    const std::string text(200, 'f');
+    std::vector<std::uint8_t> flood;
+    for (std::size_t i = 0; i < kFlood; ++i)
+        flood = Join(std::move(flood),
+                     LoopbackFrameServer::Frame(kPingId, MakePing(i, text)->SerializeAsString()));
+    const std::size_t perRead = Net::SocketClient::MAX_READ / (flood.size() / kFlood) + 1;
+    platform::LogCapture log;  // a line or two per frame
+    server.Send(std::move(flood));
+    std::size_t most = 0;
+    bool held = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        most = std::max(most, manager->m_listRecMsg.size());
+        held = held || net().socketClient().IsReadingHeld();
+        return indices.size() >= kFlood;
+    }));
+    EXPECT_LE(most, NetManager::kMaxWaitingFrames + perRead);
+    EXPECT_TRUE(held);
+    ASSERT_EQ(indices.size(), kFlood);
+    for (std::size_t i = 0; i < kFlood; ++i)
+        ASSERT_EQ(indices[i], static_cast<std::int64_t>(i)) << "in order";
+}
+
 TEST_F(ConnectionTest, TcpRequestsWaitForTheConnectionThenGoOutFramed) {
     auto request = std::make_unique<RequestMsgBase>();
     request->setType(RequestMsgBase::kTcp);
