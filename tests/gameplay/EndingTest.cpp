@@ -51,6 +51,8 @@ TEST_F(Ending, AWinSavesTheNextLevelAtOnceAndShowsTheWinScreenTwoSecondsLater) {
     EXPECT_FALSE(Shown(screen->m_WinView));
     EXPECT_FALSE(Shown(screen->m_btnTool[0]));
     EXPECT_FALSE(Shown(screen->m_ballNumTxt));
+    screen->clickBack();  // the back button before the win screen is up
+    EXPECT_TRUE(screen->GetGameObject().ActiveSelf()) << "the ended level stays";
     glm::vec3 camera = screen->m_Camera->LocalPosition();  // a frame into the pull-back
     Run(1.98f);
     EXPECT_FALSE(Shown(screen->m_WinView));

@@ -143,6 +143,26 @@ TEST_F(ConnectionTest, ALostConnectionShowsTheTipOtherwise) {
     }
 }
 
+TEST_F(ConnectionTest, AReconnectAskedDirectlyNeedsASceneAndNoLogout) {
+    struct Case {
+        const char* name;
+        int sceneInd;
+        bool logout;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"no scene", 0, false, false}, Case{"logged out", 1, true, false},
+                          Case{"scene 1", 1, false, true}, Case{"scene 2", 2, false, true}}) {
+        manager->m_sceneInd = c.sceneInd;
+        manager->m_isLogout = c.logout;
+        EXPECT_EQ(manager->canReconnect(), c.allowed) << c.name;
+        if (c.allowed) continue;
+        manager->ReConnect();
+        EXPECT_FALSE(manager->m_IsReconnect) << c.name;
+        Frames(5);
+        EXPECT_EQ(server.Accepted(), 0) << c.name;
+    }
+}
+
 TEST_F(ConnectionTest, AConnectThatHangsIsLostAfterFiveSeconds) {
     // A listener whose one-place backlog is taken: the next connect waits for an answer.
     asio::io_context io;
