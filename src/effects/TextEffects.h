@@ -33,7 +33,7 @@ struct Rgba8 {
 };
 
 // Bottom to top: bottomColor, the colour halfway between both at `center`, topColor; `center` 0
-// or 1 paints the whole text in topColor or bottomColor.
+// or 1 paints the whole text in bottomColor or topColor.
 class UICustomTextGradient : public platform::Component, public platform::TextMeshModifier {
 public:
     Rgba8 topColor;

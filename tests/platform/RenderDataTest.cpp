@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/render/detail/DrawnColor.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Material.h"
 #include "platform/resources/Prefab.h"
@@ -197,4 +198,18 @@ TEST(ParticleClipTest, AMaterialWithAClipRectangleHidesParticlesOutsideItOnly) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(burst.ClipsAway(c.at), c.hidden) << c.at.x << ", " << c.at.y;
+}
+
+TEST(DrawnColorTest, UiColoursDrawWithEveryChannelHeldToZeroToOne) {
+    struct Case {
+        glm::vec4 given, drawn;
+    };
+    const Case cases[] = {
+        {{1, 0.85f, 0.2f, 255}, {1, 0.85f, 0.2f, 1}},  // a fade aimed at the byte scale
+        {{0.5f, 0.25f, 0.75f, 0.5f}, {0.5f, 0.25f, 0.75f, 0.5f}},
+        {{1, 1, 1, 1}, {1, 1, 1, 1}},
+        {{-0.5f, 1.5f, 0, 0}, {0, 1, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::detail::DrawnColor(c.given), c.drawn) << c.given.a;
 }

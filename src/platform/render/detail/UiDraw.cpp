@@ -1,5 +1,6 @@
 #include "platform/render/detail/UiDraw.h"
 
+#include "platform/render/detail/DrawnColor.h"
 #include "platform/render/detail/Shaders.h"
 #include "platform/render/detail/TextureCache.h"
 #include "platform/resources/Material.h"
@@ -116,6 +117,7 @@ void UiDraw::Flush() {
 
 void UiDraw::Quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh,
                   glm::vec4 color) {
+    color = DrawnColor(color);
     Vertex a{ToDevice(low), {uvLow.x, uvHigh.y}, color};
     Vertex b{ToDevice({high.x, low.y}), {uvHigh.x, uvHigh.y}, color};
     Vertex c{ToDevice(high), {uvHigh.x, uvLow.y}, color};
@@ -197,7 +199,7 @@ void UiDraw::DrawText(const UiDrawItem& item, const Text& text) {
     float top = row == 0 ? half.y : row == 1 ? block.y * 0.5f : -half.y + block.y;
     glm::vec2 low{left, top - block.y}, high{left + block.x, top};
     if (IsLight(text.m_color)) {
-        glm::vec4 shadow{0.0f, 0.0f, 0.0f, kShadowAlpha * text.m_color.a};
+        glm::vec4 shadow{0.0f, 0.0f, 0.0f, kShadowAlpha * DrawnColor(text.m_color).a};
         Quad(low + kShadowOffset, high + kShadowOffset, {0, 0}, {1, 1}, shadow);
     }
     Quad(low, high, {0, 0}, {1, 1}, text.m_color);
@@ -210,10 +212,10 @@ void UiDraw::DrawTextMesh(const UiDrawItem& item, const Text& text) {
         for (const UiVertex& v : m_textMesh)
             m_vertices.push_back({ToDevice(v.position + kShadowOffset),
                                   v.uv,
-                                  {0.0f, 0.0f, 0.0f, kShadowAlpha * v.color.a}});
+                                  {0.0f, 0.0f, 0.0f, kShadowAlpha * DrawnColor(v.color).a}});
     }
     for (const UiVertex& v : m_textMesh)
-        m_vertices.push_back({ToDevice(v.position), v.uv, v.color});
+        m_vertices.push_back({ToDevice(v.position), v.uv, DrawnColor(v.color)});
 }
 
 }  // namespace platform::detail
