@@ -21,8 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -33,6 +36,25 @@ public:
     void Stop(platform::VoiceId) override {}
     void SetVolume(platform::VoiceId, float) override {}
     std::string Name() const override { return "fake"; }
+};
+
+// Sets an environment variable for one scope and brings back what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
 };
 
 struct StateCase {
@@ -116,6 +138,8 @@ TEST(ResetRuntime, PutsEveryPieceOfPlatformStateBackAsANewProcessHasIt) {
 // Without a set-up: the default folders and seed, and nothing posted before still runs.
 TEST(ResetRuntime, AloneLeavesTheDefaultsAndDropsPostedCalls) {
     testing_support::FreshRuntime runtime;
+    testing_support::TempFolder home;
+    ScopedEnvironment xdg("XDG_DATA_HOME", home.Path().string());
     const std::filesystem::path defaultRoot = platform::ResourceRoot();
     platform::Random::Seed(platform::Random::kDefaultSeed);
     const float firstValue = platform::Random::value();
@@ -128,6 +152,7 @@ TEST(ResetRuntime, AloneLeavesTheDefaultsAndDropsPostedCalls) {
     platform::MainThreadQueue::RunPending();
     EXPECT_FALSE(posted);
     EXPECT_EQ(platform::ResourceRoot(), defaultRoot);
+    EXPECT_EQ(platform::DataFolder(), home.Path() / "critter-tower");
     EXPECT_EQ(platform::Random::value(), firstValue);
 }
 
