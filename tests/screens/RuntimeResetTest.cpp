@@ -1,3 +1,4 @@
+#include "critter-tower/GameSetup.h"
 #include "engine/AssetCatalog.h"
 #include "engine/AudioManager.h"
 #include "engine/bundles/AssetBundleManager.h"
@@ -5,6 +6,7 @@
 #include "net/TipsPopup.h"
 #include "net/proto/Ping.pb.h"
 #include "platform/Paths.h"
+#include "platform/SceneLoading.h"
 #include "playfield/PlayfieldScreen.h"
 #include "rules/AppConst.h"
 #include "rules/GameManager.h"
@@ -122,6 +124,17 @@ TEST(GameReset, PutsEveryPieceOfTheGamesStateBackAsANewProcessHasIt) {
         platform::SetDataFolder(runtime.Data().Path());  // the reset's default is the player's
         EXPECT_TRUE(c.fresh());
     }
+}
+
+// The program's start-up: the settings of the data folder read, scenes loadable from the
+// resources.
+TEST(GameSetUp, ReadsTheSettingsAndLoadsScenesFromTheResources) {
+    testing_support::FreshRuntime runtime;
+    runtime.Data().Write("settings.json", R"({"test_layout": 1})");
+    SetUpGame(
+        {.resourceRoot = testing_support::kShippedResources, .dataFolder = runtime.Data().Path()});
+    EXPECT_TRUE(AppConst::m_isTest);
+    EXPECT_TRUE(platform::SceneLoading::Load("Start"));
 }
 
 }  // namespace
