@@ -69,8 +69,7 @@ protected:
             Frame(dt);
     }
     // Frames until done() answers true; false if it has not after 60 s of real time (work on
-    // other threads, such as a loopback server, needs real time to pass; on a loaded machine a
-    // few seconds are not enough).
+    // other threads, such as a loopback server, needs real time to pass).
     bool FramesUntil(const std::function<bool()>& done, float dt = 0.02f) {
         auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done()) {
