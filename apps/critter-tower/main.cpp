@@ -15,6 +15,11 @@
 #include "rules/AppConst.h"
 #include "screens/GameScreen.h"
 
+#ifdef __ANDROID__
+// Renames main to the SDL_main that SDL's activity calls.
+#include <SDL_main.h>
+#endif
+
 #include <cstdio>
 #include <exception>
 #include <fstream>
