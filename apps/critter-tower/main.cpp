@@ -12,6 +12,11 @@
 #include "platform/text/Font.h"
 #include "platform/window/Window.h"
 
+#ifdef __ANDROID__
+// Renames main to the SDL_main that SDL's activity calls.
+#include <SDL_main.h>
+#endif
+
 #include <cstdio>
 #include <exception>
 #include <fstream>
