@@ -128,9 +128,10 @@ TEST_F(TrapCells, ALightningCellSweepsItsColourOnStartedFloorsAndScoresOnlyItsel
         EXPECT_FALSE(cell->m_isDel);
     EXPECT_EQ(Freed(), 1);
     EXPECT_EQ(EffectCount("LightningStrike"), static_cast<int>(started.size()));
-    Run(1.0f);
+    Run(1.4f);
     EXPECT_EQ(screen.m_scoreVal, 1);
-    Run(0.6f);
+    EXPECT_EQ(EffectCount("LightningStrike"), static_cast<int>(started.size())) << "1.5 s";
+    Run(0.2f);
     EXPECT_EQ(EffectCount("LightningStrike"), 0);
 }
 
@@ -161,7 +162,10 @@ TEST_F(TrapCells, ABaseFloorCellDoesNotBreakButIsRecolouredAndFreed) {
     EXPECT_FALSE(base->m_TrapAnimalView);
     EXPECT_EQ(base->m_colorInd, colour);
     EXPECT_EQ(EffectCount("changecolor"), 1);
-    Run(0.52f);
+    Run(0.48f);
+    EXPECT_EQ(base->m_colorInd, colour) << "the new colour comes 0.5 s after the hit";
+    EXPECT_FALSE(base->m_TrapAnimalView);
+    Run(0.04f);
     EXPECT_EQ(base->m_colorInd, other);
     ASSERT_TRUE(base->m_TrapAnimalView);
     EXPECT_EQ(base->m_TrapAnimalView->m_ind, other);
@@ -189,9 +193,9 @@ TEST_F(TrapCells, ARecolouringOfARemovedCellDoesNothingAndStillRemovesItsEffect)
     TrapView* cell = Cells(2)[3];
     cell->changeCcolor((cell->m_colorInd + 1) % 6);
     cell->lightClear();
-    Run(0.6f);
-    EXPECT_EQ(EffectCount("changecolor"), 1);
-    Run(1.5f);
+    Run(1.9f);
+    EXPECT_EQ(EffectCount("changecolor"), 1) << "the effect stays 2 s";
+    Run(0.2f);
     EXPECT_EQ(EffectCount("changecolor"), 0);
 }
 
