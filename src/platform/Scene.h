@@ -79,9 +79,9 @@ private:
     // Moves a root's subtree (with its registrations and pending destruction) into this scene.
     void Adopt(GameObject& root);
 
-    // Calls a hook on every live, started component that was live when the pass began.
-    template <class Hook>
-    void RunLive(Hook hook);
+    // Calls a hook on every live, started component that was live when the pass began, but for
+    // those whose idle bits say they have none.
+    void RunLive(void (Component::*hook)(), unsigned char idle, const char* hookName);
 
     std::string m_name;
     bool m_running = false;

@@ -61,6 +61,32 @@ TEST_F(FrameOrder, FixedStepsFollowScaledTime) {
     }
 }
 
+// The scene stops calling a per-frame hook a component does not have; the ones it has go on
+// every frame.
+TEST_F(FrameOrder, AComponentWithOnlyOnePerFrameHookGetsItEveryFrame) {
+    struct OnlyUpdate : Component {
+        int calls = 0;
+        void Update() override { ++calls; }
+    };
+    struct OnlyLateUpdate : Component {
+        int calls = 0;
+        void LateUpdate() override { ++calls; }
+    };
+    struct OnlyFixedUpdate : Component {
+        int calls = 0;
+        void FixedUpdate() override { ++calls; }
+    };
+    GameObject& object = Make("a");
+    auto& update = object.AddComponent<OnlyUpdate>();
+    auto& late = object.AddComponent<OnlyLateUpdate>();
+    auto& fixed = Make("b").AddComponent<OnlyFixedUpdate>();
+    for (int i = 0; i < 3; ++i)
+        Frame(0.02f);
+    EXPECT_EQ(update.calls, 3);
+    EXPECT_EQ(late.calls, 3);
+    EXPECT_EQ(fixed.calls, 3);
+}
+
 TEST_F(FrameOrder, TimeScaleZeroUpdatesWithZeroDelta) {
     struct Probe : Component {
         std::vector<float> deltas;
