@@ -100,7 +100,12 @@ private:
     friend void Destroy(Component&);
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
-    enum IdleHook : unsigned char { kIdleUpdate = 1, kIdleLateUpdate = 2, kIdleFixedUpdate = 4 };
+    enum IdleHook : unsigned char {
+        kIdleUpdate = 1,
+        kIdleLateUpdate = 2,
+        kIdleFixedUpdate = 4,
+        kIdleAll = 7
+    };
 
     GameObject* m_gameObject = nullptr;
     Cloner m_cloner = nullptr;
@@ -110,7 +115,7 @@ private:
     bool m_live = false;  // OnEnable ran without a matching OnDisable
     bool m_destroyRequested = false;
     bool m_dying = false;   // its destruction hooks are running: it can no longer be enabled
-    int m_updateSlot = -1;  // index in the scene's list of live components
+    int m_updateSlot = -1;  // index in the scene's list of live components; -1 when not in it
     unsigned char m_idleHooks = 0;  // IdleHook bits of the per-frame hooks it does not have
 };
 

@@ -154,8 +154,14 @@ void Scene::RunLive(Hook hook, unsigned char idle, const char* hookName) {
     const std::size_t count = m_live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = m_live[i];
-        if (component && component->m_started && !(component->m_idleHooks & idle))
-            Call(*component, hook, hookName);
+        if (!component || !component->m_started || (component->m_idleHooks & idle)) continue;
+        Call(*component, hook, hookName);
+        // Started and without any per-frame hook: it stays live but leaves the per-frame list.
+        if (m_live[i] == component && component->m_idleHooks == Component::kIdleAll) {
+            m_live[i] = nullptr;
+            ++m_removedLive;
+            component->m_updateSlot = -1;
+        }
     }
 }
 

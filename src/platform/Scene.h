@@ -87,7 +87,8 @@ private:
     bool m_running = false;
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Transform*> m_roots;
-    std::vector<Component*> m_live;  // enabled on active objects; null = removed
+    // Enabled on active objects, but for started ones without per-frame hooks; null = removed.
+    std::vector<Component*> m_live;
     std::size_t m_unstarted = 0;     // live components whose Start has not run
     std::vector<ObjectId> m_destroyQueue;
     std::size_t m_removedLive = 0;
