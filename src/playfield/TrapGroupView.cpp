@@ -4,7 +4,6 @@
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "playfield/CatchVolumes.h"
 #include "playfield/Effects.h"
 #include "playfield/PlayfieldScreen.h"
 #include "playfield/PlayfieldSetup.h"
@@ -56,11 +55,6 @@ TrapfloorView* TrapGroupView::buildFloor(bool added) {
         platform::Log::Error("floor template \"{}\" has no TrapfloorView", name);
         RemoveObject(*object);
         return nullptr;
-    }
-    const float reach = CellReach(GetGameObject(), *object);
-    if (reach > m_catchReach) {
-        m_catchReach = reach;
-        FitCatchVolumes(GetGameObject(), reach);
     }
     m_floors.emplace_back(floor);
     floor->m_floorInd = m_floorNums;

@@ -70,6 +70,4 @@ private:
     TrapfloorView* buildFloor(bool added);
     // The started floors not yet reported cleared, in build order.
     std::vector<TrapfloorView*> liveFloors() const;
-
-    float m_catchReach = 0.0f;  // of the widest floor built, where the catch volumes stand
 };
