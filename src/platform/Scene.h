@@ -89,7 +89,7 @@ private:
     std::vector<Transform*> m_roots;
     // Enabled on active objects, but for started ones without per-frame hooks; null = removed.
     std::vector<Component*> m_live;
-    std::size_t m_unstarted = 0;     // live components whose Start has not run
+    std::size_t m_unstarted = 0;  // live components whose Start has not run
     std::vector<ObjectId> m_destroyQueue;
     std::size_t m_removedLive = 0;
 };
