@@ -140,7 +140,18 @@ void PhysicsScene::SyncOut() {
             SetWorldPose(t, pose);
         }
         body->m_syncedPose = pose;
+        // Written from the world's own pose: the next step has nothing to compare.
+        body->m_syncedChain = t.ChainVersion();
+        body->m_wroteBack = true;
     }
+    // A collider of a body written back keeps its place on the body, so its definition stands;
+    // every collider was compared with its transform before the step.
+    for (Collider* collider : m_colliders) {
+        if (collider->m_owner && collider->m_owner->m_wroteBack && collider->m_synced)
+            collider->m_syncedChain = collider->GetTransform().ChainVersion();
+    }
+    for (Rigidbody* body : m_bodies)
+        body->m_wroteBack = false;
 }
 
 void PhysicsScene::Step() {

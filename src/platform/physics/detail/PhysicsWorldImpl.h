@@ -5,6 +5,7 @@
 #include "platform/physics/detail/PhysicsWorld.h"
 #include "platform/physics/detail/ShapeGeometry.h"
 #include "platform/physics/detail/SlotMap.h"
+#include "platform/physics/detail/UprightSolver.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -157,7 +158,7 @@ struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    UprightSolver solver;
     StrikeWorld world{*this, &dispatcher, &broadphase, &solver, &configuration};
     LayerFilter filter;
     LayerMatrix layers;

@@ -49,12 +49,12 @@ bool Moved(const btTransform& now, const btTransform& then) {
     return false;
 }
 
-// An upright box: centre, its two horizontal half axes (its own x and z axes scaled by the half
-// extents) and its half height.
+// An upright box: centre, the directions of its own x and z axes seen from above (unit, at
+// right angles), its half extents along them and its half height.
 struct UprightBox {
     btVector3 centre;
-    btScalar ax, az, bx, bz;
-    btScalar halfHeight;
+    btScalar ux, uz, vx, vz;
+    btScalar halfX, halfZ, halfHeight;
 };
 
 bool UprightBoxOf(const btCollisionObject& object, UprightBox& out) {
@@ -63,17 +63,19 @@ bool UprightBoxOf(const btCollisionObject& object, UprightBox& out) {
     if (basis[1][1] < 1.0f - 1e-5f) return false;  // tilted: its outline from above is no box
     const btVector3 half =
         static_cast<const btBoxShape*>(object.getCollisionShape())->getHalfExtentsWithMargin();
+    const btScalar x = basis[0][0], z = basis[2][0];
+    const btScalar length = std::sqrt(x * x + z * z);
+    const btScalar zx = basis[0][2], zz = basis[2][2];
+    const btScalar zLength = std::sqrt(zx * zx + zz * zz);
     out = {object.getWorldTransform().getOrigin(),
-           basis[0][0] * half.x(),
-           basis[2][0] * half.x(),
-           basis[0][2] * half.z(),
-           basis[2][2] * half.z(),
+           x / length,
+           z / length,
+           zx / zLength,
+           zz / zLength,
+           half.x(),
+           half.z(),
            half.y()};
     return true;
-}
-
-btScalar Reach(const UprightBox& f, btScalar ux, btScalar uz) {
-    return std::abs(f.ax * ux + f.az * uz) + std::abs(f.bx * ux + f.bz * uz);
 }
 
 // How far apart two upright boxes are seen from above (along the best of their four edge
@@ -83,16 +85,16 @@ bool Gaps(const btCollisionObject& a, const btCollisionObject& b, btScalar& hori
     UprightBox fa, fb;
     if (!UprightBoxOf(a, fa) || !UprightBoxOf(b, fb)) return false;
     const btVector3 d = fb.centre - fa.centre;
-    horizontal = -BT_LARGE_FLOAT;
-    for (const UprightBox* f : {&fa, &fb}) {
-        for (const auto& [ux, uz] : {std::pair{f->ax, f->az}, std::pair{f->bx, f->bz}}) {
-            const btScalar length = std::sqrt(ux * ux + uz * uz);
-            if (length <= 0.0f) continue;
-            const btScalar nx = ux / length, nz = uz / length;
-            horizontal = std::max(horizontal, std::abs(d.x() * nx + d.z() * nz) -
-                                                  Reach(fa, nx, nz) - Reach(fb, nx, nz));
-        }
-    }
+    // How much of one box's axes lies along the other's.
+    const btScalar uu = std::abs(fa.ux * fb.ux + fa.uz * fb.uz);
+    const btScalar uv = std::abs(fa.ux * fb.vx + fa.uz * fb.vz);
+    const btScalar vu = std::abs(fa.vx * fb.ux + fa.vz * fb.uz);
+    const btScalar vv = std::abs(fa.vx * fb.vx + fa.vz * fb.vz);
+    const auto along = [&](btScalar nx, btScalar nz) { return std::abs(d.x() * nx + d.z() * nz); };
+    horizontal = std::max({along(fa.ux, fa.uz) - fa.halfX - fb.halfX * uu - fb.halfZ * uv,
+                           along(fa.vx, fa.vz) - fa.halfZ - fb.halfX * vu - fb.halfZ * vv,
+                           along(fb.ux, fb.uz) - fb.halfX - fa.halfX * uu - fa.halfZ * vu,
+                           along(fb.vx, fb.vz) - fb.halfZ - fa.halfX * uv - fa.halfZ * vv});
     vertical = std::abs(d.y()) - fa.halfHeight - fb.halfHeight;
     return true;
 }
