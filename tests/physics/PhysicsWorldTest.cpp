@@ -154,6 +154,31 @@ INSTANTIATE_TEST_SUITE_P(
                     SlideCase{"SteepSlopeSlidesSlowed", 30.0f, 0.0f, 1.5f, 2.4f}),
     testsupport::ByName());
 
+// A box that may only move up and down but turn freely, spinning on a floor: friction at its
+// corners is all that stops the spin (angular damping alone leaves it at about 2.85).
+TEST(Friction, StopsTheSpinOfABoxThatCannotSlide) {
+    PhysicsWorld world;
+    ASSERT_TRUE(StaticBox(world, glm::vec3(0.0f), glm::vec3(40.0f, 1.0f, 40.0f)));
+    BodyDef def;
+    def.name = "spinner";
+    def.pose.position = glm::vec3(0.0f, 1.5f, 0.0f);
+    def.canSleep = false;
+    def.constraints.freezePositionX = true;
+    def.constraints.freezePositionZ = true;
+    const BodyId body = world.CreateBody(def);
+    ColliderDef box;
+    box.name = "spinner";
+    box.size = glm::vec3(2.0f);
+    box.body = body;
+    ASSERT_TRUE(world.CreateCollider(box));
+    for (int i = 0; i < 10; ++i)
+        world.Step();
+    world.SetAngularVelocity(body, glm::vec3(0.0f, 3.0f, 0.0f));
+    for (int i = 0; i < 50; ++i)
+        world.Step();
+    EXPECT_LT(glm::length(world.AngularVelocity(body)), 0.5f);
+}
+
 struct ExplosionCase {
     const char* name;
     glm::vec3 centre;

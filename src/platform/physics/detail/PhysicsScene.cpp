@@ -144,11 +144,13 @@ void PhysicsScene::SyncOut() {
         body->m_syncedChain = t.ChainVersion();
         body->m_wroteBack = true;
     }
-    // A collider of a body written back keeps its place on the body, so its definition stands;
-    // every collider was compared with its transform before the step.
+    // A collider of a body written back keeps its place on the body, so its definition stands.
+    // Every collider was compared with its transform before the step, and the body's new version
+    // is the newest on its chain.
     for (Collider* collider : m_colliders) {
-        if (collider->m_owner && collider->m_owner->m_wroteBack && collider->m_synced)
-            collider->m_syncedChain = collider->GetTransform().ChainVersion();
+        const Rigidbody* owner = collider->m_owner;
+        if (owner && owner->m_wroteBack && collider->m_synced)
+            collider->m_syncedChain = std::max(collider->m_syncedChain, owner->m_syncedChain);
     }
     for (Rigidbody* body : m_bodies)
         body->m_wroteBack = false;

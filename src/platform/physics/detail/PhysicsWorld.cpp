@@ -198,6 +198,8 @@ void PhysicsWorld::Impl::RebuildBody(uint32_t index, BodyRecord& body) {
                 : std::min({placed.halfExtents.x, placed.halfExtents.y, placed.halfExtents.z});
         smallestExtent = smallestExtent == 0.0f ? extent : std::min(smallestExtent, extent);
     }
+    for (ColliderId id : body.triggers)
+        Collider(id)->onBody = body.offset.inverse() * local(id);
     body.rigid->setCollisionShape(shape);
     body.compound = std::move(compound);
     const btTransform bodyTransform = objectTransform * body.offset;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace platform {
 
@@ -99,9 +100,28 @@ bool Gaps(const btCollisionObject& a, const btCollisionObject& b, btScalar& hori
     return true;
 }
 
+// Side by side: the lock keeps them from ever touching.
 bool FootprintsApart(const btCollisionObject& a, const btCollisionObject& b) {
     btScalar horizontal, vertical;
     return Gaps(a, b, horizontal, vertical) && horizontal > kFootprintSlack;
+}
+
+// Stands in for the narrow phase of a pair found apart: no manifold, nothing to compute, until
+// one of the two moves or turns free. Allocated like the dispatcher's own algorithms, which
+// frees it with the pair.
+class ApartPair : public btCollisionAlgorithm {
+public:
+    void processCollision(const btCollisionObjectWrapper*, const btCollisionObjectWrapper*,
+                          const btDispatcherInfo&, btManifoldResult*) override {}
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1.0f;
+    }
+    void getAllContactManifolds(btManifoldArray&) override {}
+};
+
+bool IsApartPair(const btBroadphasePair& pair) {
+    return dynamic_cast<const ApartPair*>(pair.m_algorithm) != nullptr;
 }
 
 // The manifolds of a pair, in a buffer reused from call to call.
@@ -145,6 +165,12 @@ void DropAlgorithm(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
     pair.m_algorithm = nullptr;
 }
 
+void MarkApart(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
+    if (IsApartPair(pair)) return;
+    DropAlgorithm(pair, dispatcher);
+    pair.m_algorithm = new (dispatcher.allocateCollisionAlgorithm(sizeof(ApartPair))) ApartPair;
+}
+
 // Closing speed of a along the normal (pointing from b to a) at the point.
 btScalar ClosingSpeed(const btRigidBody& a, const btRigidBody& b, const btManifoldPoint& point,
                       bool aIsBody0) {
@@ -186,18 +212,20 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
     const FilterInfo& fa = Info(a);
     const FilterInfo& fb = Info(b);
     const bool trigger = fa.isTrigger || fb.isTrigger;
-    if (pair.m_algorithm && !fa.moved && !fb.moved) {
-        // Nothing moved: a trigger pair's outcome stands, and the contact points of a solid pair
-        // only need their depths brought up to date.
+    const bool upright = fa.upright && fb.upright;
+    if (pair.m_algorithm && !fa.moved && !fb.moved && (upright || !IsApartPair(pair))) {
+        // Nothing moved: a trigger pair's outcome stands, a pair found apart stays so, and the
+        // contact points of a solid pair only need their depths brought up to date.
         if (!trigger) RefreshManifolds(pair);
         return;
     }
     if (trigger) {
         if (SettleUprightTrigger(pair, a, b)) return;
-    } else if (fa.upright && fb.upright && FootprintsApart(a, b)) {
-        // Side by side: the lock keeps them from ever touching.
-        DropAlgorithm(pair, dispatcher);
+    } else if (upright && FootprintsApart(a, b)) {
+        MarkApart(pair, dispatcher);
         return;
+    } else if (IsApartPair(pair)) {
+        DropAlgorithm(pair, dispatcher);
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
