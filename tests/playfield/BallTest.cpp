@@ -64,9 +64,9 @@ TEST_F(Balls, ABallThatTouchesNothingIsRemovedThreeSecondsAfterFiring) {
     auto& ball = Fire(*this, {0, 500, 0}, {0, 1000, 0}, 2);
     platform::Ref<BallView> ref = ball;
     platform::Ref<platform::GameObject> root = ball.GetTransform().Parent()->GetGameObject();
-    Run(2.9f);
+    Run(2.96f);
     EXPECT_TRUE(root);
-    Run(0.2f);
+    Run(0.08f);
     EXPECT_FALSE(root);
     EXPECT_FALSE(ref);
 }
