@@ -2,6 +2,7 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "playfield/BallView.h"
+#include "playfield/PlantView.h"
 #include "support/NamedCases.h"
 
 using Balls = PlayfieldTest;
@@ -64,9 +65,9 @@ TEST_F(Balls, ABallThatTouchesNothingIsRemovedThreeSecondsAfterFiring) {
     auto& ball = Fire(*this, {0, 500, 0}, {0, 1000, 0}, 2);
     platform::Ref<BallView> ref = ball;
     platform::Ref<platform::GameObject> root = ball.GetTransform().Parent()->GetGameObject();
-    Run(2.9f);
+    Run(2.96f);
     EXPECT_TRUE(root);
-    Run(0.2f);
+    Run(0.08f);
     EXPECT_FALSE(root);
     EXPECT_FALSE(ref);
 }
@@ -171,6 +172,20 @@ TEST_F(Balls, TheCatchVolumeCountsACellKnockedOffAndNeverOneAtRest) {
     EXPECT_EQ(screen.m_scoreVal, 0);
     Run(3.0f);
     EXPECT_EQ(Freed(), 1);
+}
+
+// Two catch volumes touched in one step, or a cell broken in the same frame, count once.
+TEST_F(Balls, TheCatchCountsACellOnceAndNotOneAlreadyBroken) {
+    StartTower(1);
+    auto& catcher = Make("plant").AddComponent<PlantView>();
+    TrapView* caught = Cells(3)[2];
+    TrapView* broken = Cells(3)[5];
+    broken->m_isDel = true;
+    for (TrapView* cell : {caught, caught, broken})
+        catcher.onColl(*cell->GetGameObject().GetComponent<platform::BoxCollider>());
+    EXPECT_EQ(Freed(), 1);
+    EXPECT_EQ(screen.m_aniNum[caught->m_colorInd], 1);
+    EXPECT_TRUE(caught->m_isDel);
 }
 
 TEST_F(Balls, AFloorHoldingAFlyingBallIsNotClear) {
