@@ -58,6 +58,16 @@ TEST_F(Guidance, RectHoleStartsScreenSizedOnTheTargetAndShrinksOntoIt) {
     EXPECT_GE(Slider("_SliderY"), 25.0f) << "never inside the target";
 }
 
+TEST_F(Guidance, RectHoleWidthComesFromOneDiagonalsCornersHeightFromTheOther) {
+    // Below the middle and right of it: the top-left corner, the farthest, feeds the height.
+    target->GetTransform().SetLocalPosition({100, -200, 0});
+    auto& guide = overlay.AddComponent<RectGuidanceController>();
+    guide.setGuideTarget(target);
+    guide.showGuide();
+    EXPECT_FLOAT_EQ(Slider("_SliderX"), std::hypot(260.0f, 840.0f));  // top-right
+    EXPECT_FLOAT_EQ(Slider("_SliderY"), std::hypot(460.0f, 840.0f));  // top-left
+}
+
 TEST_F(Guidance, CircleHoleStartsAtTheFarthestCornerAndShrinksToTheTargetsHalfDiagonal) {
     auto& guide = overlay.AddComponent<CircleGuidanceController>();
     guide.Target = target;

@@ -23,6 +23,8 @@ TEST(AnimationCurve, HoldsTheEndsAndEasesBetweenKeysAlongTheirTangents) {
     AnimationCurve ramp({{0, 0, 1, 1}, {1, 1, 1, 1}});  // tangents of a straight line
     for (float t : {0.1f, 0.3f, 0.7f})
         EXPECT_NEAR(ramp.Evaluate(t), t, 1e-6f);
+    EXPECT_EQ(ramp.Evaluate(1), 1.0f) << "on the last key";
+    EXPECT_EQ(ramp.Evaluate(5), 1.0f) << "past it, held";
     AnimationCurve steep({{0, 0, 0, 4}, {1, 0, 0, 0}});  // a leaving slope lifts the span
     EXPECT_GT(steep.Evaluate(0.25f), 0.0f);
 
