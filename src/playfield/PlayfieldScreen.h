@@ -3,6 +3,8 @@
 // through CurrentScreen, so it never includes the screen's headers.
 #pragma once
 
+#include "rules/AppConst.h"
+
 #include <array>
 #include <functional>
 
@@ -23,7 +25,8 @@ public:
     virtual int ballInd() const = 0;
 
     // The tower was built with anims[c] cells of colour index c.
-    virtual void setFloors(int num, int trapNum, const std::array<int, 6>& anims) = 0;
+    virtual void setFloors(int num, int trapNum,
+                           const std::array<int, AppConst::kColourCount>& anims) = 0;
     // One animal of colour index ind was freed.
     virtual void breakTrap(int ind) = 0;
     // One point was scored.

@@ -59,7 +59,7 @@ const std::string& NextFloorName(const std::vector<std::string>& names, int& cur
 }
 
 ToolValues ToolValuesFor(int missInd) {
-    if (missInd >= 50) return {2, 2, 20, 20};
+    if (missInd >= AppConst::kLastLevelRow) return {2, 2, 20, 20};
     const MissData& row = AppConst::MissRow(missInd);
     return {row.m_toolNumVal1, row.m_toolNumVal2, row.m_toolProbVal1, row.m_toolProbVal2};
 }

@@ -3,6 +3,8 @@
 #include "platform/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
 
+#include <iterator>
+
 void TrapAnimalView::Register(platform::ComponentRegistry& registry) {
     registry.Add<TrapAnimalView>("TrapAnimalView",
                                  {
@@ -37,7 +39,7 @@ void TrapAnimalView::Play(std::size_t entry) {
     if (!m_Animator) return;
     const std::vector<std::string>* names[] = {&m_aniName_1, &m_aniName_2, &m_aniName_3,
                                                &m_aniName_4, &m_aniName_5, &m_aniName_6};
-    if (m_ind >= 0 && m_ind < 6 && entry < names[m_ind]->size())
+    if (m_ind >= 0 && m_ind < std::ssize(names) && entry < names[m_ind]->size())
         m_Animator->GetGameObject().SetName((*names[m_ind])[entry]);
     m_Animator->m_speed = 1.0f;
 }

@@ -95,12 +95,13 @@ void TrapGroupView::initTrap() {
         if (static_cast<std::size_t>(slot.cell) < cells.size()) addTool(tool, *cells[slot.cell]);
     }
 
-    std::array<int, 6> counts{};
+    std::array<int, AppConst::kColourCount> counts{};
     for (TrapView* cell : GetGameObject().GetComponentsInChildren<TrapView>(true)) {
         cell->init();
         cell->m_TrapGroupView = this;
         cell->holdStill();
-        if (cell->m_colorInd >= 0 && cell->m_colorInd < 6) ++counts[cell->m_colorInd];
+        if (cell->m_colorInd >= 0 && cell->m_colorInd < AppConst::kColourCount)
+            ++counts[cell->m_colorInd];
     }
     if (PlayfieldScreen* screen = CurrentScreen()) screen->setFloors(0, 0, counts);
 }

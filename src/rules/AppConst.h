@@ -104,7 +104,7 @@ public:
         return m_MissData[static_cast<std::size_t>(std::clamp(level, 0, kLastLevelRow))];
     }
 
-    static constexpr std::array<platform::Color, 6> m_STrapColors = {{
+    static constexpr std::array<platform::Color, kColourCount> m_STrapColors = {{
         {0.98039216f, 0.8509804f, 0.23529412f, 1},
         {0.5137255f, 0.34901962f, 0.8235294f, 1},
         {0.9372549f, 0.38431373f, 0.39215687f, 1},

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "services/EventsMgr.h"
+#include "support/FreshRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +39,12 @@ protected:
         EventsMgr::Instance().AttachEvent("COMMON_BUTTON_CLICK", NoteClick);
         EventsMgr::Instance().AttachEvent("COMMON_CLOSEBUTTON_CLICK", NoteClose);
     }
-    ~Buttons() override {
-        EventsMgr::Instance().DetachEvent("COMMON_BUTTON_CLICK", NoteClick);
-        EventsMgr::Instance().DetachEvent("COMMON_CLOSEBUTTON_CLICK", NoteClose);
-    }
     void Hold(glm::vec2 at, float seconds) {
         ui.Down(at);
         for (float held = 0.02f; held < seconds - 1e-4f; held += 0.02f)
             ui.Frame({});
     }
+    testing_support::FreshRuntime runtime;  // first: the handlers go with the bus it resets
     UiScene ui;
 };
 

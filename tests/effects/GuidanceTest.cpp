@@ -3,6 +3,7 @@
 #include "effects/Guidance.h"
 #include "platform/UiTestScene.h"
 #include "platform/ui/UiRaycast.h"
+#include "support/FreshRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ protected:
         return overlay.GetComponent<Image>()->m_material->Parameters().Vector("_Center", {});
     }
 
+    testing_support::FreshRuntime runtime;  // first: the rest starts in the fresh runtime
     UiScene ui;
     Image* target;
     GameObject& overlay;

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 using namespace platform;
@@ -148,6 +149,10 @@ struct RimCase {
     int knockedOff;
 };
 
+void PrintTo(const RimCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RimStrike : public testing::TestWithParam<RimCase> {};
 
 // Towards the ring's rim a shot meets the cells ever more from the side: there it can knock one
@@ -236,6 +241,10 @@ struct RelockCase {
     bool released;
 };
 
+void PrintTo(const RelockCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Relock : public testing::TestWithParam<RelockCase> {};
 
 // Let go with no push, then drifting at a steady speed.
@@ -266,6 +275,10 @@ struct SleepCase {
     float seconds;
     bool asleep;
 };
+
+void PrintTo(const SleepCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LockedSleep : public testing::TestWithParam<SleepCase> {};
 

@@ -6,6 +6,8 @@
 #include "platform/tween/Tweens.h"
 #include "services/RecordingPluginBridge.h"
 
+#include <ostream>
+
 namespace {
 
 using testing::ElementsAre;
@@ -165,6 +167,10 @@ struct SkinCase {
     bool banner;
     std::string name;
 };
+
+void PrintTo(const SkinCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SkinUnlocks : public MenuGameTest, public testing::WithParamInterface<SkinCase> {};
 
