@@ -1,6 +1,8 @@
 // The game's command line.
 #pragma once
 
+#include "critter-tower/AutoplayOptions.h"
+
 #include <glm/vec2.hpp>
 
 #include <optional>
@@ -24,6 +26,7 @@ struct CommandLine {
     glm::ivec2 windowSize{450, 800};
     std::optional<int> startLevel;  // build this level and play it at once, skipping the menu
     std::optional<std::string> inputFile;  // a scripted player (docs/input-script.md)
+    AutoplayLine autoplay;
 };
 
 // Every option, one a line, for --help and after a refused command line.

@@ -24,7 +24,7 @@ void StopGame();
 int RunHeadless(const CommandLine& line, const std::optional<platform::InputScript>& script);
 
 // Plays in the window until it is closed or --frames frames have run, or, with --screenshot,
-// saves the frame after --frames frames. The script plays beside the mouse. `started`: when the process began, for the start-up
-// times in the log.
+// saves the frame after --frames frames. The script plays beside the mouse. `started`: when the
+// process began, for the start-up times in the log.
 int RunWindowed(const CommandLine& line, const std::optional<platform::InputScript>& script,
                 platform::Window& window, std::chrono::steady_clock::time_point started);

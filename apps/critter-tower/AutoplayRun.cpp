@@ -1,0 +1,95 @@
+#include "AutoplayRun.h"
+
+#include "GameRun.h"
+
+#include "autoplay/Autoplayer.h"
+#include "autoplay/LevelRun.h"
+#include "autoplay/Report.h"
+#include "gamescreen/MainGameView.h"
+#include "platform/FrameLoop.h"
+#include "platform/Input.h"
+#include "platform/ReplaceFile.h"
+#include "screens/GameScreen.h"
+
+#include <spdlog/fmt/fmt.h>
+
+#include <cstdio>
+
+namespace {
+
+// Longer than any level lasts; a run that does not end by then is cut off and counted as lost.
+constexpr double kMostPlaySeconds = 900.0;
+
+bool Write(const std::string& path, const std::string& text) {
+    std::string error;
+    if (platform::ReplaceFile(path, {text}, error)) return true;
+    std::fprintf(stderr, "critter-tower: cannot write %s: %s\n", path.c_str(), error.c_str());
+    return false;
+}
+
+std::string Outcome(const autoplay::RunResult& run) {
+    return fmt::format("level {} seed {}: {} after {} shots, {} balls left, {} revives, {:.1f} s",
+                       run.level, run.seed, run.won ? "won" : "lost", run.shots, run.ballsLeft,
+                       run.revives, run.gameSeconds);
+}
+
+// What the run came to, or nothing when the game screen is gone.
+std::optional<autoplay::RunResult> Finish(const autoplay::LevelWatch& watch,
+                                          const CommandLine& line) {
+    const MainGameView* screen = GameScreen();
+    if (!screen) return std::nullopt;
+    autoplay::RunResult run = watch.Result(*screen, line.dt);
+    run.level = *line.startLevel;
+    run.seed = line.seed.value_or(0);
+    return run;
+}
+
+}  // namespace
+
+int RunAutoplayed(const CommandLine& line) {
+    platform::ScriptedInput input;
+    autoplay::RecordingInput recorder(input);
+    platform::FrameLoop loop(&recorder);
+    if (!StartGame(loop, line, float(line.dt))) return 1;
+    recorder.Start();
+    bool revive = line.autoplay.revive;
+    autoplay::Autoplayer player(revive);
+    autoplay::LevelWatch watch;
+    int most = line.frames > 0 ? line.frames : static_cast<int>(kMostPlaySeconds / line.dt);
+    int frames = autoplay::PlayToEnd(loop, input, player, watch, float(line.dt), revive, most);
+    auto run = Finish(watch, line);
+    StopGame();
+    if (!run) return 1;
+    std::printf("%s\n", Outcome(*run).c_str());
+    bool written = true;
+    if (line.autoplay.result)
+        written = Write(*line.autoplay.result, autoplay::ReportRow(*run) + "\n") && written;
+    if (line.autoplay.record) {
+        autoplay::Replay replay{.level = run->level,
+                                .seed = run->seed,
+                                .dt = line.dt,
+                                .revive = revive,
+                                .frames = frames,
+                                .screen = platform::Input::ScreenSize(),
+                                .events = recorder.Events()};
+        written = Write(*line.autoplay.record, autoplay::WriteReplay(replay)) && written;
+    }
+    return written ? 0 : 1;
+}
+
+int RunReplayed(const CommandLine& line, const autoplay::Replay& replay) {
+    platform::ScriptedInput input;
+    platform::FrameLoop loop(&input);
+    if (!StartGame(loop, line, float(line.dt))) return 1;
+    platform::QueueScript(autoplay::ScriptOf(replay, platform::Input::ScreenSize()), input);
+    autoplay::LevelWatch watch;
+    for (int frame = 0; frame < replay.frames; ++frame) {
+        loop.Tick(float(line.dt));
+        if (const MainGameView* screen = GameScreen()) watch.AfterFrame(*screen);
+    }
+    auto run = Finish(watch, line);
+    StopGame();
+    if (!run) return 1;
+    std::printf("%s\n", Outcome(*run).c_str());
+    return 0;
+}
