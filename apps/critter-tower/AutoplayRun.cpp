@@ -27,20 +27,27 @@ bool Write(const std::string& path, const std::string& text) {
     return false;
 }
 
-std::string Outcome(const autoplay::RunResult& run) {
-    return fmt::format("level {} seed {}: {} after {} shots, {} balls left, {} revives, {:.1f} s",
-                       run.level, run.seed, run.won ? "won" : "lost", run.shots, run.ballsLeft,
-                       run.revives, run.gameSeconds);
+// The run's line on stdout: its report row's figures and the score.
+std::string Outcome(const autoplay::RunResult& run, int score) {
+    return fmt::format(
+        "level {} seed {}: {} after {} shots, {} balls left, {} revives, {:.2f} s, {} cells "
+        "broken, {} thrown off, score {}",
+        run.level, run.seed, run.won ? "won" : "lost", run.shots, run.ballsLeft, run.revives,
+        run.gameSeconds, run.cellsBroken, run.cellsFallen, score);
 }
 
-// What the run came to, or nothing when the game screen is gone.
+// What the run came to, printed, or nothing when the game screen is gone.
 std::optional<autoplay::RunResult> Finish(const autoplay::LevelWatch& watch,
                                           const CommandLine& line) {
     const MainGameView* screen = GameScreen();
-    if (!screen) return std::nullopt;
+    if (!screen) {
+        std::fprintf(stderr, "critter-tower: the game screen is gone before the run's end\n");
+        return std::nullopt;
+    }
     autoplay::RunResult run = watch.Result(*screen, line.dt);
     run.level = *line.startLevel;
     run.seed = line.seed.value_or(0);
+    std::printf("%s\n", Outcome(run, screen->m_scoreVal).c_str());
     return run;
 }
 
@@ -60,7 +67,6 @@ int RunAutoplayed(const CommandLine& line) {
     auto run = Finish(watch, line);
     StopGame();
     if (!run) return 1;
-    std::printf("%s\n", Outcome(*run).c_str());
     bool written = true;
     if (line.autoplay.result)
         written = Write(*line.autoplay.result, autoplay::ReportRow(*run) + "\n") && written;
@@ -89,7 +95,5 @@ int RunReplayed(const CommandLine& line, const autoplay::Replay& replay) {
     }
     auto run = Finish(watch, line);
     StopGame();
-    if (!run) return 1;
-    std::printf("%s\n", Outcome(*run).c_str());
-    return 0;
+    return run ? 0 : 1;
 }

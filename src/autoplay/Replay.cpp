@@ -45,19 +45,24 @@ bool RecordedEvent::operator==(const RecordedEvent& other) const {
 }
 
 std::string WriteReplay(const Replay& replay) {
-    nlohmann::ordered_json events = nlohmann::ordered_json::array();
-    for (const RecordedEvent& e : replay.events)
-        events.push_back({e.frame, NameOf(e.event.kind), e.event.position.x, e.event.position.y,
-                          e.event.finger});
-    nlohmann::ordered_json file = {{"format", Replay::kFormat},
+    nlohmann::ordered_json head = {{"format", Replay::kFormat},
                                    {"level", replay.level},
                                    {"seed", replay.seed},
                                    {"dt", replay.dt},
                                    {"revive", replay.revive},
                                    {"frames", replay.frames},
-                                   {"screen", {replay.screen.x, replay.screen.y}},
-                                   {"events", events}};
-    return file.dump(1) + "\n";
+                                   {"screen", {replay.screen.x, replay.screen.y}}};
+    // One event a line, so that a replay reads and compares line by line.
+    std::string text = head.dump();
+    text.pop_back();
+    text += ",\n\"events\": [";
+    for (std::size_t i = 0; i < replay.events.size(); ++i) {
+        const RecordedEvent& e = replay.events[i];
+        nlohmann::json event = {e.frame, NameOf(e.event.kind), e.event.position.x,
+                                e.event.position.y, e.event.finger};
+        text += (i ? ",\n  " : "\n  ") + event.dump();
+    }
+    return text + "\n]}\n";
 }
 
 std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
