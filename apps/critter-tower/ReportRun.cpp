@@ -5,7 +5,7 @@
 #include "autoplay/Report.h"
 #include "platform/ReadWholeFile.h"
 #include "platform/ReplaceFile.h"
-#include "rules/AppConst.h"
+#include "rules/GameManager.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -118,7 +118,7 @@ int RunReport(const CommandLine& line) {
     std::map<pid_t, std::size_t> running;
     std::size_t next = 0, printed = 0;
     bool allPlayed = true;
-    auto ballsOf = [](int level) { return AppConst::MissRow(level).m_balls; };
+    auto ballsOf = [](int level) { return GameManager::getBallNums(level); };
     while (next < runs.size() || !running.empty()) {
         while (next < runs.size() && static_cast<int>(running.size()) < options.jobs) {
             pid_t pid = Spawn(line, runs[next]);
