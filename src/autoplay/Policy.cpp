@@ -37,9 +37,10 @@ Shot BestShot(const Sight& sight, const Aiming& aiming, int colour) {
     std::vector<int> sizes;
     for (std::size_t i = 0; i < sight.cells.size(); ++i) {
         if (sight.cells[i].colour != colour || group[i] >= 0) continue;
-        for (int member : GroupOf(sight, static_cast<int>(i)))
+        std::vector<int> members = GroupOf(sight, static_cast<int>(i));
+        for (int member : members)
             group[member] = static_cast<int>(sizes.size());
-        sizes.push_back(static_cast<int>(GroupOf(sight, static_cast<int>(i)).size()));
+        sizes.push_back(static_cast<int>(members.size()));
     }
     for (float degrees = -180.0f + kTurnStep; degrees <= 180.0f; degrees += kTurnStep) {
         View view = Turned(sight, degrees);
