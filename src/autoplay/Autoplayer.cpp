@@ -83,7 +83,8 @@ void Autoplayer::BeforeFrame(const MainGameView& screen, platform::ScriptedInput
     }
     bool still = Still(*sight);
     m_last = sight;
-    if (!still || sight->loaded < 0 || sight->ballsFlying) return;
+    m_stillFrames = still ? m_stillFrames + 1 : 0;
+    if (m_stillFrames < kStillFrames || sight->loaded < 0 || sight->ballsFlying) return;
 
     Aiming aiming = AimingOf(screen);
     Move move = Choose(*sight, aiming);
@@ -108,6 +109,7 @@ void Autoplayer::BeforeFrame(const MainGameView& screen, platform::ScriptedInput
         }
     }
     m_last.reset();
+    m_stillFrames = 0;
     m_quiet = kRestFrames;
 }
 

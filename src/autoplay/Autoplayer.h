@@ -31,9 +31,12 @@ private:
     int m_revives = 0;
     bool m_failShown = false;  // the fail screen was up last look
     int m_quiet = 0;           // frames left before the next look
+    int m_stillFrames = 0;     // frames the field has stood still
     std::optional<Sight> m_last;
 };
 
+// Frames the field must stand still before a move: one still frame is often a bounce at its top.
+constexpr int kStillFrames = 3;
 // Frames the finger rests after a move, and while the fail screen pops in.
 constexpr int kRestFrames = 2;
 constexpr int kFailScreenSettle = 60;

@@ -1,6 +1,7 @@
 #include "autoplay/LevelRun.h"
 
 #include "autoplay/Autoplayer.h"
+#include "autoplay/Sight.h"
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
 #include "platform/FrameLoop.h"
@@ -32,7 +33,7 @@ void LevelWatch::AfterFrame(const MainGameView& screen) {
     m_wasEnded = screen.m_isEnd;
     if (screen.m_isEnd || !screen.m_trapBg) return;
     glm::vec3 axis = screen.m_cameraBg ? screen.m_cameraBg->Position() : glm::vec3(0.0f);
-    for (TrapView* cell : screen.m_trapBg->GetGameObject().GetComponentsInChildren<TrapView>()) {
+    for (TrapView* cell : CellsUnder(*screen.m_trapBg)) {
         if (cell->m_isDel) continue;
         glm::vec3 at = cell->GetTransform().Position() - axis;
         if (std::hypot(at.x, at.z) < kThrownOff) continue;

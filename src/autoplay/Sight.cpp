@@ -39,7 +39,24 @@ bool AnimalShown(const TrapView& cell) {
     return animal && animal->GetGameObject().ActiveInHierarchy();
 }
 
+void CollectCells(const platform::Transform& node, std::vector<TrapView*>& cells) {
+    for (const platform::Transform* child : node.Children()) {
+        const platform::GameObject& object = child->GetGameObject();
+        if (!object.ActiveInHierarchy()) continue;
+        if (TrapView* cell = object.GetComponent<TrapView>())
+            cells.push_back(cell);
+        else
+            CollectCells(*child, cells);
+    }
+}
+
 }  // namespace
+
+std::vector<TrapView*> CellsUnder(const platform::Transform& tower) {
+    std::vector<TrapView*> cells;
+    CollectCells(tower, cells);
+    return cells;
+}
 
 std::optional<Sight> Look(const MainGameView& screen) {
     if (!screen.m_isStartGame || !screen.m_trapBg || !screen.GetGameObject().ActiveInHierarchy())
@@ -58,8 +75,7 @@ std::optional<Sight> Look(const MainGameView& screen) {
 
     std::unordered_map<const TrapView*, int> index;
     std::vector<const TrapView*> standing;
-    for (const TrapView* cell :
-         screen.m_trapBg->GetGameObject().GetComponentsInChildren<TrapView>()) {
+    for (const TrapView* cell : CellsUnder(*screen.m_trapBg)) {
         if (cell->m_isDel) continue;
         const auto* box = cell->GetGameObject().GetComponent<platform::BoxCollider>();
         if (!box) continue;

@@ -11,6 +11,11 @@
 #include <vector>
 
 class MainGameView;
+class TrapView;
+
+namespace platform {
+class Transform;
+}
 
 namespace autoplay {
 
@@ -36,6 +41,10 @@ struct Sight {
     bool ballsFlying = false;
     bool ended = false;  // the level has ended (won, or failed and not revived)
 };
+
+// The active cells under a tower node, without looking inside a cell: cells hold no cells, and
+// their animals' insides are most of the tree.
+std::vector<TrapView*> CellsUnder(const platform::Transform& tower);
 
 // The running level as seen now, or nothing when no level is in play on the screen.
 std::optional<Sight> Look(const MainGameView& screen);
