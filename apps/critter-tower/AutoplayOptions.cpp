@@ -2,7 +2,9 @@
 
 #include "rules/AppConst.h"
 
+#include <algorithm>
 #include <charconv>
+#include <thread>
 
 namespace {
 
@@ -77,8 +79,7 @@ bool CheckAutoplayLine(const AutoplayLine& line, bool headless, bool startLevel,
         return false;
     };
     bool levels = line.firstLevel.has_value();
-    if ((line.autoplay || line.replay) && !headless)
-        return refuse("--autoplay and --replay play headless; add --headless");
+    if (line.autoplay && !headless) return refuse("--autoplay plays headless; add --headless");
     if (line.replay && (line.autoplay || startLevel || seed || input || line.record))
         return refuse("--replay takes its level, seed and input from the file alone");
     if ((line.revive || levels || line.result || line.record) && !line.autoplay)
@@ -92,6 +93,12 @@ bool CheckAutoplayLine(const AutoplayLine& line, bool headless, bool startLevel,
         return refuse("--autoplay needs --start-level N or --levels A-B with --report DIR");
     if (line.autoplay && input) return refuse("--autoplay is the player; leave out --input");
     return true;
+}
+
+int ReportJobs(const AutoplayLine& line) {
+    if (line.jobs > 0) return line.jobs;
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores, 1, AutoplayLine::kMaxJobs);
 }
 
 unsigned long long RunSeed(int level, int s) {

@@ -119,8 +119,9 @@ int RunReport(const CommandLine& line) {
     std::size_t next = 0, printed = 0;
     bool allPlayed = true;
     auto ballsOf = [](int level) { return GameManager::getBallNums(level); };
+    int jobs = ReportJobs(options);
     while (next < runs.size() || !running.empty()) {
-        while (next < runs.size() && static_cast<int>(running.size()) < options.jobs) {
+        while (next < runs.size() && static_cast<int>(running.size()) < jobs) {
             pid_t pid = Spawn(line, runs[next]);
             if (pid < 0)
                 allPlayed = false;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace {
 
 TEST(AutoplayOptions, NumbersStayInTheirRanges) {
@@ -46,11 +49,13 @@ TEST(AutoplayOptions, NumbersStayInTheirRanges) {
     EXPECT_EQ(line->autoplay.seeds, 4);
     EXPECT_EQ(line->autoplay.jobs, 2);
     EXPECT_TRUE(line->autoplay.revive);
-    EXPECT_EQ(ParseCommandLine({"--headless", "--autoplay", "--levels", "1", "--report", "r"},
-                               error)
-                  ->autoplay.jobs,
-              4)
-        << "four at once unless asked";
+    EXPECT_EQ(ReportJobs(line->autoplay), 2);
+    auto unasked =
+        ParseCommandLine({"--headless", "--autoplay", "--levels", "1", "--report", "r"}, error);
+    ASSERT_TRUE(unasked) << error;
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+    EXPECT_EQ(ReportJobs(unasked->autoplay), std::clamp(cores, 1, 64))
+        << "one per core unless asked";
 }
 
 TEST(AutoplayOptions, ARunsSeedIsItsLevelTimesAThousandPlusItsNumber) {
