@@ -9,6 +9,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/ReplaceFile.h"
+#include "platform/window/Window.h"
 #include "screens/GameScreen.h"
 
 #include <spdlog/fmt/fmt.h>
@@ -96,4 +97,20 @@ int RunReplayed(const CommandLine& line, const autoplay::Replay& replay) {
     auto run = Finish(watch, line);
     StopGame();
     return run ? 0 : 1;
+}
+
+int RunReplayedWindowed(const CommandLine& line, const autoplay::Replay& replay,
+                        platform::Window& window, std::chrono::steady_clock::time_point started) {
+    CommandLine played = line;
+    // The first frame builds the level; the replay's frames come after it.
+    played.frames = replay.frames + 1;
+    autoplay::LevelWatch watch;
+    bool finished = false;
+    RunWatch observer{[&] {
+                          if (const MainGameView* screen = GameScreen()) watch.AfterFrame(*screen);
+                      },
+                      [&] { finished = Finish(watch, played).has_value(); }};
+    auto script = autoplay::ScriptOf(replay, glm::vec2(window.CanvasViewport().size));
+    int status = RunWindowed(played, script, window, started, observer);
+    return finished ? status : 1;
 }

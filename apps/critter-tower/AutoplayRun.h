@@ -6,11 +6,20 @@
 
 #include "autoplay/Replay.h"
 
+#include <chrono>
+
+namespace platform {
+class Window;
+}
+
 // One level autoplayed headless to its end: prints what it came to, writes --result and --record.
 int RunAutoplayed(const CommandLine& line);
 
-// Plays the replay headless for as many frames as it was recorded and prints what it came to.
+// Plays the replay for as many frames as it was recorded and prints what it came to: headless,
+// or in the window (where it ends early when the window is closed).
 int RunReplayed(const CommandLine& line, const autoplay::Replay& replay);
+int RunReplayedWindowed(const CommandLine& line, const autoplay::Replay& replay,
+                        platform::Window& window, std::chrono::steady_clock::time_point started);
 
 // Plays every run of --levels and --seeds, --jobs processes at once, and writes the report.
 int RunReport(const CommandLine& line);

@@ -44,10 +44,10 @@ const char* const kUsage =
     "  --levels A-B       autoplay levels A to B, --seeds runs each, for --report\n"
     "  --seeds N          runs per level, 1 to 999 (default 1)\n"
     "  --report DIR       write DIR/report.csv and DIR/report.html of the autoplayed runs\n"
-    "  --jobs N           runs played at once for --report, 1 to 64 (default 4)\n"
+    "  --jobs N           runs played at once for --report, 1 to 64 (default: one per core)\n"
     "  --revive           the autoplayer takes the fail screen's revive\n"
     "  --record FILE      write the run's input to a replay file\n"
-    "  --replay FILE      play a replay file headless (level and seed come from it)\n"
+    "  --replay FILE      play a replay file (level, seed and frames come from it)\n"
     "  --result FILE      write an autoplayed run's report row to FILE\n";
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,

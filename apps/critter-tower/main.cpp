@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
         // The game plays on the sound card; headless keeps the null device, which keeps time.
         platform::OpenAudioDevice();
         try {
-            status = RunWindowed(*line, script, *window, kStarted);
+            status = replay ? RunReplayedWindowed(*line, *replay, *window, kStarted)
+                            : RunWindowed(*line, script, *window, kStarted);
         } catch (const std::exception& failure) {
             platform::Log::Error("the window cannot draw: {}", failure.what());
             status = 1;

@@ -137,10 +137,27 @@ platform::InputScript ScriptOf(const Replay& replay, glm::vec2 screen) {
     platform::InputScript script;
     script.frames.resize(static_cast<std::size_t>(replay.frames));
     float scale = screen.x / replay.screen.x;
+    auto scaled = [&](glm::vec2 at) { return (at - replay.screen * 0.5f) * scale + screen * 0.5f; };
+    // Where each finger went down, recorded and scaled: a drag turns the view by its length in
+    // pixels, so a finger's moves keep their pixel distance from where it went down.
+    struct Down {
+        glm::vec2 recorded{0.0f}, played{0.0f};
+        bool down = false;
+    };
+    std::array<Down, kMaxFinger + 1> fingers{};
+    Down unknown;
     for (const RecordedEvent& e : replay.events) {
         platform::InputEvent event = e.event;
-        if (event.kind != Kind::Resize)
-            event.position = (event.position - replay.screen * 0.5f) * scale + screen * 0.5f;
+        bool known = event.finger >= 0 && event.finger <= kMaxFinger;
+        Down& finger = known ? fingers[static_cast<std::size_t>(event.finger)] : unknown;
+        if (event.kind == Kind::PointerDown) {
+            finger = {event.position, scaled(event.position), true};
+            event.position = finger.played;
+        } else if (event.kind == Kind::PointerMove || event.kind == Kind::PointerUp) {
+            event.position = finger.down ? finger.played + (event.position - finger.recorded)
+                                         : scaled(event.position);
+            finger.down = finger.down && event.kind == Kind::PointerMove;
+        }
         script.frames[static_cast<std::size_t>(e.frame)].push_back(event);
     }
     return script;

@@ -1,5 +1,5 @@
-// The program autoplaying levels: the report of level 1 over ten seeds, a recorded run replayed,
-// and the command lines it refuses.
+// The program autoplaying levels: the report of level 1 over ten seeds, a recorded run replayed
+// headless and in a window, and the command lines it refuses.
 #include "autoplay/Report.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FindOnPath;
 using testing_support::GameRun;
 using testing_support::RunGame;
 using testing_support::TempFolder;
@@ -36,7 +38,7 @@ TEST(AutoplayedGame, WinsLevelOneOnEightOfTenSeedsAndReportsEveryRun) {
     fs::path dir = scratch.Path() / "report";
     GameRun run =
         RunGame({"--headless", "--autoplay", "--levels", "1-1", "--seeds", "10", "--report",
-                 dir.string(), "--data-dir", (scratch.Path() / "data").string()},
+                 dir.string(), "--jobs", "4", "--data-dir", (scratch.Path() / "data").string()},
                 scratch);
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> rows = Lines(scratch.Read("report/report.csv"));
@@ -89,6 +91,28 @@ TEST(AutoplayedGame, ARecordedRunReplaysToTheSameEndAndRecord) {
     EXPECT_EQ(scratch.Read("second/prefs.json"), record);
 }
 
+TEST(AutoplayedGame, ARecordedRunReplaysInASmallerWindowToTheSameEnd) {
+    std::optional<fs::path> xvfb = FindOnPath("xvfb-run");
+    if (!xvfb) GTEST_SKIP() << "xvfb-run is missing (scripts/install-deps installs it)";
+    TempFolder scratch;
+    std::string replay = (scratch.Path() / "run.json").string();
+    // This run turns the view twice: a drag scaled with the window would turn it less.
+    GameRun recorded =
+        RunGame({"--headless", "--autoplay", "--start-level", "1", "--seed", "1", "--record",
+                 replay, "--data-dir", (scratch.Path() / "first").string()},
+                scratch);
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    ASSERT_NE(scratch.Read("run.json").find("\"move\""), std::string::npos);
+    GameRun replayed = RunGame({"--replay", replay, "--window-size", "180x320", "--no-vsync",
+                                "--data-dir", (scratch.Path() / "second").string()},
+                               scratch, {{"SDL_AUDIODRIVER", "dummy"}},
+                               {xvfb->string(), "-a", "-s", "-screen 0 720x1280x24"});
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_TRUE(OutcomeLine(recorded).starts_with("level 1 seed 1: won")) << recorded.out;
+    EXPECT_EQ(OutcomeLine(replayed), OutcomeLine(recorded));
+    EXPECT_EQ(scratch.Read("second/prefs.json"), scratch.Read("first/prefs.json"));
+}
+
 TEST(AutoplayedGame, RefusesBadCommandLinesAndBadReplaysWithTheReason) {
     TempFolder scratch;
     scratch.Write("broken.json", "{\"format\": 1, \"level\": 2");
@@ -98,7 +122,7 @@ TEST(AutoplayedGame, RefusesBadCommandLinesAndBadReplaysWithTheReason) {
         const char* says;
     };
     const Case cases[] = {
-        {{"--autoplay", "--start-level", "1"}, "--autoplay and --replay play headless"},
+        {{"--autoplay", "--start-level", "1"}, "--autoplay plays headless; add --headless"},
         {{"--headless", "--autoplay"}, "--autoplay needs --start-level N or --levels A-B"},
         {{"--headless", "--autoplay", "--levels", "1-2"}, "--levels and --report go together"},
         {{"--headless", "--autoplay", "--levels", "2-1", "--report", "r"},

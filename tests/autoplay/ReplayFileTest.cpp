@@ -106,6 +106,25 @@ TEST(ReplayFile, PlaysFrameByFrameOnAScreenOfAnotherSize) {
     EXPECT_EQ(script.frames[39][0].kind, Kind::Back);
 }
 
+TEST(ReplayFile, DragsKeepTheirPixelLengthWhereTapsScale) {
+    // A drag turns the view by its pixels; a tap aims by its place on the screen.
+    Replay replay = Sample();
+    replay.events = {{1, {Kind::PointerDown, {360.5f, 700.25f}, 0}},
+                     {2, {Kind::PointerMove, {400.0f, 690.25f}, 0}},
+                     {3, {Kind::PointerUp, {400.0f, 690.25f}, 0}},
+                     {5, {Kind::PointerDown, {100.0f, 200.0f}, 1}},
+                     {6, {Kind::PointerUp, {100.0f, 200.0f}, 1}},
+                     {7, {Kind::PointerMove, {200.0f, 300.0f}, 1}}};
+    platform::InputScript script = autoplay::ScriptOf(replay, {360, 640});
+    EXPECT_EQ(script.frames[1][0].position, glm::vec2(180.25f, 350.125f));
+    EXPECT_EQ(script.frames[2][0].position, glm::vec2(219.75f, 340.125f));
+    EXPECT_EQ(script.frames[3][0].position, glm::vec2(219.75f, 340.125f));
+    EXPECT_EQ(script.frames[5][0].position, glm::vec2(50.0f, 100.0f));
+    EXPECT_EQ(script.frames[6][0].position, glm::vec2(50.0f, 100.0f));
+    EXPECT_EQ(script.frames[7][0].position, glm::vec2(100.0f, 150.0f)) << "up: the drag is over";
+    EXPECT_EQ(script.frames[5][0].finger, 1);
+}
+
 TEST(ReplayFile, RecordsEachEventWithItsFrameFromTheStart) {
     platform::ScriptedInput source;
     autoplay::RecordingInput recorder(source);
