@@ -91,6 +91,8 @@ void BM_ClientReceive(benchmark::State& state) {
                 manager.m_listRecMsg.pop_front();
                 manager.DistributedResponse(*response);
             }
+            // The frame loop's network step: it sees the queue emptied and lets the socket read on.
+            Net::NetManager::Instance().OnUpdate(manager);
         }
     }
     state.SetItemsProcessed(state.iterations() * kFrames);

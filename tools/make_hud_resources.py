@@ -12,7 +12,7 @@ import make_screen_resources as screens
 import playfield_looks
 import ui_looks
 from make_screen_resources import (BLUE, FACE_LIFT, INK, ORANGE, SCREENS, SLICED, WHITE, node,
-                                   picture, rect, text)
+                                   picture, text)
 from pictures import ROOT
 
 HUD = "MainGameView"
@@ -83,7 +83,7 @@ def tool(button, icon, label):
     as_round(button, TOOL_SIZE, ORANGE)
     button["children"] = [picture("Icon", (0, 16), [80, 80], icon),
                           node("label", (0, -40), text([TOOL_SIZE, 40], label, 26, WHITE))] + [
-        c for c in button["children"] if c["name"] != "label"]
+        c for c in button["children"] if c["name"] not in ("Icon", "label")]
     for child in button["children"]:
         if child["name"].startswith("adLogo"):
             dress(child, [64, 40], color=BLUE, sprite=SCREENS + "button", imageType=SLICED,

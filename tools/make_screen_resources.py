@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the screens' pictures, sky materials and popup templates under resources/.
+"""Writes the screens' pictures, sky materials, popup templates and loading screen under resources/.
 
 Run from the repository root: tools/make_screen_resources.py
 The output is checked in; run it again after changing a picture or a template here. The panels of
@@ -8,6 +8,7 @@ the "MainGame" scene use these pictures; their layout lives in the scene file.
 import json
 import os
 
+import screen_effects
 import ui_looks
 from pictures import ROOT
 
@@ -25,6 +26,8 @@ SCENE_PICTURES = {"sence1": "def", "sence2": "purple", "sence3": "green", "sence
 
 
 def write(path, node):
+    if path.endswith(".prefab"):
+        screen_effects.fit_template(path, node)
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as out:
@@ -109,9 +112,9 @@ FACE_LIFT = 4
 
 
 def button(name, position, size, colour, label, font=36, extra=(), calls=(), active=True,
-           children=(), icon=None):
+           children=(), icon=None, icon_name="Icon"):
     """A raised rounded button. calls: (object path, component, method[, argument]) bound to
-    the click; icon: a picture shown left of the label."""
+    the click; icon: a picture shown left of the label, in an object named icon_name."""
     click = {"type": "Button"}
     if calls:
         click["onClick"] = [call(*c) for c in calls]
@@ -119,7 +122,7 @@ def button(name, position, size, colour, label, font=36, extra=(), calls=(), act
     inside = [node("Label", (0, FACE_LIFT), text([width - 20, height], label, font, WHITE))]
     if icon:
         side = height * 0.62
-        inside = [picture("Icon", (-width / 2 + height * 0.5, FACE_LIFT), [side, side], icon),
+        inside = [picture(icon_name, (-width / 2 + height * 0.5, FACE_LIFT), [side, side], icon),
                   node("Label", (side / 2, FACE_LIFT),
                        text([width - side - 30, height], label, font, WHITE))]
     return node(name, position,
@@ -128,12 +131,12 @@ def button(name, position, size, colour, label, font=36, extra=(), calls=(), act
 
 
 def round_button(name, position, size, colour, icon, caption=None, calls=(), children=()):
-    """A round icon button, with its caption below it if given."""
+    """A round icon button, with its caption below it (on a card) if given."""
     click = {"type": "Button", "onClick": [call(*c) for c in calls]}
     side = size * 0.6
     inside = [picture("Icon", (0, FACE_LIFT), [side, side], SCREENS + icon)]
     if caption:
-        inside.append(node("Label", (0, -size / 2 - 14), text([size + 40, 34], caption, 24, WHITE)))
+        inside.append(node("Label", (0, -size / 2 - 14), text([size + 40, 34], caption, 24)))
     return node(name, position, rect([size, size], colour, SCREENS + "round") + [click],
                 inside + list(children))
 
@@ -166,7 +169,8 @@ def title(name, position, size, words, font, colour):
     """A title in a dark outline with a drop under it, so it stands out from any background."""
     return node(name, position, [{"type": "UiRect", "size": size}], [
         node("outline%d" % k, offset, text(size, words, font, TITLE_DROP))
-        for k, offset in enumerate(OUTLINE)] + [node("face", None, text(size, words, font, colour))])
+        for k, offset in enumerate(OUTLINE)] + [
+        node("face", None, text(size, words, font, colour))])
 
 
 MASK = [0.08, 0.1, 0.3, 0.9]
@@ -394,11 +398,10 @@ def fail():
                    calls=[(FAIL, "FailView", "clickSave")]),
             button("noBtn", (0, -210), [300, 76], GREY, "No thanks", 30, active=False,
                    calls=[(FAIL, "FailView", "closeNo")]),
-            button("rwBtn", (0, -80), [440, 110], ORANGE, "   Claim booster (ad)", 32,
-                   active=False, calls=[(FAIL, "FailView", "clickReward")],
-                   children=[node("rwIcon", (-165, FACE_LIFT),
-                                  rect([80, 80], raycast=False,
-                                       sprite="Texture/Ui/Game/boom_ball"))]),
+            # The booster's icon takes the picture's own size (96) when the panel shows it.
+            button("rwBtn", (0, -80), [480, 110], ORANGE, "Claim booster (ad)", 30, active=False,
+                   calls=[(FAIL, "FailView", "clickReward")], icon="Texture/Ui/Game/boom_ball",
+                   icon_name="rwIcon"),
             button("closeBtn", (0, -210), [300, 80], GREY, "Close", 34, active=False,
                    calls=[(FAIL, "FailView", "clickClose")]),
         ]),
@@ -474,6 +477,31 @@ def scene():
     at = next(i for i, c in enumerate(kept) if c["name"] == "LoadingView")
     canvas["children"] = (kept[:at] + panels["before_overlay"] + [kept[at]] +
                           panels["after_overlay"] + kept[at + 1:])
+    screen_effects.fit_scene(canvas)
+    with open(path, "w") as out:
+        out.write(scene_text(tree) + "\n")
+
+
+def loading_screen():
+    """The start scene's screen, shown while the game loads: the sky, the title and the critters."""
+    path = os.path.join(ROOT, "Scenes/Start.scene")
+    with open(path) as source:
+        tree = json.load(source)
+    canvas = next(o for o in tree["objects"] if o["name"] == "Canvas")
+    view = next(c for c in canvas["children"] if c["name"] == "LoadView")
+    view["components"] = [{"type": "UiRect", "size": FULL},
+                          {"type": "Image", "sprite": "Texture/Sky/def", "raycastTarget": False},
+                          next(c for c in view["components"] if c["type"] == "LoadView")]
+    view["children"] = [
+        picture("cloud1", (-200, 440), [260, 130], SCREENS + "cloud"),
+        picture("cloud2", (230, 330), [200, 100], SCREENS + "cloud"),
+        title("Title", (0, 160), [700, 130], "Critter Tower", 88, YELLOW),
+        node("critters", (0, -40), [{"type": "UiRect", "size": [640, 110]}], [
+            picture("critter%d" % n, (-265 + 106 * (n - 1), 0), [96, 96],
+                    "Texture/Ui/Game/critter%d" % n) for n in range(1, 7)]),
+        node("Slider", (0, -420), card([520, 56], [1, 1, 1, 0.9], raycast=False), [
+            node("Label", None, text([500, 50], "Loading...", 30))]),
+    ]
     with open(path, "w") as out:
         out.write(scene_text(tree) + "\n")
 
@@ -482,6 +510,7 @@ def main():
     pictures()
     templates()
     scene()
+    loading_screen()
 
 
 if __name__ == "__main__":

@@ -126,9 +126,9 @@ def critter_parts(kind, colour):
 
 
 def frost(top):
-    """Snow on the head of a frozen critter, shown with its lids: frozen reads at a glance."""
-    return [part("snow", "sphere", (1.5, 0.42, 0.95), ICE, (0, top, FACE + 0.05))] + \
-        pair("flake", "sphere", (0.26, 0.2, 0.2), WHITE, (0.45, top + 0.16, FACE + 0.3))
+    """Snow on the head of a frozen critter, shown with its lids: frozen reads at a glance. One
+    part only: every frozen critter on the tower draws it."""
+    return [part("snow", "sphere", (1.5, 0.42, 0.95), ICE, (0, top, FACE + 0.05))]
 
 
 def critter(name, kind):

@@ -7,6 +7,7 @@ import math
 
 from pictures import (Picture, circle, clamp, cut, ellipse, mix, polygon, ring, rounded_box,
                       segment, union)
+from playfield_looks import INK, PINK, WHITE
 
 # Sliced pictures: their size and the edge band kept unstretched, in pixels. The middle is only a
 # few pixels, so it is always stretched, never squeezed (squeezing blurs it into the edges).
@@ -14,10 +15,6 @@ BUTTON_SIZE, BUTTON_BORDER = 96, 44
 PANEL_SIZE, PANEL_BORDER = 104, 48
 
 SHADOW = (0.05, 0.05, 0.15)
-INK = (0.15, 0.1, 0.12)
-WHITE = (1, 1, 1)
-PINK = (1.0, 0.62, 0.70)
-CREAM = (1.0, 0.93, 0.80)
 
 
 def grey(v):
@@ -263,8 +260,10 @@ def critter_face(path, kind, colour):
         shapes += [(polygon([(40, 60), (56, 60), (48, 72)]), (1.0, 0.5, 0.1))]
     elif kind == 1:  # cat: pointed ears and whiskers
         for sx in (-1, 1):
-            behind += [(polygon([(48 + sx * 12, 30), (48 + sx * 32, 12), (48 + sx * 30, 44)]), head)]
-            shapes += [(polygon([(48 + sx * 17, 30), (48 + sx * 29, 19), (48 + sx * 28, 37)]), PINK)]
+            ear = polygon([(48 + sx * 12, 30), (48 + sx * 32, 12), (48 + sx * 30, 44)])
+            ear_in = polygon([(48 + sx * 17, 30), (48 + sx * 29, 19), (48 + sx * 28, 37)])
+            behind += [(ear, head)]
+            shapes += [(ear_in, PINK)]
             for dy in (-3, 4):
                 shapes += [(segment(48 + sx * 14, 64, 48 + sx * 34, 64 + dy * 2, 1.3), INK)]
         shapes += [(polygon([(44, 60), (52, 60), (48, 65)]), PINK)]
@@ -280,8 +279,8 @@ def critter_face(path, kind, colour):
         for sx in (-1, 1):
             behind += [(ellipse(48 + sx * 14, 22, 8, 22), head),
                        (ellipse(48 + sx * 14, 24, 4, 16), PINK)]
-        shapes += [(rounded_box(48, 74, 6, 5, 1.5), WHITE), (polygon([(44, 64), (52, 64), (48, 68)]),
-                                                             PINK)]
+        shapes += [(rounded_box(48, 74, 6, 5, 1.5), WHITE),
+                   (polygon([(44, 64), (52, 64), (48, 68)]), PINK)]
     elif kind == 4:  # frog: wide head, eyes on top, a wide smile
         head_shape = ellipse(48, 58, 38, 26)
         eye_y, eye_dx = 34, 18

@@ -1,5 +1,6 @@
 #include "GameRun.h"
 
+#include "critter-tower/FpsLabel.h"
 #include "critter-tower/QuickStart.h"
 
 #include "platform/FrameLoop.h"
@@ -17,6 +18,7 @@ std::optional<int> StartGame(platform::FrameLoop& loop, const CommandLine& line,
     auto first = platform::LoadSceneFile(line.startLevel ? "MainGame" : "Start");
     if (!first) return std::nullopt;
     platform::SceneLoading::Replace(std::move(first));
+    if (line.showFps) AddFpsLabel(*platform::SceneLoading::Active());
     if (!line.startLevel) return 0;
     // The menu sets itself up in the first frame; the level replaces what it built.
     loop.Tick(delta);

@@ -247,6 +247,15 @@ TEST_F(AdBridge, UnknownOrUnawaitedAnswersAreLoggedAndIgnored) {
                   "AndroidHelper: unknown plug-in message \"AdCompleteCallback?\" ignored",
               }));
 
+    // Outside text is cut to 64 bytes in the log.
+    const std::string longest(64, 'x');
+    for (const std::string& message : {longest, longest + "y"})
+        Answer(message);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "AndroidHelper: unknown plug-in message \"" + longest + "\" ignored"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "AndroidHelper: unknown plug-in message \"" +
+                                                    longest + "...\" ignored"));
+
     Answer("AdReadyCallback");
     EXPECT_TRUE(
         log.Contains(LogLevel::Info, "AndroidHelper: no callback waits for AdReadyCallback"));
@@ -257,6 +266,20 @@ TEST_F(AdBridge, UnknownOrUnawaitedAnswersAreLoggedAndIgnored) {
     EXPECT_TRUE(log.Contains(
         LogLevel::Warning,
         "plug-in message \"AdCompleteCallback\" dropped: no AndroidHelper in the scene"));
+}
+
+TEST_F(AdBridge, TheAdFlagsAreSetUpOnce) {
+    auto& ads = AdControl::Instance();
+    ads.Init();
+    EXPECT_TRUE(ads.getAdIsLoad());
+    EXPECT_FALSE(ads.getAdIsShow());
+    ads.setAdIsLoad(false);
+    ads.setAdIsShow(true);
+    ads.Init();
+    EXPECT_FALSE(ads.getAdIsLoad()) << "a second Init keeps what the game has set";
+    EXPECT_TRUE(ads.getAdIsShow());
+    ads.InitAdSDK();
+    EXPECT_TRUE(ads.getAdIsLoad());
 }
 
 }  // namespace
