@@ -1,7 +1,16 @@
 # The JNI plug-in bridge off Android: it needs only jni.h to build, and its tests host a JVM and
 # load the plug-in's Java side, compiled here against a stand-in of SDL's activity.
-find_package(JNI COMPONENTS JVM)
 find_package(Java 11 COMPONENTS Development)
+# FindJNI knows only a few JDK folders by name (Debian's default-java among them); without a
+# JAVA_HOME it looks in the JDK whose javac was found, so that both come from the same JDK.
+if(Java_JAVAC_EXECUTABLE AND NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
+  file(REAL_PATH ${Java_JAVAC_EXECUTABLE} ct_javac)
+  cmake_path(GET ct_javac PARENT_PATH ct_jdk_bin)
+  cmake_path(GET ct_jdk_bin PARENT_PATH JAVA_HOME)
+  unset(ct_javac)
+  unset(ct_jdk_bin)
+endif()
+find_package(JNI COMPONENTS JVM)
 if(JNI_FOUND AND Java_JAVAC_EXECUTABLE)
   set(CT_HAVE_JDK ON)
 else()

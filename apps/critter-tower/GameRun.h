@@ -14,7 +14,7 @@ class FrameLoop;
 class Window;
 }  // namespace platform
 
-// Physics and tweens in the loop and the first scene running: "Start", or with --start-level
+// The game's frame hooks in the loop and the first scene running: "Start", or with --start-level
 // "MainGame" with the level in play after its first frame, which is run here with `delta`. The
 // frames run, or nothing (the error logged) when the scene or the level cannot start.
 std::optional<int> StartGame(platform::FrameLoop& loop, const CommandLine& line, float delta);

@@ -80,12 +80,14 @@ protected:
     virtual void OnEnable() {}
     // Once, before the first Update.
     virtual void Start() {}
+    // The three per-frame hooks below: the base versions tell the scene that the component has
+    // none, so it is not called for them again; an override does not call them.
     // Every frame while enabled and active, with Time::DeltaTime() (0 at time scale 0).
-    virtual void Update() {}
+    virtual void Update() { m_idleHooks |= kIdleUpdate; }
     // Every frame after Update, tasks and tweens.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { m_idleHooks |= kIdleLateUpdate; }
     // Every fixed step (Time::FixedDeltaTime()) before the physics step; none at time scale 0.
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate() { m_idleHooks |= kIdleFixedUpdate; }
     // Each time it stops being enabled and active, including just before OnDestroy.
     virtual void OnDisable() {}
     // Once, if Awake ran: at the end of the frame it was destroyed in, when its scene goes, or
@@ -98,6 +100,12 @@ private:
     friend void Destroy(Component&);
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    enum IdleHook : unsigned char {
+        kIdleUpdate = 1,
+        kIdleLateUpdate = 2,
+        kIdleFixedUpdate = 4,
+        kIdleAll = 7
+    };
 
     GameObject* m_gameObject = nullptr;
     Cloner m_cloner = nullptr;
@@ -107,7 +115,8 @@ private:
     bool m_live = false;  // OnEnable ran without a matching OnDisable
     bool m_destroyRequested = false;
     bool m_dying = false;   // its destruction hooks are running: it can no longer be enabled
-    int m_updateSlot = -1;  // index in the scene's list of live components
+    int m_updateSlot = -1;  // index in the scene's list of live components; -1 when not in it
+    unsigned char m_idleHooks = 0;  // IdleHook bits of the per-frame hooks it does not have
 };
 
 // Deferred: the component goes at the end of the frame. Safe to ask twice.

@@ -150,12 +150,18 @@ void Scene::Disable(Component& component) {
     Call(component, &Component::OnDisable, "OnDisable");
 }
 
-template <class Hook>
-void Scene::RunLive(Hook hook) {
+void Scene::RunLive(Hook hook, unsigned char idle, const char* hookName) {
     const std::size_t count = m_live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = m_live[i];
-        if (component && component->m_started) hook(*component);
+        if (!component || !component->m_started || (component->m_idleHooks & idle)) continue;
+        Call(*component, hook, hookName);
+        // Started and without any per-frame hook: it stays live but leaves the per-frame list.
+        if (m_live[i] == component && component->m_idleHooks == Component::kIdleAll) {
+            m_live[i] = nullptr;
+            ++m_removedLive;
+            component->m_updateSlot = -1;
+        }
     }
 }
 
@@ -171,15 +177,15 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdate() {
-    RunLive([](Component& c) { Call(c, &Component::FixedUpdate, "FixedUpdate"); });
+    RunLive(&Component::FixedUpdate, Component::kIdleFixedUpdate, "FixedUpdate");
 }
 
 void Scene::RunUpdate() {
-    RunLive([](Component& c) { Call(c, &Component::Update, "Update"); });
+    RunLive(&Component::Update, Component::kIdleUpdate, "Update");
 }
 
 void Scene::RunLateUpdate() {
-    RunLive([](Component& c) { Call(c, &Component::LateUpdate, "LateUpdate"); });
+    RunLive(&Component::LateUpdate, Component::kIdleLateUpdate, "LateUpdate");
 }
 
 void Scene::FlushDestroyed() {

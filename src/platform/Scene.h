@@ -79,16 +79,17 @@ private:
     // Moves a root's subtree (with its registrations and pending destruction) into this scene.
     void Adopt(GameObject& root);
 
-    // Calls a hook on every live, started component that was live when the pass began.
-    template <class Hook>
-    void RunLive(Hook hook);
+    // Calls a hook on every live, started component that was live when the pass began, but for
+    // those whose idle bits say they have none.
+    void RunLive(void (Component::*hook)(), unsigned char idle, const char* hookName);
 
     std::string m_name;
     bool m_running = false;
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Transform*> m_roots;
-    std::vector<Component*> m_live;  // enabled on active objects; null = removed
-    std::size_t m_unstarted = 0;     // live components whose Start has not run
+    // Enabled on active objects, but for started ones without per-frame hooks; null = removed.
+    std::vector<Component*> m_live;
+    std::size_t m_unstarted = 0;  // live components whose Start has not run
     std::vector<ObjectId> m_destroyQueue;
     std::size_t m_removedLive = 0;
 };

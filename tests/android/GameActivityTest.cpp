@@ -139,6 +139,19 @@ TEST_F(GameActivityTest, EachAnswerRunsItsCallbackOnTheMainThreadInALaterFrame) 
     EXPECT_TRUE(AndroidHelper::m_isNoAd);
 }
 
+// No request waits for a skip: the answer reaches the helper, which logs it and runs nothing.
+TEST_F(GameActivityTest, ASkipAnswerReachesTheHelperAndRunsNoCallback) {
+    AnswerWith("showRewarded", "SKIP");
+    AdControl::Instance().ShowRwAd("3", Count("complete"), Count("close"), Count("error"));
+    Take(1);
+    platform::LogCapture log;
+    loop.Tick(0.02f);
+    EXPECT_EQ(log.Texts(LogLevel::Info),
+              (std::vector<std::string>{"AndroidControl call Fail",
+                                        "AndroidHelper: no callback waits for AdSkipCallback"}));
+    EXPECT_TRUE(runs.empty());
+}
+
 TEST_F(GameActivityTest, AFailingAdNetworkAnswersAnAdRequestWithAnError) {
     jstring method = jvm::Text("showRewarded");
     jvm::CallVoid(plugIn.get(), "fail", "(Ljava/lang/String;)V", method);

@@ -83,21 +83,29 @@ TEST_F(Buttons, PressRaisesTheCloseEventForCloseButtonsOnly) {
     EXPECT_EQ(g_raised, (std::vector<std::string>{"close close", "click start"}));
 }
 
-TEST_F(Buttons, AHeldPressNotesALongPressOncePastTheDelay) {
+TEST_F(Buttons, AHeldPressNotesALongPressOncePastTheDelayAReleasedOneNever) {
     struct Case {
         float held;
         int notes;
     };
-    for (Case c : {Case{0.16f, 0}, {0.26f, 1}, {1.0f, 1}}) {
-        platform::LogCapture log;
-        GameObject& button = ui.Widget("button", {0, 0}, {100, 100});
-        button.AddComponent<OnButtonPressed>();
-        Hold({0, 0}, c.held);
-        ui.Up({0, 0});
-        auto infos = log.Texts(platform::LogLevel::Info);
-        EXPECT_EQ(std::count(infos.begin(), infos.end(), "长按"), c.notes) << c.held << " s";
-        platform::Destroy(button);
-        ui.Frame({});
+    using Fit = void (*)(GameObject&);
+    const Fit fits[] = {[](GameObject& b) { b.AddComponent<OnButtonPressed>(); },
+                        [](GameObject& b) { b.AddComponent<OnButtonAudio>(); }};
+    for (Fit fit : fits) {
+        for (Case c : {Case{0.16f, 0}, {0.26f, 1}, {1.0f, 1}}) {
+            platform::LogCapture log;
+            GameObject& button = ui.Widget("button", {0, 0}, {100, 100});
+            fit(button);
+            Hold({0, 0}, c.held);
+            ui.Up({0, 0});
+            for (int frame = 0; frame < 25; ++frame)  // half a second after the release
+                ui.Frame({});
+            auto infos = log.Texts(platform::LogLevel::Info);
+            EXPECT_EQ(std::count(infos.begin(), infos.end(), "长按"), c.notes)
+                << c.held << " s, component " << (fit == fits[0] ? "pressed" : "audio");
+            platform::Destroy(button);
+            ui.Frame({});
+        }
     }
 }
 
@@ -119,12 +127,15 @@ TEST_F(Buttons, EveryButtonAndToggleBelowGetsOneClickSoundAlsoLater) {
     GameObject& sound = ui.Widget("sound", {0, 200}, {100, 100}, &screen);
     sound.AddComponent<Toggle>();
     sound.AddComponent<OnButtonAudio>();
+    GameObject& music = ui.Widget("music", {0, 300}, {100, 100}, &screen);
+    music.AddComponent<Toggle>();
     GameObject& outside = ui.Widget("outside", {0, 400}, {100, 100});
     outside.AddComponent<Button>();
     ui.Frame({});
     ui.Frame({});
     EXPECT_EQ(play.GetComponents<OnButtonAudio>().size(), 1u);
     EXPECT_EQ(sound.GetComponents<OnButtonAudio>().size(), 1u);
+    EXPECT_EQ(music.GetComponents<OnButtonAudio>().size(), 1u);
     EXPECT_EQ(outside.GetComponent<OnButtonAudio>(), nullptr);
     GameObject& later = ui.Widget("later", {0, -200}, {100, 100}, &screen);
     later.AddComponent<Button>();

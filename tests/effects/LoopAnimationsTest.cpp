@@ -2,6 +2,7 @@
 #include "effects/MoveAnimations.h"
 #include "effects/PulseAnimations.h"
 #include "effects/TurnAnimations.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "support/RuntimeFixture.h"
 
@@ -78,12 +79,16 @@ TEST_F(LoopAnimations, MovesWaitForACallWhenNotAuto) {
     Until(1.0f);
     EXPECT_EQ(t.LocalPosition().y, 0.0f);
     move.doEf();
+    platform::DOScale(t, 3.0f, 2.0f);  // another tween on the object
     Until(1.5f);
     EXPECT_NEAR(t.LocalPosition().y, 20.0f, 0.6f);
     move.doStop();
     float held = t.LocalPosition().y;
+    float scale = t.LocalScale().x;
+    EXPECT_GT(scale, 1.0f);
     Until(2.0f);
     EXPECT_EQ(t.LocalPosition().y, held) << "stopping pauses where the motion was";
+    EXPECT_EQ(t.LocalScale().x, scale) << "and every tween on the object";
     move.doEf();
     Until(2.5f);
     EXPECT_NEAR(t.LocalPosition().y, held + (40.0f - held) / 2, 0.6f)

@@ -61,6 +61,7 @@ TEST_F(PopUps, RewardBouncesThroughItsScalesOnceEachTimeItShows) {
     Frames(20, 0.01f);
     dialog.SetActive(false);
     dialog.SetActive(true);  // shown again mid-bounce: the bounce starts over
+    EXPECT_EQ(platform::Tweens::Main().ActiveCount(), 1u) << "the first bounce is gone";
     Frames(17, 0.01f);
     EXPECT_NEAR(dialog.GetTransform().LocalScale().x, 1.35f, 0.01f);
 }

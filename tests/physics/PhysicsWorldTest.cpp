@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,84 @@ TEST(Forces, KinematicBodiesIgnoreForcesAndLockedOnesMoveOnlyVertically) {
     EXPECT_NEAR(glm::distance(world.Velocity(locked.body), glm::vec3(0.0f, 4.0f, 0.0f)), 0.0f,
                 1e-5f);
     EXPECT_EQ(world.AngularVelocity(locked.body), glm::vec3(0.0f));
+}
+
+// Friction 0.5 on both sides (0.25 together): a box of size 2 on a static slab, let settle for
+// 0.2 s, then the way it travels along the slab in 1 s.
+struct SlideCase {
+    const char* name;
+    float slopeDegrees;
+    float push;  // speed along the slab given after settling
+    float travelMin, travelMax;
+};
+
+void PrintTo(const SlideCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Slides : public testing::TestWithParam<SlideCase> {};
+
+TEST_P(Slides, FrictionHoldsOrSlowsAFreeBox) {
+    const SlideCase& c = GetParam();
+    PhysicsWorld world;
+    const glm::quat tilt = glm::angleAxis(glm::radians(c.slopeDegrees), glm::vec3(0, 0, 1));
+    ColliderDef slab;
+    slab.name = "slab";
+    slab.size = glm::vec3(40.0f, 1.0f, 40.0f);
+    slab.pose.rotation = tilt;
+    ASSERT_TRUE(world.CreateCollider(slab));
+    BodyDef def;
+    def.name = "box";
+    def.pose = {tilt * glm::vec3(0.0f, 1.5f, 0.0f), tilt};
+    const BodyId body = world.CreateBody(def);
+    ColliderDef box;
+    box.name = "box";
+    box.size = glm::vec3(2.0f);
+    box.body = body;
+    ASSERT_TRUE(world.CreateCollider(box));
+    for (int i = 0; i < 10; ++i)
+        world.Step();
+    const glm::vec3 along = tilt * glm::vec3(1.0f, 0.0f, 0.0f);
+    world.SetVelocity(body, world.Velocity(body) + along * c.push);
+    const glm::vec3 start = world.BodyPose(body).position;
+    for (int i = 0; i < 50; ++i)
+        world.Step();
+    const float travel = glm::distance(world.BodyPose(body).position, start);
+    EXPECT_GE(travel, c.travelMin);
+    EXPECT_LE(travel, c.travelMax);
+}
+
+// Without friction the three would travel 2, 1.2 and 3.4.
+INSTANTIATE_TEST_SUITE_P(
+    Friction, Slides,
+    testing::Values(SlideCase{"PushOnLevelGroundStops", 0.0f, 2.0f, 0.6f, 1.1f},
+                    SlideCase{"GentleSlopeHolds", 10.0f, 0.0f, 0.0f, 0.05f},
+                    SlideCase{"SteepSlopeSlidesSlowed", 30.0f, 0.0f, 1.5f, 2.4f}),
+    testsupport::ByName());
+
+// A box that may only move up and down but turn freely, spinning on a floor: friction at its
+// corners is all that stops the spin (angular damping alone leaves it at about 2.85).
+TEST(Friction, StopsTheSpinOfABoxThatCannotSlide) {
+    PhysicsWorld world;
+    ASSERT_TRUE(StaticBox(world, glm::vec3(0.0f), glm::vec3(40.0f, 1.0f, 40.0f)));
+    BodyDef def;
+    def.name = "spinner";
+    def.pose.position = glm::vec3(0.0f, 1.5f, 0.0f);
+    def.canSleep = false;
+    def.constraints.freezePositionX = true;
+    def.constraints.freezePositionZ = true;
+    const BodyId body = world.CreateBody(def);
+    ColliderDef box;
+    box.name = "spinner";
+    box.size = glm::vec3(2.0f);
+    box.body = body;
+    ASSERT_TRUE(world.CreateCollider(box));
+    for (int i = 0; i < 10; ++i)
+        world.Step();
+    world.SetAngularVelocity(body, glm::vec3(0.0f, 3.0f, 0.0f));
+    for (int i = 0; i < 50; ++i)
+        world.Step();
+    EXPECT_LT(glm::length(world.AngularVelocity(body)), 0.5f);
 }
 
 struct ExplosionCase {

@@ -130,6 +130,23 @@ TEST(TriggerPairs, DestroyedOrDisabledColliderSendsNoExit) {
     EXPECT_EQ(r.Count(TriggerPhase::Enter, zone.collider, b.collider), 2);
 }
 
+// A collider made in the slot of one destroyed while overlapping, at the same place, is a new
+// pair: it enters, though the world finds the same two slots touching as before.
+TEST(TriggerPairs, ColliderMadeInTheSlotOfADestroyedOneEnters) {
+    PhysicsWorld world;
+    const Made zone = Make(world, Kind::Static, glm::vec3(0.0f), true, glm::vec3(4.0f));
+    const Made a = Make(world, Kind::Kinematic, glm::vec3(1.0f, 0.0f, 0.0f), false);
+    Recorder r;
+    r.Step(world, 2);
+    ASSERT_EQ(r.Count(TriggerPhase::Enter, zone.collider, a.collider), 1);
+    const ColliderDef def = *world.Definition(a.collider);
+    world.DestroyCollider(a.collider);
+    const ColliderId again = world.CreateCollider(def);
+    ASSERT_EQ(again.index, a.collider.index);
+    r.Step(world, 1);
+    EXPECT_EQ(r.Count(TriggerPhase::Enter, zone.collider, again), 1);
+}
+
 TEST(TriggerPairs, ReportsTheChildColliderOfACompoundBody) {
     PhysicsWorld world;
     BodyDef def;

@@ -1,5 +1,7 @@
 #include "support/RuntimeFixture.h"
 
+#include <algorithm>
+
 using namespace platform;
 using namespace platform::testing;
 using ::testing::ElementsAre;
@@ -59,6 +61,59 @@ TEST_F(FrameOrder, FixedStepsFollowScaledTime) {
             fresh.Tick(test.delta);
         EXPECT_EQ(steps, test.steps) << "scale " << test.scale << " delta " << test.delta;
     }
+}
+
+// The scene stops calling a per-frame hook a component does not have; the ones it has go on
+// every frame.
+TEST_F(FrameOrder, AComponentWithOnlyOnePerFrameHookGetsItEveryFrame) {
+    struct OnlyUpdate : Component {
+        int calls = 0;
+        void Update() override { ++calls; }
+    };
+    struct OnlyLateUpdate : Component {
+        int calls = 0;
+        void LateUpdate() override { ++calls; }
+    };
+    struct OnlyFixedUpdate : Component {
+        int calls = 0;
+        void FixedUpdate() override { ++calls; }
+    };
+    GameObject& object = Make("a");
+    auto& update = object.AddComponent<OnlyUpdate>();
+    auto& late = object.AddComponent<OnlyLateUpdate>();
+    auto& fixed = Make("b").AddComponent<OnlyFixedUpdate>();
+    for (int i = 0; i < 3; ++i)
+        Frame(0.02f);
+    EXPECT_EQ(update.calls, 3);
+    EXPECT_EQ(late.calls, 3);
+    EXPECT_EQ(fixed.calls, 3);
+}
+
+// Out of the per-frame passes, a component without per-frame hooks still gets the others, and
+// goes when destroyed; the object's other components are updated on.
+TEST_F(FrameOrder, AComponentWithoutPerFrameHooksKeepsItsOtherHooks) {
+    struct Quiet : Component {
+        explicit Quiet(Journal* into) : journal(into) {}
+        Journal* journal;
+        void OnEnable() override { journal->push_back("OnEnable"); }
+        void OnDisable() override { journal->push_back("OnDisable"); }
+        void OnDestroy() override { journal->push_back("OnDestroy"); }
+    };
+    Journal quietHooks;
+    GameObject& object = Make("a");
+    auto& quiet = object.AddComponent<Quiet>(&quietHooks);
+    object.AddComponent<Recorder>(&journal, "r");
+    Frame(0.02f);
+    Frame(0.02f);
+    quiet.SetEnabled(false);
+    quiet.SetEnabled(true);
+    Frame(0.02f);
+    Destroy(quiet);
+    Frame(0.02f);
+    EXPECT_THAT(quietHooks,
+                ElementsAre("OnEnable", "OnDisable", "OnEnable", "OnDisable", "OnDestroy"));
+    EXPECT_EQ(object.GetComponent<Quiet>(), nullptr);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.Update"), 4);
 }
 
 TEST_F(FrameOrder, TimeScaleZeroUpdatesWithZeroDelta) {

@@ -164,15 +164,24 @@ TEST(Preferences, TheRunningProgramsStoreTakesItsLimitFromTheSettings) {
 // A file that is there but cannot be read is not known to be bad: nothing on disk changes, and a
 // later start reads it once it can be read again.
 TEST(Preferences, AFileThatCannotBeReadIsLeftAloneAndTheStoreKeepsChangesInMemory) {
+    namespace fs = std::filesystem;
     struct Case {
         const char* name;
-        void (*make)(const std::filesystem::path& file);
+        void (*make)(const fs::path& file);
+        fs::file_type left;  // what is in the file's place afterwards
     };
     const Case cases[] = {
-        {"a folder",
-         [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
-        {"a pipe",
-         [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); },
+         fs::file_type::directory},
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         fs::file_type::fifo},
+        // Opening fails, as it does for a file without permission or with no descriptors left.
+        {"a link to itself", [](const fs::path& file) { fs::create_symlink(file, file); },
+         fs::file_type::symlink},
+        // Opening succeeds and reading fails with EIO, as on a failing disk.
+        {"a file that fails to read",
+         [](const fs::path& file) { fs::create_symlink("/proc/self/mem", file); },
+         fs::file_type::symlink},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,11 +199,10 @@ TEST(Preferences, AFileThatCannotBeReadIsLeftAloneAndTheStoreKeepsChangesInMemor
             EXPECT_FALSE(prefs.Flush());
         }
         EXPECT_TRUE(CorruptFiles(folder).empty());
-        EXPECT_TRUE(std::filesystem::exists(file));
-        EXPECT_FALSE(std::filesystem::is_regular_file(file));
+        EXPECT_EQ(fs::symlink_status(file).type(), c.left);
         EXPECT_EQ(folder.Read("prefs.json.tmp"), "left by a kill");
 
-        std::filesystem::remove(file);
+        fs::remove(file);
         folder.Write("prefs.json", R"({"a": 5})");
         Preferences later(folder.Path());
         EXPECT_EQ(later.GetInt("a", 0), 5);

@@ -71,6 +71,36 @@ TEST_F(WholeGame, WinThenNextPlaysTheNextLevelWithInterstitialsOnTwoOfEveryThree
     EXPECT_EQ(Stored().m_missInd, 7);
 }
 
+TEST_F(WholeGame, LevelOneShotToAWinFromTheMenuAndNextPlaysLevelTwo) {
+    UserInfo returning;
+    returning.m_stepInd = 1;
+    returning.m_tool1Nums = 9;
+    StoreRecord(returning);
+    Launch();
+    Play();
+    Run(0.5f);  // the booster buttons have slid in
+    // Bombs at the tower's middle, as a player in a hurry would.
+    for (int shot = 0; shot < 9 && !screen->m_isEnd; ++shot) {
+        GameTest::Tap(kBomb);
+        Run(0.03f);
+        ASSERT_TRUE(Loaded() && Loaded()->m_isBump) << shot;
+        Tap({0, 0});
+        RunUntil([&] { return screen->m_isEnd; }, 2.0f);
+    }
+    ASSERT_TRUE(screen->m_isEnd) << "nine bombs did not win level 1";
+    EXPECT_EQ(Stored().m_missInd, 2);
+    Run(kWinScreenAt + 1.0f);  // the win screen, past its buttons' first second
+    ASSERT_TRUE(WinPanel().GetGameObject().ActiveSelf());
+    Tap(tap::kWinNext);
+    Run(0.6f);
+    EXPECT_EQ(TextOf(screen->m_nowLvTxt), "2");
+    EXPECT_TRUE(screen->m_isStartGame);
+    EXPECT_FALSE(screen->m_isEnd);
+    EXPECT_EQ(TextOf(screen->m_ballNumTxt), "20");
+    for (int i = 0; i < MainGameView::kColours; ++i)
+        EXPECT_EQ(screen->m_aniNum[i], 0) << i;
+}
+
 TEST_F(WholeGame, WinButtonsDoNothingForTheFirstSecond) {
     Launch();
     Play();

@@ -96,6 +96,7 @@ private:
     // World pose and scale of the object while the scene reads the transforms before a step.
     std::optional<ScaledPose> m_stepPose;
     uint64_t m_syncedChain = 0;  // ChainVersion of the transform when last compared
+    bool m_wroteBack = false;    // its pose came from the world in this step
 };
 
 }  // namespace platform

@@ -140,7 +140,20 @@ void PhysicsScene::SyncOut() {
             SetWorldPose(t, pose);
         }
         body->m_syncedPose = pose;
+        // Written from the world's own pose: the next step has nothing to compare.
+        body->m_syncedChain = t.ChainVersion();
+        body->m_wroteBack = true;
     }
+    // A collider of a body written back keeps its place on the body, so its definition stands.
+    // Every collider was compared with its transform before the step, and the body's new version
+    // is the newest on its chain.
+    for (Collider* collider : m_colliders) {
+        const Rigidbody* owner = collider->m_owner;
+        if (owner && owner->m_wroteBack && collider->m_synced)
+            collider->m_syncedChain = std::max(collider->m_syncedChain, owner->m_syncedChain);
+    }
+    for (Rigidbody* body : m_bodies)
+        body->m_wroteBack = false;
 }
 
 void PhysicsScene::Step() {

@@ -133,6 +133,10 @@ void PhysicsWorld::Impl::ApplyFactors(BodyRecord& body) {
     body.filter.upright = body.def.isKinematic || locked;
     btRigidBody& rigid = *body.rigid;
     rigid.setSleepingThresholds(locked ? kLockedSleepSpeed : kSleepSpeed, kSleepTurn);
+    // A body that cannot turn has no gyroscopic effect to work out.
+    const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    rigid.setFlags(angular.isZero() ? rigid.getFlags() & ~gyroscopic
+                                    : rigid.getFlags() | gyroscopic);
     rigid.setLinearFactor(linear);
     rigid.setAngularFactor(angular);
     rigid.setLinearVelocity(rigid.getLinearVelocity() * linear);
@@ -194,6 +198,8 @@ void PhysicsWorld::Impl::RebuildBody(uint32_t index, BodyRecord& body) {
                 : std::min({placed.halfExtents.x, placed.halfExtents.y, placed.halfExtents.z});
         smallestExtent = smallestExtent == 0.0f ? extent : std::min(smallestExtent, extent);
     }
+    for (ColliderId id : body.triggers)
+        Collider(id)->onBody = body.offset.inverse() * local(id);
     body.rigid->setCollisionShape(shape);
     body.compound = std::move(compound);
     const btTransform bodyTransform = objectTransform * body.offset;

@@ -5,6 +5,7 @@
 #include "platform/physics/detail/PhysicsWorld.h"
 #include "platform/physics/detail/ShapeGeometry.h"
 #include "platform/physics/detail/SlotMap.h"
+#include "platform/physics/detail/UprightSolver.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -59,6 +60,8 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;
     FilterInfo filter;
     bool inWorld = false;
+    // A trigger on a body: its pose in Bullet's frame of the body, which it follows.
+    btTransform onBody = btTransform::getIdentity();
 };
 
 struct BodyRecord {
@@ -157,7 +160,7 @@ struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    UprightSolver solver;
     StrikeWorld world{*this, &dispatcher, &broadphase, &solver, &configuration};
     LayerFilter filter;
     LayerMatrix layers;
@@ -166,6 +169,8 @@ struct PhysicsWorld::Impl {
     SlotMap<ColliderRecord> colliders;
     std::vector<TriggerPair> pairs;    // overlapping after the last step, sorted
     std::vector<TriggerPair> scratch;  // this step's, being built
+    // The last step's in the order the manifolds gave them; emptied when pairs are dropped.
+    std::vector<TriggerPair> lastFound;
     std::vector<TriggerEvent> events;
     std::vector<BodyId> moved;
     struct Lightened {

@@ -74,7 +74,7 @@ PlacedShape PhysicsWorld::Impl::Placed(const ColliderRecord& c) const {
 void PhysicsWorld::Impl::SyncTriggers(const BodyRecord& body) {
     for (ColliderId id : body.triggers) {
         ColliderRecord& c = *Collider(id);
-        c.object->setWorldTransform(ColliderWorldTransform(c));
+        c.object->setWorldTransform(body.rigid->getWorldTransform() * c.onBody);
     }
 }
 
@@ -132,6 +132,7 @@ void PhysicsWorld::Impl::DetachCollider(ColliderId id, ColliderRecord& c) {
 }
 
 void PhysicsWorld::Impl::DropPairsOf(ColliderId id) {
+    lastFound.clear();
     std::erase_if(pairs, [&](TriggerPair p) {
         return static_cast<uint32_t>(p >> 32) == id.index || static_cast<uint32_t>(p) == id.index;
     });

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace platform {
 
@@ -49,12 +50,12 @@ bool Moved(const btTransform& now, const btTransform& then) {
     return false;
 }
 
-// An upright box: centre, its two horizontal half axes (its own x and z axes scaled by the half
-// extents) and its half height.
+// An upright box: centre, the directions of its own x and z axes seen from above (unit, at
+// right angles), its half extents along them and its half height.
 struct UprightBox {
     btVector3 centre;
-    btScalar ax, az, bx, bz;
-    btScalar halfHeight;
+    btScalar ux, uz, vx, vz;
+    btScalar halfX, halfZ, halfHeight;
 };
 
 bool UprightBoxOf(const btCollisionObject& object, UprightBox& out) {
@@ -63,17 +64,19 @@ bool UprightBoxOf(const btCollisionObject& object, UprightBox& out) {
     if (basis[1][1] < 1.0f - 1e-5f) return false;  // tilted: its outline from above is no box
     const btVector3 half =
         static_cast<const btBoxShape*>(object.getCollisionShape())->getHalfExtentsWithMargin();
+    const btScalar x = basis[0][0], z = basis[2][0];
+    const btScalar length = std::sqrt(x * x + z * z);
+    const btScalar zx = basis[0][2], zz = basis[2][2];
+    const btScalar zLength = std::sqrt(zx * zx + zz * zz);
     out = {object.getWorldTransform().getOrigin(),
-           basis[0][0] * half.x(),
-           basis[2][0] * half.x(),
-           basis[0][2] * half.z(),
-           basis[2][2] * half.z(),
+           x / length,
+           z / length,
+           zx / zLength,
+           zz / zLength,
+           half.x(),
+           half.z(),
            half.y()};
     return true;
-}
-
-btScalar Reach(const UprightBox& f, btScalar ux, btScalar uz) {
-    return std::abs(f.ax * ux + f.az * uz) + std::abs(f.bx * ux + f.bz * uz);
 }
 
 // How far apart two upright boxes are seen from above (along the best of their four edge
@@ -83,23 +86,42 @@ bool Gaps(const btCollisionObject& a, const btCollisionObject& b, btScalar& hori
     UprightBox fa, fb;
     if (!UprightBoxOf(a, fa) || !UprightBoxOf(b, fb)) return false;
     const btVector3 d = fb.centre - fa.centre;
-    horizontal = -BT_LARGE_FLOAT;
-    for (const UprightBox* f : {&fa, &fb}) {
-        for (const auto& [ux, uz] : {std::pair{f->ax, f->az}, std::pair{f->bx, f->bz}}) {
-            const btScalar length = std::sqrt(ux * ux + uz * uz);
-            if (length <= 0.0f) continue;
-            const btScalar nx = ux / length, nz = uz / length;
-            horizontal = std::max(horizontal, std::abs(d.x() * nx + d.z() * nz) -
-                                                  Reach(fa, nx, nz) - Reach(fb, nx, nz));
-        }
-    }
+    // How much of one box's axes lies along the other's.
+    const btScalar uu = std::abs(fa.ux * fb.ux + fa.uz * fb.uz);
+    const btScalar uv = std::abs(fa.ux * fb.vx + fa.uz * fb.vz);
+    const btScalar vu = std::abs(fa.vx * fb.ux + fa.vz * fb.uz);
+    const btScalar vv = std::abs(fa.vx * fb.vx + fa.vz * fb.vz);
+    const auto along = [&](btScalar nx, btScalar nz) { return std::abs(d.x() * nx + d.z() * nz); };
+    horizontal = std::max({along(fa.ux, fa.uz) - fa.halfX - fb.halfX * uu - fb.halfZ * uv,
+                           along(fa.vx, fa.vz) - fa.halfZ - fb.halfX * vu - fb.halfZ * vv,
+                           along(fb.ux, fb.uz) - fb.halfX - fa.halfX * uu - fa.halfZ * vu,
+                           along(fb.vx, fb.vz) - fb.halfZ - fa.halfX * uv - fa.halfZ * vv});
     vertical = std::abs(d.y()) - fa.halfHeight - fb.halfHeight;
     return true;
 }
 
+// Side by side: the lock keeps them from ever touching.
 bool FootprintsApart(const btCollisionObject& a, const btCollisionObject& b) {
     btScalar horizontal, vertical;
     return Gaps(a, b, horizontal, vertical) && horizontal > kFootprintSlack;
+}
+
+// Stands in for the narrow phase of a pair found apart: no manifold, nothing to compute, until
+// one of the two moves or turns free. Allocated like the dispatcher's own algorithms, which
+// frees it with the pair.
+class ApartPair : public btCollisionAlgorithm {
+public:
+    void processCollision(const btCollisionObjectWrapper*, const btCollisionObjectWrapper*,
+                          const btDispatcherInfo&, btManifoldResult*) override {}
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1.0f;
+    }
+    void getAllContactManifolds(btManifoldArray&) override {}
+};
+
+bool IsApartPair(const btBroadphasePair& pair) {
+    return dynamic_cast<const ApartPair*>(pair.m_algorithm) != nullptr;
 }
 
 // The manifolds of a pair, in a buffer reused from call to call.
@@ -143,6 +165,12 @@ void DropAlgorithm(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
     pair.m_algorithm = nullptr;
 }
 
+void MarkApart(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
+    if (IsApartPair(pair)) return;
+    DropAlgorithm(pair, dispatcher);
+    pair.m_algorithm = new (dispatcher.allocateCollisionAlgorithm(sizeof(ApartPair))) ApartPair;
+}
+
 // Closing speed of a along the normal (pointing from b to a) at the point.
 btScalar ClosingSpeed(const btRigidBody& a, const btRigidBody& b, const btManifoldPoint& point,
                       bool aIsBody0) {
@@ -184,18 +212,20 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
     const FilterInfo& fa = Info(a);
     const FilterInfo& fb = Info(b);
     const bool trigger = fa.isTrigger || fb.isTrigger;
-    if (pair.m_algorithm && !fa.moved && !fb.moved) {
-        // Nothing moved: a trigger pair's outcome stands, and the contact points of a solid pair
-        // only need their depths brought up to date.
+    const bool upright = fa.upright && fb.upright;
+    if (pair.m_algorithm && !fa.moved && !fb.moved && (upright || !IsApartPair(pair))) {
+        // Nothing moved: a trigger pair's outcome stands, a pair found apart stays so, and the
+        // contact points of a solid pair only need their depths brought up to date.
         if (!trigger) RefreshManifolds(pair);
         return;
     }
     if (trigger) {
         if (SettleUprightTrigger(pair, a, b)) return;
-    } else if (fa.upright && fb.upright && FootprintsApart(a, b)) {
-        // Side by side: the lock keeps them from ever touching.
-        DropAlgorithm(pair, dispatcher);
+    } else if (upright && FootprintsApart(a, b)) {
+        MarkApart(pair, dispatcher);
         return;
+    } else if (IsApartPair(pair)) {
+        DropAlgorithm(pair, dispatcher);
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }

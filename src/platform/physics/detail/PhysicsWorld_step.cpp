@@ -33,10 +33,13 @@ void PhysicsWorld::Impl::UpdateTriggerPairs() {
         if (!ca || !cb) continue;
         scratch.push_back(MakePair(ca.index, cb.index));
     }
+    events.clear();
+    // The same pairs from the same manifolds as after the last step: none entered or left.
+    if (scratch == lastFound) return;
+    lastFound = scratch;
     std::sort(scratch.begin(), scratch.end());
     scratch.erase(std::unique(scratch.begin(), scratch.end()), scratch.end());
 
-    events.clear();
     // Pairs of `from` missing in the sorted `without` become events of the phase.
     const auto diff = [&](const std::vector<TriggerPair>& from,
                           const std::vector<TriggerPair>& without, TriggerPhase phase) {
