@@ -33,7 +33,7 @@ endfunction()
 
 # Every game and framework library, for the app's wiring.
 set(CT_ALL_LIBRARIES ct::platform ct::util ct::net ct::engine ct::services ct::rules ct::playfield
-    ct::effects ct::gamescreen ct::screens)
+    ct::effects ct::gamescreen ct::screens ct::autoplay)
 
 # ct_tests(FOLDER DEPS ... [LABEL L]): tests/FOLDER/*.cpp as one GoogleTest program, labelled
 # FOLDER (or L) in CTest, linking only DEPS (the library under test), so a test cannot lean on a

@@ -40,7 +40,16 @@ const char* const kUsage =
     "  --input FILE       a scripted player (docs/input-script.md)\n"
     "  --seed N           seed of the random numbers\n"
     "  --data-dir DIR     where prefs.json is kept\n"
-    "  --resources DIR    the game's resource folder\n";
+    "  --resources DIR    the game's resource folder\n"
+    "  --autoplay         the autoplayer plays (with --headless; --start-level N or --levels)\n"
+    "  --levels A-B       autoplay levels A to B, --seeds runs each, for --report\n"
+    "  --seeds N          runs per level, 1 to 999 (default 1)\n"
+    "  --report DIR       write DIR/report.csv and DIR/report.html of the autoplayed runs\n"
+    "  --jobs N           runs played at once for --report, 1 to 64 (default: one per core)\n"
+    "  --revive           the autoplayer takes the fail screen's revive\n"
+    "  --record FILE      write the run's input to a replay file\n"
+    "  --replay FILE      play a replay file (level, seed and frames come from it)\n"
+    "  --result FILE      write an autoplayed run's report row to FILE\n";
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
@@ -99,6 +108,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
              : arg == "--resources" ? line.resources
              : arg == "--input"     ? line.inputFile
                                     : line.screenshot) = *text;
+        } else if (TakeAutoplayOption(args, i, line.autoplay, error)) {
+            if (!error.empty()) return std::nullopt;
         } else {
             error = "unknown argument: " + arg;
             return std::nullopt;
@@ -112,5 +123,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--screenshot needs --frames N with N at least 1";
         return std::nullopt;
     }
+    if (!CheckAutoplayLine(line.autoplay, line.headless, line.startLevel.has_value(),
+                           line.seed.has_value(), line.inputFile.has_value(), error))
+        return std::nullopt;
     return line;
 }

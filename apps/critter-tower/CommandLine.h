@@ -1,6 +1,8 @@
 // The game's command line.
 #pragma once
 
+#include "critter-tower/AutoplayOptions.h"
+
 #include <glm/vec2.hpp>
 
 #include <optional>
@@ -25,6 +27,7 @@ struct CommandLine {
     std::optional<int> startLevel;  // build this level and play it at once, skipping the menu
     std::optional<std::string> inputFile;  // a scripted player (docs/input-script.md)
     bool showFps = false;                  // the frame rate in the top-left corner
+    AutoplayLine autoplay;
 };
 
 // Every option, one a line, for --help and after a refused command line.

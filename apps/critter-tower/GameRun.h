@@ -6,6 +6,7 @@
 #include "platform/InputScript.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -23,8 +24,17 @@ void StopGame();
 // seed, same run.
 int RunHeadless(const CommandLine& line, const std::optional<platform::InputScript>& script);
 
+// Who watches a windowed run: told after every frame, and once when play ends, before the game
+// stops.
+struct RunWatch {
+    std::function<void()> afterFrame;
+    std::function<void()> atEnd;
+};
+
 // Plays in the window until it is closed or --frames frames have run, or, with --screenshot,
 // saves the frame after --frames frames. The script plays beside the mouse. `started`: when the
-// process began, for the start-up times in the log.
+// process began, for the start-up times in the log. Frames are of --dt each with --screenshot
+// or --replay, else as long as they take.
 int RunWindowed(const CommandLine& line, const std::optional<platform::InputScript>& script,
-                platform::Window& window, std::chrono::steady_clock::time_point started);
+                platform::Window& window, std::chrono::steady_clock::time_point started,
+                const RunWatch& watch = {});

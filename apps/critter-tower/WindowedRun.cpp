@@ -59,7 +59,7 @@ bool SaveShot(platform::Renderer& renderer, const std::string& file) {
 }  // namespace
 
 int RunWindowed(const CommandLine& line, const std::optional<platform::InputScript>& script,
-                platform::Window& window, Clock::time_point started) {
+                platform::Window& window, Clock::time_point started, const RunWatch& watch) {
     platform::Renderer renderer(window.IsEs());
     WindowAndScript input(window);
     platform::FrameLoop loop(&input);
@@ -76,13 +76,15 @@ int RunWindowed(const CommandLine& line, const std::optional<platform::InputScri
     bool presented = false, menuShown = false;
     int status = 0;
     Clock::time_point last = Clock::now();
+    // Counted frames advance by the fixed delta, so a screenshot shows the same moment on every
+    // machine and a replay plays as it was recorded.
+    bool counted = line.screenshot || line.autoplay.replay;
     for (int frame = *framesRun + 1; !window.CloseRequested(); ++frame) {
         Clock::time_point begin = Clock::now();
-        // Counted frames advance by the fixed delta, so a screenshot shows the same moment on
-        // every machine.
-        double delta = line.screenshot ? line.dt : Seconds(begin - last);
+        double delta = counted ? line.dt : Seconds(begin - last);
         last = begin;
         loop.Tick(float(delta));
+        if (watch.afterFrame) watch.afterFrame();
         if (line.screenshot && frame >= line.frames) {
             status = SaveShot(renderer, *line.screenshot) ? 0 : 1;
             break;
@@ -102,6 +104,7 @@ int RunWindowed(const CommandLine& line, const std::optional<platform::InputScri
                                 Seconds(Clock::now() - started));
         }
     }
+    if (watch.atEnd) watch.atEnd();
     if (!line.screenshot) {
         for (int i = 0; i < kEmptyFrames; ++i) {
             Clock::time_point begin = Clock::now();

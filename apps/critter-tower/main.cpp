@@ -1,5 +1,6 @@
 // critter-tower: the game. Reads the command line, points the platform at its folders and runs,
 // in a window or headless.
+#include "AutoplayRun.h"
 #include "GameRun.h"
 #include "critter-tower/CommandLine.h"
 #include "critter-tower/GameSetup.h"
@@ -8,6 +9,7 @@
 #include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/ReadWholeFile.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/text/Font.h"
 #include "platform/window/Window.h"
@@ -44,6 +46,21 @@ std::optional<platform::InputScript> ReadScript(const std::string& path, double 
     return script;
 }
 
+// The replay of --replay FILE, or nothing with the reason in error.
+std::optional<autoplay::Replay> ReadReplayFile(const std::string& path, std::string& error) {
+    constexpr std::uintmax_t kMostBytes = 64 << 20;
+    platform::FileRead read = platform::ReadWholeFile(path, kMostBytes);
+    if (read.status != platform::FileRead::Status::Read) {
+        error = "cannot read " + path +
+                (read.status == platform::FileRead::Status::TooLarge ? ": larger than 64 MB" : "");
+        return std::nullopt;
+    }
+    std::string why;
+    auto replay = autoplay::ReadReplay(read.text, why);
+    if (!replay) error = path + ": " + why;
+    return replay;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +87,21 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::optional<autoplay::Replay> replay;
+    if (line->autoplay.replay) {
+        replay = ReadReplayFile(*line->autoplay.replay, error);
+        if (!replay) {
+            std::fprintf(stderr, "critter-tower: %s\n", error.c_str());
+            return 2;
+        }
+        line->startLevel = replay->level;
+        line->seed = replay->seed;
+        line->dt = replay->dt;
+        line->autoplay.revive = replay->revive;
+    }
+    // An autoplayed or recorded run always has a seed, so that it can be played again.
+    if ((line->autoplay.autoplay || line->autoplay.record) && line->startLevel && !line->seed)
+        line->seed = RunSeed(*line->startLevel, 1);
     std::optional<platform::InputScript> script;
     if (line->inputFile) {
         glm::vec2 screen = window ? glm::vec2(window->CanvasViewport().size)
@@ -89,12 +121,19 @@ int main(int argc, char** argv) {
         // The game plays on the sound card; headless keeps the null device, which keeps time.
         platform::OpenAudioDevice();
         try {
-            status = RunWindowed(*line, script, *window, kStarted);
+            status = replay ? RunReplayedWindowed(*line, *replay, *window, kStarted)
+                            : RunWindowed(*line, script, *window, kStarted);
         } catch (const std::exception& failure) {
             platform::Log::Error("the window cannot draw: {}", failure.what());
             status = 1;
         }
         platform::CloseAudioDevice();
+    } else if (line->autoplay.report) {
+        status = RunReport(*line);
+    } else if (line->autoplay.autoplay) {
+        status = RunAutoplayed(*line);
+    } else if (replay) {
+        status = RunReplayed(*line, *replay);
     } else {
         status = RunHeadless(*line, script);
     }

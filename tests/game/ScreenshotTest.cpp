@@ -10,7 +10,6 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -22,17 +21,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FindOnPath;
 using testing_support::GameRun;
 using testing_support::RunGame;
 using testing_support::TempFolder;
-
-std::optional<fs::path> FindOnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && fs::exists(fs::path(dir) / program)) return fs::path(dir) / program;
-    return std::nullopt;
-}
 
 nlohmann::json ReadJson(const std::string& resource) {
     std::ifstream file(std::string(CT_SOURCE_DIR "/resources/") + resource);

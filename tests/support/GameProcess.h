@@ -7,7 +7,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +84,16 @@ inline GameRun RunGame(const std::vector<std::string>& args, const TempFolder& s
                        const std::map<std::string, std::string>& env = {},
                        const std::vector<std::string>& wrapper = {}) {
     return FinishGame(StartGame(args, scratch, env, wrapper), scratch);
+}
+
+// A program on PATH by name, for wrappers such as xvfb-run; nothing when it is not installed.
+inline std::optional<std::filesystem::path> FindOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / program))
+            return std::filesystem::path(dir) / program;
+    return std::nullopt;
 }
 
 }  // namespace testing_support

@@ -1,0 +1,175 @@
+#include "autoplay/Replay.h"
+
+#include "platform/InputScript.h"
+#include "rules/AppConst.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+
+namespace autoplay {
+namespace {
+
+using Kind = platform::InputEvent::Kind;
+
+constexpr std::array<std::pair<Kind, const char*>, 5> kKinds = {{{Kind::PointerDown, "down"},
+                                                                 {Kind::PointerMove, "move"},
+                                                                 {Kind::PointerUp, "up"},
+                                                                 {Kind::Back, "back"},
+                                                                 {Kind::Resize, "resize"}}};
+
+const char* NameOf(Kind kind) {
+    for (const auto& [k, name] : kKinds)
+        if (k == kind) return name;
+    return "?";
+}
+
+std::optional<Kind> KindNamed(const std::string& name) {
+    for (const auto& [k, n] : kKinds)
+        if (name == n) return k;
+    return std::nullopt;
+}
+
+constexpr long long kMaxFinger = 9;
+
+bool Finite(glm::vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+}  // namespace
+
+bool RecordedEvent::operator==(const RecordedEvent& other) const {
+    return frame == other.frame && event.kind == other.event.kind &&
+           event.position == other.event.position && event.finger == other.event.finger;
+}
+
+std::string WriteReplay(const Replay& replay) {
+    nlohmann::ordered_json head = {{"format", Replay::kFormat},
+                                   {"level", replay.level},
+                                   {"seed", replay.seed},
+                                   {"dt", replay.dt},
+                                   {"revive", replay.revive},
+                                   {"frames", replay.frames},
+                                   {"screen", {replay.screen.x, replay.screen.y}}};
+    // One event a line, so that a replay reads and compares line by line.
+    std::string text = head.dump();
+    text.pop_back();
+    text += ",\n\"events\": [";
+    for (std::size_t i = 0; i < replay.events.size(); ++i) {
+        const RecordedEvent& e = replay.events[i];
+        nlohmann::json event = {e.frame, NameOf(e.event.kind), e.event.position.x,
+                                e.event.position.y, e.event.finger};
+        text += (i ? ",\n  " : "\n  ") + event.dump();
+    }
+    return text + "\n]}\n";
+}
+
+std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
+    nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+    if (file.is_discarded() || !file.is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    auto fail = [&](const std::string& why) -> std::optional<Replay> {
+        error = why;
+        return std::nullopt;
+    };
+    auto integer = [&](const char* key, long long low, long long high, auto& out) {
+        const auto found = file.find(key);
+        if (found == file.end() || !found->is_number_integer()) return false;
+        long long value = found->get<long long>();
+        if (value < low || value > high) return false;
+        out = static_cast<std::remove_reference_t<decltype(out)>>(value);
+        return true;
+    };
+    int format = 0;
+    if (!integer("format", 1, 1, format)) return fail("\"format\" must be 1");
+    Replay replay;
+    if (!integer("level", 1, AppConst::kLastLevelRow, replay.level))
+        return fail("\"level\" must be a level from 1 to " +
+                    std::to_string(AppConst::kLastLevelRow));
+    const auto seed = file.find("seed");
+    if (seed == file.end() || !seed->is_number_unsigned())
+        return fail("\"seed\" must be a whole number of 0 or more");
+    replay.seed = seed->get<unsigned long long>();
+    const auto dt = file.find("dt");
+    if (dt == file.end() || !dt->is_number() || !(dt->get<double>() >= 0.0001) ||
+        !(dt->get<double>() <= 1.0 / 3.0))
+        return fail("\"dt\" must be seconds from 0.0001 to 0.3333");
+    replay.dt = dt->get<double>();
+    const auto revive = file.find("revive");
+    if (revive == file.end() || !revive->is_boolean())
+        return fail("\"revive\" must be true or false");
+    replay.revive = revive->get<bool>();
+    if (!integer("frames", 0, platform::kInputScriptMaxFrame, replay.frames))
+        return fail("\"frames\" must be from 0 to 1000000");
+    const auto screen = file.find("screen");
+    if (screen == file.end() || !screen->is_array() || screen->size() != 2 ||
+        !(*screen)[0].is_number() || !(*screen)[1].is_number() || (*screen)[0].get<float>() <= 0 ||
+        (*screen)[1].get<float>() <= 0)
+        return fail("\"screen\" must be [width, height] in pixels");
+    replay.screen = {(*screen)[0].get<float>(), (*screen)[1].get<float>()};
+    const auto events = file.find("events");
+    if (events == file.end() || !events->is_array()) return fail("\"events\" must be a list");
+    int last = 0;
+    for (std::size_t i = 0; i < events->size(); ++i) {
+        const nlohmann::json& e = (*events)[i];
+        std::string where = "event " + std::to_string(i + 1) + ": ";
+        if (!e.is_array() || e.size() != 5 || !e[0].is_number_integer() || !e[1].is_string() ||
+            !e[2].is_number() || !e[3].is_number() || !e[4].is_number_integer() ||
+            e[4].get<long long>() < 0 || e[4].get<long long>() > kMaxFinger)
+            return fail(where + "must be [frame, kind, x, y, finger 0 to 9]");
+        long long frame = e[0].get<long long>();
+        if (frame < last || frame >= replay.frames)
+            return fail(where + "frames must rise and stay below \"frames\"");
+        auto kind = KindNamed(e[1].get<std::string>());
+        if (!kind) return fail(where + "kind must be down, move, up, back or resize");
+        glm::vec2 at{e[2].get<float>(), e[3].get<float>()};
+        if (!Finite(at)) return fail(where + "the position must be finite");
+        last = static_cast<int>(frame);
+        replay.events.push_back({last, {*kind, at, e[4].get<int>()}});
+    }
+    return replay;
+}
+
+platform::InputScript ScriptOf(const Replay& replay, glm::vec2 screen) {
+    platform::InputScript script;
+    script.frames.resize(static_cast<std::size_t>(replay.frames));
+    float scale = screen.x / replay.screen.x;
+    auto scaled = [&](glm::vec2 at) { return (at - replay.screen * 0.5f) * scale + screen * 0.5f; };
+    // Where each finger went down, recorded and scaled: a drag turns the view by its length in
+    // pixels, so a finger's moves keep their pixel distance from where it went down.
+    struct Down {
+        glm::vec2 recorded{0.0f}, played{0.0f};
+        bool down = false;
+    };
+    std::array<Down, kMaxFinger + 1> fingers{};
+    Down unknown;
+    for (const RecordedEvent& e : replay.events) {
+        platform::InputEvent event = e.event;
+        bool known = event.finger >= 0 && event.finger <= kMaxFinger;
+        Down& finger = known ? fingers[static_cast<std::size_t>(event.finger)] : unknown;
+        if (event.kind == Kind::PointerDown) {
+            finger = {event.position, scaled(event.position), true};
+            event.position = finger.played;
+        } else if (event.kind == Kind::PointerMove || event.kind == Kind::PointerUp) {
+            event.position = finger.down ? finger.played + (event.position - finger.recorded)
+                                         : scaled(event.position);
+            finger.down = finger.down && event.kind == Kind::PointerMove;
+        }
+        script.frames[static_cast<std::size_t>(e.frame)].push_back(event);
+    }
+    return script;
+}
+
+void RecordingInput::Poll(std::vector<platform::InputEvent>& events) {
+    std::size_t before = events.size();
+    m_source.Poll(events);
+    if (!m_recording) return;
+    for (std::size_t i = before; i < events.size(); ++i)
+        m_events.push_back({m_frame, events[i]});
+    ++m_frame;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,104 @@
+#include "autoplay/Report.h"
+
+#include <spdlog/fmt/fmt.h>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace autoplay {
+namespace {
+
+constexpr int kColumns = 9;
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+template <class T>
+bool Parse(std::string_view text, T& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+std::string Band(const LevelFigures& f) {
+    return f.tooHard ? "too hard" : f.tooEasy ? "too easy" : "";
+}
+
+}  // namespace
+
+std::string ReportRow(const RunResult& run) {
+    return fmt::format("{},{},{},{},{},{},{:.2f},{},{}", run.level, run.seed, run.won ? 1 : 0,
+                       run.shots, run.ballsLeft, run.revives, run.gameSeconds, run.cellsBroken,
+                       run.cellsFallen);
+}
+
+std::optional<RunResult> ParseReportRow(std::string_view row) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        std::size_t comma = row.find(',', start);
+        fields.push_back(row.substr(start, comma - start));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    RunResult run;
+    int won = 0;
+    if (fields.size() != kColumns || !Parse(fields[0], run.level) || !Parse(fields[1], run.seed) ||
+        !Parse(fields[2], won) || won < 0 || won > 1 || !Parse(fields[3], run.shots) ||
+        !Parse(fields[4], run.ballsLeft) || !Parse(fields[5], run.revives) ||
+        !Parse(fields[6], run.gameSeconds) || !Parse(fields[7], run.cellsBroken) ||
+        !Parse(fields[8], run.cellsFallen))
+        return std::nullopt;
+    run.won = won == 1;
+    return run;
+}
+
+std::vector<LevelFigures> FiguresByLevel(const std::vector<RunResult>& runs,
+                                         const std::function<int(int level)>& ballsOf) {
+    std::map<int, std::vector<const RunResult*>> byLevel;
+    for (const RunResult& run : runs)
+        byLevel[run.level].push_back(&run);
+    std::vector<LevelFigures> levels;
+    for (const auto& [level, played] : byLevel) {
+        LevelFigures f;
+        f.level = level;
+        f.runs = static_cast<int>(played.size());
+        f.balls = ballsOf(level);
+        std::vector<double> shots, left;
+        int wins = 0;
+        for (const RunResult* run : played) {
+            wins += run->won ? 1 : 0;
+            shots.push_back(run->shots);
+            left.push_back(run->ballsLeft);
+        }
+        f.winRate = static_cast<double>(wins) / f.runs;
+        f.medianShots = Median(shots);
+        f.medianBallsLeft = Median(left);
+        f.tooHard = wins * 2 < f.runs;
+        f.tooEasy = wins == f.runs && f.medianBallsLeft * 2 > f.balls;
+        levels.push_back(f);
+    }
+    return levels;
+}
+
+std::string SummaryLine(const LevelFigures& f) {
+    int wins = static_cast<int>(std::lround(f.winRate * f.runs));
+    std::string line = fmt::format(
+        "level {}: won {}/{} ({:.0f}%), median {:g} shots, median {:g} "
+        "of {} balls left",
+        f.level, wins, f.runs, f.winRate * 100, f.medianShots, f.medianBallsLeft, f.balls);
+    if (!Band(f).empty()) line += ", " + Band(f);
+    return line;
+}
+
+std::string ReportCsv(const std::vector<RunResult>& runs) {
+    std::string csv = std::string(kReportHeader) + "\n";
+    for (const RunResult& run : runs)
+        csv += ReportRow(run) + "\n";
+    return csv;
+}
+
+}  // namespace autoplay
