@@ -1,13 +1,13 @@
 #include "platform/render/detail/SceneDraw.h"
 
 #include "platform/GameObject.h"
+#include "platform/RenderSettings.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FacingCull.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
-#include "platform/RenderSettings.h"
 #include "platform/render/detail/Shaders.h"
 #include "platform/render/detail/TextureCache.h"
 #include "platform/ui/Canvas.h"
@@ -43,6 +43,7 @@ float Reach(const MeshShape& shape) {
 SceneDraw::SceneDraw(bool es)
     : m_es(es),
       m_lit(es, shaders::kLitVertex, shaders::kLitFragment),
+      m_litTextured(es, shaders::kLitVertex, shaders::kLitFragment, "#define TEXTURED\n"),
       m_sky(es, shaders::kSkyVertex, shaders::kSkyFragment),
       m_particles(es, shaders::kParticleVertex, shaders::kParticleFragment) {
     glGenBuffers(1, &m_instanceBuffer);
@@ -102,7 +103,7 @@ void SceneDraw::Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures
         Collect(*root, glm::mat4(1.0f), textures);
     // Near things first and the sky last, where nothing covers it: the depth test then skips
     // the hidden pixels before they are shaded, which is most of the cost on a software GPU.
-    DrawMeshes(viewProjection);
+    DrawMeshes(viewProjection, textures.White());
     DrawSky(textures);
     DrawParticles(viewProjection);
 }
@@ -216,14 +217,13 @@ void SceneDraw::Stream(const void* data, std::size_t bytes) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
 }
 
-void SceneDraw::DrawMeshes(const glm::mat4& viewProjection) {
+void SceneDraw::DrawMeshes(const glm::mat4& viewProjection, GLuint white) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     // Scene space is mirrored against GL's (see Camera), which turns the winding around.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    m_lit.Use();
     glm::vec3 lightDirection = glm::normalize(glm::vec3{0.45f, -0.75f, 0.5f});
     glm::vec3 lightColor{1.0f, 0.97f, 0.92f};
     glm::vec3 skyAmbient{0.55f, 0.58f, 0.66f}, groundAmbient{0.38f, 0.34f, 0.32f};
@@ -234,14 +234,17 @@ void SceneDraw::DrawMeshes(const glm::mat4& viewProjection) {
         groundAmbient = m_light->m_groundAmbient;
     }
     glm::vec3 eye = m_camera->GetTransform().Position();
-    glUniformMatrix4fv(m_lit.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform3fv(m_lit.Uniform("uLightDirection"), 1, glm::value_ptr(lightDirection));
-    glUniform3fv(m_lit.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
-    glUniform3fv(m_lit.Uniform("uSkyAmbient"), 1, glm::value_ptr(skyAmbient));
-    glUniform3fv(m_lit.Uniform("uGroundAmbient"), 1, glm::value_ptr(groundAmbient));
-    glUniform3fv(m_lit.Uniform("uCameraPosition"), 1, glm::value_ptr(eye));
-    glUniform1i(m_lit.Uniform("uTexture"), 0);
+    for (const GlProgram* program : {&m_lit, &m_litTextured}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(viewProjection));
+        glUniform3fv(program->Uniform("uLightDirection"), 1, glm::value_ptr(lightDirection));
+        glUniform3fv(program->Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+        glUniform3fv(program->Uniform("uSkyAmbient"), 1, glm::value_ptr(skyAmbient));
+        glUniform3fv(program->Uniform("uGroundAmbient"), 1, glm::value_ptr(groundAmbient));
+        glUniform3fv(program->Uniform("uCameraPosition"), 1, glm::value_ptr(eye));
+    }
+    glUniform1i(m_litTextured.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     auto nearer = [this](const MeshInstance& a, const MeshInstance& b) {
         return glm::distance(glm::vec3(a.model[3]), m_eye) <
@@ -255,7 +258,13 @@ void SceneDraw::DrawMeshes(const glm::mat4& viewProjection) {
                 if (batch.instances.empty()) continue;
                 if (wedges) std::sort(batch.instances.begin(), batch.instances.end(), nearer);
                 Stream(batch.instances.data(), batch.instances.size() * sizeof(MeshInstance));
-                glBindTexture(GL_TEXTURE_2D, batch.texture);
+                // White needs no texture lookup, the dearest part of a pixel in software.
+                if (batch.texture == white) {
+                    m_lit.Use();
+                } else {
+                    m_litTextured.Use();
+                    glBindTexture(GL_TEXTURE_2D, batch.texture);
+                }
                 mesh.gpu->Draw(int(batch.instances.size()));
             }
         }

@@ -57,12 +57,13 @@ private:
     // Whether a sphere of the world lies at least partly inside the camera's view.
     bool InView(glm::vec3 centre, float radius) const;
     void DrawSky(TextureCache& textures);
-    void DrawMeshes(const glm::mat4& viewProjection);
+    // Textures other than `white` are sampled.
+    void DrawMeshes(const glm::mat4& viewProjection, GLuint white);
     void DrawParticles(const glm::mat4& viewProjection);
     void Stream(const void* data, std::size_t bytes);
 
     bool m_es;
-    GlProgram m_lit, m_sky, m_particles;
+    GlProgram m_lit, m_litTextured, m_sky, m_particles;
     GLuint m_instanceBuffer = 0, m_skyVao = 0, m_particleVao = 0, m_cornerBuffer = 0;
     std::size_t m_instanceCapacity = 0;
     std::unordered_map<MeshShape, Mesh, MeshShapeHash> m_meshes;
