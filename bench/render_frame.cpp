@@ -1,6 +1,10 @@
 // One drawn frame of level 1 in play (the "MainGame" scene started at level 1: tower, critters,
 // balls, HUD) beside an empty frame, at the canvas's 720 x 1280, offscreen. Needs a display
-// (xvfb-run -a) or SDL_VIDEODRIVER=offscreen; skipped without one.
+// (xvfb-run -a) or SDL_VIDEODRIVER=offscreen; skipped without one. CPU time is the whole process's:
+// a software GL shades on threads of its own. "allocations" counts operator new per frame once
+// the first frames have made the buffers and text pictures: a steady frame should make none.
+#include "AllocationCount.h"
+
 #include "critter-tower/GameComponents.h"
 #include "critter-tower/QuickStart.h"
 
@@ -96,12 +100,20 @@ void BM_RenderLevelOneFrame(benchmark::State& state) {
     Offscreen offscreen(state);
     if (!offscreen.window) return;
     LevelOne level;
+    // The first frames make the buffers and text pictures, and the GL compiles its shaders.
+    for (int i = 0; i < 2; ++i) {
+        offscreen.renderer->Render(level.Scene(), {0, 0}, kCanvas);
+        offscreen.renderer->Finish();
+    }
+    std::uint64_t before = AllocationCount();
     for (auto _ : state) {
         offscreen.renderer->Render(level.Scene(), {0, 0}, kCanvas);
         offscreen.renderer->Finish();
     }
+    state.counters["allocations"] =
+        benchmark::Counter(double(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_RenderLevelOneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderLevelOneFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_RenderEmptyFrame(benchmark::State& state) {
     Offscreen offscreen(state);
@@ -111,6 +123,6 @@ void BM_RenderEmptyFrame(benchmark::State& state) {
         offscreen.renderer->Finish();
     }
 }
-BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
