@@ -7,12 +7,9 @@ The output is checked in; run it again after changing a layout here.
 import json
 import math
 import os
-import struct
-import zlib
 
 import playfield_looks as looks
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+from pictures import ROOT, png
 
 # Physics layers (src/playfield/TowerLayout.h).
 TRAP_LAYER = 22
@@ -160,23 +157,6 @@ def ball():
     }
 
 
-def png(path, size, pixel):
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(size))
-                    for y in range(size))
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
-
-    data = (b"\x89PNG\r\n\x1a\n" +
-            chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "wb") as out:
-        out.write(data)
-
-
 def main():
     for name, (count, radius, first) in FLOORS.items():
         write("Prefab/MainGame/%s.prefab" % name, floor(name, count, radius, first))
@@ -198,10 +178,10 @@ def main():
         return pixel
 
     for i, colour in enumerate(looks.CELL_COLOURS):
-        png("Texture/Ui/Game/ball%d.png" % (i + 1), 32, skin(colour))
-    png("Texture/Ui/Game/bump.png", 32,
+        png("Texture/Ui/Game/ball%d" % (i + 1), 32, 32, skin(colour))
+    png("Texture/Ui/Game/bump", 32, 32,
         lambda x, y: [40, 40, 40, 255] if (x // 8 + y // 8) % 2 else [230, 60, 30, 255])
-    png("Texture/Ui/Game/color.png", 32,
+    png("Texture/Ui/Game/color", 32, 32,
         lambda x, y: [int(255 * c) for c in looks.CELL_COLOURS[(x + y) * 6 // 64]] + [255])
 
 

@@ -1,17 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the screens' placeholder pictures, sky materials and popup templates under resources/.
+"""Writes the screens' pictures, sky materials, popup templates and loading screen under resources/.
 
 Run from the repository root: tools/make_screen_resources.py
 The output is checked in; run it again after changing a picture or a template here. The panels of
 the "MainGame" scene use these pictures; their layout lives in the scene file.
 """
 import json
-import math
 import os
-import struct
-import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+import ui_looks
+from pictures import ROOT
+
 UI = 5  # the UI layer
 
 # Skies from top to horizon; the shop's slot pictures and the unlock banner show the same.
@@ -33,110 +32,33 @@ def write(path, node):
         out.write("\n")
 
 
-def png(path, width, height, pixel):
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width))
-                    for y in range(height))
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
-
-    data = (b"\x89PNG\r\n\x1a\n" +
-            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "wb") as out:
-        out.write(data)
-
-
-def mix(a, b, t):
-    return [int(round(x + (y - x) * t)) for x, y in zip(a, b)]
-
-
-def disc(size, colour_at, edge=1.5):
-    """A round picture: colour_at(dx, dy) inside, soft edge, clear outside."""
-    r = size / 2
-
-    def pixel(x, y):
-        dx, dy = x + 0.5 - r, y + 0.5 - r
-        d = math.hypot(dx, dy)
-        alpha = max(0.0, min(1.0, (r - d) / edge))
-        return colour_at(dx / r, dy / r) + [int(255 * alpha)]
-    return pixel
-
-
-def sky_picture(top, horizon, size, with_hill):
-    def pixel(x, y):
-        c = mix(top, horizon, y / (size - 1))
-        if with_hill and y > size * 0.7 + 8 * math.sin(x / size * math.pi * 2):
-            c = mix(c, (80, 150, 70), 0.6)
-        return c + [255]
-    return pixel
-
-
 def pictures():
-    for name, (top, horizon) in SKIES.items():
-        png("Texture/Sky/%s.png" % name, 4, 128,
-            lambda x, y, top=top, horizon=horizon: mix(top, horizon, y / 127) + [255])
+    for name, colours in SKIES.items():
+        top, horizon = [tuple(c / 255 for c in colour) for colour in colours]
+        ui_looks.sky("Texture/Sky/" + name, 180, 320, top, horizon)
         write("skybox/%s.mat" % name, {"color": [1, 1, 1, 1], "texture": "Texture/Sky/" + name})
-    for picture, sky in SCENE_PICTURES.items():
-        png("Texture/Ui/scene/%s.png" % picture, 160, 160, sky_picture(*SKIES[sky], 160, True))
-
-    rainbow = [(239, 98, 100), (250, 217, 60), (58, 143, 20), (95, 169, 252), (131, 89, 210)]
-
-    def colour_ball(dx, dy):
-        band = rainbow[int((math.atan2(dy, dx) + math.pi) / (2 * math.pi) * 5) % 5]
-        return mix(band, (255, 255, 255), max(0.0, 0.6 - math.hypot(dx + 0.35, dy + 0.35)))
-    png("Texture/Ui/Game/Color_ball.png", 96, 96, disc(96, colour_ball))
-
-    def bomb(dx, dy):
-        if abs(dx) < 0.12 and dy < -0.7:
-            return [240, 90, 30]  # the fuse
-        return mix((35, 35, 45), (150, 150, 170), max(0.0, 0.5 - math.hypot(dx + 0.3, dy + 0.3)))
-    png("Texture/Ui/Game/boom_ball.png", 96, 96, disc(96, bomb))
-
-    png("Texture/UI/Help/point_1.png", 24, 24, disc(24, lambda dx, dy: [170, 170, 180]))
-    png("Texture/UI/Help/point_2.png", 24, 24, disc(24, lambda dx, dy: [255, 200, 40]))
-
-    # Pictures of the screens' own widgets.
-    png("Texture/Ui/Screens/cloud.png", 192, 96, cloud)
-    png("Texture/Ui/Screens/ring.png", 128, 128, ring)
-    png("Texture/Ui/Screens/lock.png", 96, 96, lock)
-    png("Texture/Ui/Screens/spinner.png", 64, 64, spinner)
+    for picture, name in SCENE_PICTURES.items():
+        top, horizon = [tuple(c / 255 for c in colour) for colour in SKIES[name]]
+        ui_looks.sky("Texture/Ui/scene/" + picture, 160, 160, top, horizon, hills=True, sun=True)
+    ui_looks.button()
+    ui_looks.panel()
+    ui_looks.round_button()
+    ui_looks.glyphs()
+    ui_looks.backdrop()
+    ui_looks.rays()
+    ui_looks.cloud()
+    ui_looks.ring_picture()
+    ui_looks.spinner()
+    ui_looks.dot(SCREENS + "dot", (1, 1, 1))
+    ui_looks.dot("Texture/UI/Help/point_1", (0.7, 0.7, 0.75))
+    ui_looks.dot("Texture/UI/Help/point_2", (1.0, 0.78, 0.15))
 
 
-def cloud(x, y):
-    puffs = [(60, 60, 34), (100, 44, 42), (140, 60, 32), (96, 70, 30)]
-    alpha = 0.0
-    for cx, cy, r in puffs:
-        alpha = max(alpha, min(1.0, (r - math.hypot(x - cx, y - cy)) / 2))
-    return [255, 255, 255, int(255 * max(0.0, alpha))]
+SCREENS = "Texture/Ui/Screens/"
+SLICED = 2
 
 
-def ring(x, y):
-    d = math.hypot(x + 0.5 - 64, y + 0.5 - 64)
-    alpha = max(0.0, min(1.0, (6 - abs(d - 56)) / 1.5))
-    return [255, 210, 60, int(255 * alpha)]
-
-
-def lock(x, y):
-    body = 20 <= x < 76 and 44 <= y < 88
-    d = math.hypot(x - 48, y - 44)
-    shackle = 18 <= d <= 26 and y < 44
-    return [250, 250, 250, 255] if body or shackle else [0, 0, 0, 0]
-
-
-def spinner(x, y):
-    dx, dy = x + 0.5 - 32, y + 0.5 - 32
-    d = math.hypot(dx, dy)
-    if not 20 <= d <= 30:
-        return [0, 0, 0, 0]
-    turn = (math.atan2(dy, dx) + math.pi) / (2 * math.pi)
-    return [255, 255, 255, int(255 * turn)]
-
-
-def rect(size, colour=None, sprite=None, raycast=True, image_type=None):
+def rect(size, colour=None, sprite=None, raycast=True, image_type=None, border=None):
     components = [{"type": "UiRect", "size": size}]
     image = {"type": "Image"}
     if colour:
@@ -145,14 +67,26 @@ def rect(size, colour=None, sprite=None, raycast=True, image_type=None):
         image["sprite"] = sprite
     if image_type is not None:
         image["imageType"] = image_type
+    if border is not None:
+        image["border"] = border
     if not raycast:
         image["raycastTarget"] = False
     components.append(image)
     return components
 
 
-def text(size, words, font=36, colour=(0.2, 0.2, 0.25, 1), raycast=False):
-    node = {"type": "Text", "text": words, "fontSize": font, "color": list(colour)}
+def card(size, colour=None, raycast=True):
+    """A rounded panel that keeps its corners at any size."""
+    return rect(size, colour or WHITE_PANEL, SCREENS + "panel", raycast, SLICED,
+                ui_looks.PANEL_BORDER)
+
+
+def picture(name, position, size, sprite, colour=None):
+    return node(name, position, rect(size, colour, sprite, raycast=False))
+
+
+def text(size, words, font=36, colour=None, raycast=False):
+    node = {"type": "Text", "text": words, "fontSize": font, "color": list(colour or INK)}
     if not raycast:
         node["raycastTarget"] = False
     return [{"type": "UiRect", "size": size}, node]
@@ -170,15 +104,38 @@ def node(name, position=None, components=(), children=(), active=True):
     return out
 
 
+# The face of the button picture sits this far above its centre (the lip is below it).
+FACE_LIFT = 4
+
+
 def button(name, position, size, colour, label, font=36, extra=(), calls=(), active=True,
-           children=()):
-    """calls: (object path, component, method[, argument]) bound to the click."""
+           children=(), icon=None, icon_name="Icon"):
+    """A raised rounded button. calls: (object path, component, method[, argument]) bound to
+    the click; icon: a picture shown left of the label, in an object named icon_name."""
     click = {"type": "Button"}
     if calls:
         click["onClick"] = [call(*c) for c in calls]
-    return node(name, position, rect(size, colour) + [click] + list(extra),
-                [node("Label", None, text(size, label, font, (1, 1, 1, 1)))] + list(children),
-                active)
+    width, height = size
+    inside = [node("Label", (0, FACE_LIFT), text([width - 20, height], label, font, WHITE))]
+    if icon:
+        side = height * 0.62
+        inside = [picture(icon_name, (-width / 2 + height * 0.5, FACE_LIFT), [side, side], icon),
+                  node("Label", (side / 2, FACE_LIFT),
+                       text([width - side - 30, height], label, font, WHITE))]
+    return node(name, position,
+                rect(size, colour, SCREENS + "button", True, SLICED, ui_looks.BUTTON_BORDER) +
+                [click] + list(extra), inside + list(children), active)
+
+
+def round_button(name, position, size, colour, icon, caption=None, calls=(), children=()):
+    """A round icon button, with its caption below it (on a card) if given."""
+    click = {"type": "Button", "onClick": [call(*c) for c in calls]}
+    side = size * 0.6
+    inside = [picture("Icon", (0, FACE_LIFT), [side, side], SCREENS + icon)]
+    if caption:
+        inside.append(node("Label", (0, -size / 2 - 14), text([size + 40, 34], caption, 24)))
+    return node(name, position, rect([size, size], colour, SCREENS + "round") + [click],
+                inside + list(children))
 
 
 def call(path, component, method, argument=None):
@@ -195,20 +152,39 @@ def ref(path, component=None):
     return out
 
 
-MASK = [0, 0, 0, 0.7]
+def backdrop(colour=None, raycast=True):
+    """The full-screen shade behind a screen's panel."""
+    return rect(FULL, colour or MASK, SCREENS + "backdrop", raycast)
+
+
+# Offsets of a title's outline copies: all round it, and deeper below it.
+OUTLINE = [(4, 0), (-4, 0), (0, 4), (0, -4), (3, 3), (-3, 3), (3, -3), (-3, -3), (0, -8),
+           (3, -7), (-3, -7)]
+
+
+def title(name, position, size, words, font, colour):
+    """A title in a dark outline with a drop under it, so it stands out from any background."""
+    return node(name, position, [{"type": "UiRect", "size": size}], [
+        node("outline%d" % k, offset, text(size, words, font, TITLE_DROP))
+        for k, offset in enumerate(OUTLINE)] + [
+        node("face", None, text(size, words, font, colour))])
+
+
+MASK = [0.08, 0.1, 0.3, 0.9]
 WHITE_PANEL = [1, 0.98, 0.94, 1]
+INK = [0.25, 0.2, 0.32, 1]
+TITLE_DROP = [0.3, 0.18, 0.45, 1]
 
 
 def templates():
     # A question box: a tip, an answer button and a close button.
     write("Prefab/Public/DialogueBox.prefab", node(
         "DialogueBox", None,
-        rect([720, 1280], MASK) + [{"type": "SecPagePop",
-                                    "SecPage": {"ref": "DialogueBox/Body"}}],
-        [node("Body", None, rect([560, 420], WHITE_PANEL), [
+        backdrop() + [{"type": "SecPagePop", "SecPage": {"ref": "DialogueBox/Body"}}],
+        [node("Body", None, card([560, 420]), [
             node("tip", (0, 60), text([480, 200], "", 38)),
-            button("button", (0, -120), [280, 96], [0.3, 0.75, 0.35, 1], "OK", 40),
-            button("close", (240, 170), [64, 64], [0.85, 0.35, 0.3, 1], "X", 34, [{
+            button("button", (0, -120), [280, 96], GREEN, "OK", 40),
+            button("close", (240, 170), [72, 72], RED, "X", 34, [{
                 "type": "SecPageClose",
                 "SecPage": {"ref": "DialogueBox/Body", "component": "Image"}}]),
         ])]))
@@ -218,14 +194,14 @@ def templates():
         rect([720, 1280], [0, 0, 0, 0], raycast=False) + [{"type": "SecPageMaskPop"}, {
             "type": "TipsDialogView", "m_Content": {"ref": "TipsDialog/Body/Content",
                                                     "component": "Text"}}],
-        [node("Body", None, rect([560, 300], WHITE_PANEL), [
+        [node("Body", None, card([560, 300]), [
             node("Content", (0, 40), text([500, 160], "", 36)),
-            button("sure", (-120, -90), [200, 80], [0.3, 0.75, 0.35, 1], "OK", 34),
-            button("close", (120, -90), [200, 80], [0.6, 0.6, 0.65, 1], "Close", 34),
+            button("sure", (-120, -90), [200, 80], GREEN, "OK", 34),
+            button("close", (120, -90), [200, 80], GREY, "Close", 34),
         ])]))
     write("Prefab/Load/loading.prefab", node(
         "loading", None, rect([720, 1280], [0, 0, 0, 0.35]),
-        [node("Spinner", None, rect([96, 96], sprite="Texture/Ui/Screens/spinner"))]))
+        [node("Spinner", None, rect([96, 96], sprite=SCREENS + "spinner"))]))
     for name, ind in (("Tips", 1), ("Tip1s", 0)):
         write("Prefab/MainGame/%s.prefab" % name, node(
             name, None, text([520, 80], "", 44, (1, 0.85, 0.2, 1)) + [{
@@ -233,12 +209,15 @@ def templates():
                 "m_Content": {"ref": name, "component": "Text"}}]))
 
 
-GREEN = [0.3, 0.72, 0.35, 1]
-ORANGE = [0.95, 0.55, 0.2, 1]
-BLUE = [0.3, 0.55, 0.9, 1]
-GREY = [0.55, 0.55, 0.6, 1]
-PURPLE = [0.55, 0.4, 0.85, 1]
-DARK = [0.2, 0.2, 0.25, 1]
+# Button tints: the button picture is grey and white, so these are its lit colours.
+GREEN = [0.45, 0.9, 0.35, 1]
+ORANGE = [1.0, 0.68, 0.2, 1]
+BLUE = [0.35, 0.7, 1.0, 1]
+GREY = [0.7, 0.72, 0.8, 1]
+PURPLE = [0.72, 0.5, 1.0, 1]
+PINK_BUTTON = [1.0, 0.5, 0.7, 1]
+RED = [1.0, 0.42, 0.38, 1]
+YELLOW = [1, 0.86, 0.3, 1]
 WHITE = (1, 1, 1, 1)
 FULL = [720, 1280]
 MENU = "Canvas/MainMenuView"
@@ -261,7 +240,7 @@ def menu_panel():
         "m_skipView": ref("Canvas/SkipView", "SkipView"),
         "m_sharkOffBtn": ref(BAR + "/sysBtnBg/sharkBtn/sharkOffBtn"),
         "m_soundOffBtn": ref(BAR + "/sysBtnBg/soundBtn/soundOffBtn"),
-        "m_txt": ref(MENU + "/bestScore", "Text"),
+        "m_txt": ref(MENU + "/scoreBg/bestScore", "Text"),
         "m_skipBtn": ref(BAR + "/skipBtn"),
         "m_shopBtn": ref(BAR + "/shopBtn"),
         "m_sysBtn": ref(BAR + "/sysBtn"),
@@ -273,67 +252,69 @@ def menu_panel():
         "m_unlockSp": ref(BAR + "/unlockHolder/unlockBg/unlockSp", "Image"),
         "m_unlockTxt": ref(BAR + "/unlockHolder/unlockBg/unlockTxt", "Text"),
     }], [
-        node("title", (0, 330), text([680, 130], "Critter Tower", 84, WHITE)),
-        node("bestScore", (0, 230), text([600, 60], "Highest Score: 0", 40, WHITE)),
-        button("startBtn", (0, -380), [380, 130], GREEN, "PLAY", 64,
+        title("title", (0, 330), [700, 130], "Critter Tower", 88, YELLOW),
+        node("scoreBg", (0, 215), card([420, 76], [0.2, 0.15, 0.35, 0.55], raycast=False), [
+            picture("star", (-170, 2), [56, 56], SCREENS + "star"),
+            node("bestScore", (20, 0), text([340, 60], "Highest Score: 0", 34, WHITE))]),
+        button("startBtn", (0, -380), [400, 140], GREEN, "PLAY", 68, icon=SCREENS + "play",
                calls=[(MENU, "MainMenuView", "clickStartMissGame")]),
     ])
 
 
-def setting(name, position, label, method):
+def setting(name, position, icon, label, method):
     off = node(name.replace("Btn", "OffBtn"), None,
-               rect([90, 90], [0.85, 0.25, 0.25, 0.75], raycast=False),
-               [node("Label", None, text([90, 40], "OFF", 26, WHITE))], active=False)
-    return button(name, position, [90, 90], BLUE, label, 24,
-                  calls=[(MENU, "MainMenuView", method)], children=[off])
+               rect([90, 90], [0.85, 0.2, 0.25, 0.85], SCREENS + "round", raycast=False),
+               [node("Label", (0, FACE_LIFT), text([90, 40], "OFF", 26, WHITE))], active=False)
+    return round_button(name, position, 90, BLUE, icon, label,
+                        calls=[(MENU, "MainMenuView", method)], children=[off])
 
 
 def menu_bar():
     # The top buttons rest inside the screen and slide up out of it during play.
     return node("MenuBar", None, [{"type": "UiRect", "size": FULL}], [
-        node("cloud1", (-180, 420), rect([192, 96], sprite="Texture/Ui/Screens/cloud",
-                                          raycast=False)),
-        node("cloud2", (200, 300), rect([192, 96], sprite="Texture/Ui/Screens/cloud",
-                                         raycast=False)),
-        button("sysBtn", (-285, 560), [110, 110], BLUE, "Settings", 20,
-               calls=[(MENU, "MainMenuView", "clickSysBtn")]),
-        button("shopBtn", (285, 560), [110, 110], PURPLE, "Skies", 28,
-               calls=[(MENU, "MainMenuView", "clickShopView")]),
-        button("skipBtn", (285, 430), [110, 110], ORANGE, "Rate", 28,
-               calls=[(MENU, "MainMenuView", "skipMarket")]),
-        node("sysBtnBg", (-225, 400), rect([230, 180], WHITE_PANEL), [
-            setting("sharkBtn", (-55, 0), "Vibe", "clickSharkBtn"),
-            setting("soundBtn", (55, 0), "Sound", "clickSoundBtn"),
+        picture("cloud1", (-180, 440), [240, 120], SCREENS + "cloud"),
+        picture("cloud2", (220, 150), [200, 100], SCREENS + "cloud"),
+        # Without captions: these slide up during play, and a caption would peek below the edge.
+        round_button("sysBtn", (-285, 560), 110, BLUE, "gear",
+                     calls=[(MENU, "MainMenuView", "clickSysBtn")]),
+        round_button("shopBtn", (285, 560), 110, PURPLE, "skies",
+                     calls=[(MENU, "MainMenuView", "clickShopView")]),
+        round_button("skipBtn", (285, 420), 110, ORANGE, "star",
+                     calls=[(MENU, "MainMenuView", "skipMarket")]),
+        node("sysBtnBg", (-225, 400), card([250, 190]), [
+            setting("sharkBtn", (-55, 10), "vibration", "Vibe", "clickSharkBtn"),
+            setting("soundBtn", (55, 10), "speaker", "Sound", "clickSoundBtn"),
         ], active=False),
         # Hidden just past the left edge; it slides in by its own width.
         node("unlockHolder", (-150, 120), [{"type": "UiRect", "size": [400, 130]}], [
-            node("unlockBg", (-413, 0), rect([400, 130], [1, 0.95, 0.8, 0.95], raycast=False), [
-                node("unlockSp", (-135, 0), rect([100, 100], sprite="Texture/Ui/scene/sence1",
-                                                 raycast=False)),
-                node("unlockTxt", (55, 0), text([270, 110], "Unlock New Skin", 30)),
+            node("unlockBg", (-413, 0), card([400, 130], raycast=False), [
+                picture("unlockSp", (-130, 0), [100, 100], "Texture/Ui/scene/sence1"),
+                node("unlockTxt", (55, 0), text([260, 110], "Unlock New Skin", 30)),
             ]),
         ]),
     ])
 
 
 def shop_slot(skin):
-    name, picture = SKIN_SLOTS[skin]
+    name, sky = SKIN_SLOTS[skin]
     n = skin + 1
-    return node("slot%d" % n, (-1398 + PAGE_STEP * skin, 0), rect([420, 600], [1, 1, 1, 1]), [
-        node("picture", (0, 100), rect([320, 320], sprite="Texture/Ui/scene/" + picture,
-                                        raycast=False)),
-        node("name", (0, -100), text([380, 60], name, 40)),
-        node("useing%d" % n, (0, -220), rect([260, 80], GREEN, raycast=False),
-             [node("Label", None, text([260, 80], "In Use", 34, WHITE))], active=False),
-        button("slting%d" % n, (0, -220), [260, 80], BLUE, "Select", 34, active=False,
+    return node("slot%d" % n, (-1398 + PAGE_STEP * skin, 0), card([420, 600], [1, 1, 1, 1]), [
+        node("frame", (0, 100), card([340, 340], [0.85, 0.8, 0.95, 1], raycast=False), [
+            picture("picture", None, [310, 310], "Texture/Ui/scene/" + sky)]),
+        node("name", (0, -110), text([380, 60], name, 42)),
+        node("useing%d" % n, (0, -220), rect([260, 84], GREEN, SCREENS + "button", False, SLICED,
+                                             ui_looks.BUTTON_BORDER),
+             [picture("Icon", (-90, FACE_LIFT), [50, 50], SCREENS + "tick"),
+              node("Label", (20, FACE_LIFT), text([180, 80], "In Use", 34, WHITE))],
+             active=False),
+        button("slting%d" % n, (0, -220), [260, 84], BLUE, "Select", 34, active=False,
                calls=[(SHOP, "ShopView", "selectInd", skin)]),
-        node("lockBg%d" % n, None, rect([420, 600], [0.1, 0.1, 0.15, 0.6]), [
-            node("lock", (0, 100), rect([96, 96], sprite="Texture/Ui/Screens/lock",
-                                        raycast=False)),
-            button("unlockBtn", (0, -220), [260, 80], ORANGE, "Unlock (ad)", 30,
+        node("lockBg%d" % n, None, card([420, 600], [0.15, 0.12, 0.3, 0.7]), [
+            picture("lock", (0, 110), [120, 120], SCREENS + "lock"),
+            button("unlockBtn", (0, -220), [280, 84], ORANGE, "Unlock (ad)", 30,
                    calls=[(SHOP, "ShopView", "buyInd", skin)]),
         ], active=False),
-        node("text%d" % n, (0, -140), text([380, 50], "", 32, WHITE), active=False),
+        node("text%d" % n, (0, -150), text([380, 50], "", 30, WHITE), active=False),
     ])
 
 
@@ -345,9 +326,9 @@ def shop():
             fields["m_%s%d" % (part, n)] = ref(slots % (n, part, n))
         fields["m_text%d" % n] = ref(slots % (n, "text", n), "Text")
     dots = [SHOP + "/Body/dots/dot%d" % n for n in range(1, 5)]
-    return node("ShopView", None, rect(FULL, [0, 0, 0, 0.6]) + [dict(type="ShopView", **fields)], [
-        node("Body", None, rect([660, 1000], WHITE_PANEL), [
-            node("title", (0, 430), text([600, 80], "Sky Themes", 56)),
+    return node("ShopView", None, backdrop() + [dict(type="ShopView", **fields)], [
+        node("Body", None, card([660, 1000], [0.8, 0.9, 1, 1]), [
+            title("title", (0, 430), [600, 90], "Sky Themes", 60, YELLOW),
             node("pager", (0, 40), rect([600, 640], [1, 1, 1, 0]) + [
                 {"type": "ScrollContent", "content": ref(SHOP + "/Body/pager/content")},
                 {"type": "ScrollViewListener", "content": ref(SHOP + "/Body/pager/content"),
@@ -355,20 +336,24 @@ def shop():
             ], [node("content", (1398, 0), [{"type": "UiRect", "size": [600, 600]}],
                      [shop_slot(skin) for skin in range(4)])]),
             node("dots", (0, -320), [{"type": "UiRect", "size": [200, 30]}],
-                 [node("dot%d" % n, (-45 + 30 * (n - 1), 0), rect([20, 20], WHITE, raycast=False))
+                 [node("dot%d" % n, (-45 + 30 * (n - 1), 0),
+                       rect([22, 22], WHITE, SCREENS + "dot", raycast=False))
                   for n in range(1, 5)]),
-            button("backBtn", (0, -420), [300, 100], GREY, "Back", 40,
+            button("backBtn", (0, -420), [300, 100], GREY, "Back", 40, icon=SCREENS + "back",
                    calls=[(SHOP, "ShopView", "clickBack")]),
         ]),
     ], active=False)
 
 
 def rating():
-    return node("SkipView", None, rect(FULL, MASK) + [
+    return node("SkipView", None, backdrop() + [
         {"type": "SkipView", "m_obj": ref("Canvas/SkipView/Body")}], [
-        node("Body", None, rect([560, 460], WHITE_PANEL), [
-            node("title", (0, 140), text([520, 70], "Enjoying Critter Tower?", 40)),
-            node("ask", (0, 60), text([520, 60], "Rate us in the store!", 32)),
+        node("Body", None, card([580, 500]), [
+            node("stars", (0, 190), [{"type": "UiRect", "size": [300, 70]}],
+                 [picture("star%d" % k, (-90 + 90 * k, 0), [70, 70], SCREENS + "star")
+                  for k in range(3)]),
+            node("title", (0, 110), text([540, 70], "Enjoying Critter Tower?", 40)),
+            node("ask", (0, 40), text([520, 60], "Rate us in the store!", 32)),
             button("rateBtn", (0, -70), [300, 100], GREEN, "Rate", 40,
                    calls=[("Canvas/SkipView", "SkipView", "clickSkip")]),
             button("laterBtn", (0, -180), [300, 80], GREY, "Later", 34,
@@ -378,10 +363,10 @@ def rating():
 
 
 def pause():
-    return node("SysView", None, rect(FULL, MASK) + [{"type": "SysView"}], [
-        node("Body", None, rect([480, 360], WHITE_PANEL), [
+    return node("SysView", None, backdrop() + [{"type": "SysView"}], [
+        node("Body", None, card([480, 360]), [
             node("title", (0, 80), text([440, 80], "Paused", 56)),
-            button("resumeBtn", (0, -80), [300, 100], GREEN, "Resume", 40,
+            button("resumeBtn", (0, -80), [300, 100], GREEN, "Resume", 40, icon=SCREENS + "play",
                    calls=[("Canvas/SysView", "SysView", "clickClose")]),
         ]),
     ], active=False)
@@ -396,24 +381,24 @@ def overlay():
 
 def fail():
     body = FAIL + "/Body"
-    return node("FailView", None, rect(FULL, [0, 0, 0, 0.6]) + [{
+    return node("FailView", None, backdrop() + [{
         "type": "FailView", "m_obj": ref(body), "m_saveBtn": ref(body + "/saveBtn"),
         "m_noBtn": ref(body + "/noBtn"), "m_rwBtn": ref(body + "/rwBtn"),
         "m_closeBtn": ref(body + "/closeBtn"), "m_sp": ref(body + "/ring", "Image"),
         "m_rwIcon": ref(body + "/rwBtn/rwIcon", "Image")}], [
-        node("Body", (0, 40), rect([600, 760], WHITE_PANEL), [
-            node("title", (0, 300), text([560, 80], "Out of balls!", 56)),
-            node("ring", (0, 110), rect([220, 220], sprite="Texture/Ui/Screens/ring",
-                                        raycast=False, image_type=1),
-                 [node("ask", None, text([200, 60], "Continue?", 32))]),
-            button("saveBtn", (0, -80), [400, 110], GREEN, "Revive +5 balls (ad)", 32,
+        node("Body", (0, 40), card([620, 780]), [
+            title("title", (0, 310), [580, 90], "Out of balls!", 58, [1, 0.55, 0.5, 1]),
+            node("ring", (0, 110), rect([240, 240], sprite=SCREENS + "ring", raycast=False,
+                                        image_type=1),
+                 [node("ask", None, text([200, 60], "Continue?", 34))]),
+            button("saveBtn", (0, -80), [440, 110], GREEN, "Revive +5 balls (ad)", 32,
                    calls=[(FAIL, "FailView", "clickSave")]),
-            button("noBtn", (0, -210), [300, 70], GREY, "No thanks", 30, active=False,
+            button("noBtn", (0, -210), [300, 76], GREY, "No thanks", 30, active=False,
                    calls=[(FAIL, "FailView", "closeNo")]),
-            button("rwBtn", (0, -80), [420, 110], ORANGE, "   Claim booster (ad)", 32,
-                   active=False, calls=[(FAIL, "FailView", "clickReward")],
-                   children=[node("rwIcon", (-160, 0), rect([96, 96], raycast=False,
-                                                             sprite="Texture/Ui/Game/boom_ball"))]),
+            # The booster's icon takes the picture's own size (96) when the panel shows it.
+            button("rwBtn", (0, -80), [480, 110], ORANGE, "Claim booster (ad)", 30, active=False,
+                   calls=[(FAIL, "FailView", "clickReward")], icon="Texture/Ui/Game/boom_ball",
+                   icon_name="rwIcon"),
             button("closeBtn", (0, -210), [300, 80], GREY, "Close", 34, active=False,
                    calls=[(FAIL, "FailView", "clickClose")]),
         ]),
@@ -422,18 +407,22 @@ def fail():
 
 def win():
     body = WIN + "/Body"
-    return node("WinView", None, rect(FULL, [0, 0, 0, 0.4]) + [{
+    return node("WinView", None, backdrop([0.1, 0.15, 0.4, 0.8]) + [{
         "type": "WinView", "m_rw1Btn": ref(body + "/rewardBtn", "Button"),
         "m_rw2Btn": ref(body + "/nextBtn", "Button"), "m_obj": ref(body),
         "m_txt": ref(body + "/bestScore", "Text"), "m_rwIcon": ref(body + "/rwIcon", "Image")}], [
-        node("Body", (0, 40), rect([600, 720], WHITE_PANEL), [
-            node("title", (0, 270), text([560, 80], "Level complete!", 56)),
-            node("bestScore", (0, 180), text([560, 60], "Highest Score: 0", 36)),
-            node("rwIcon", (0, 50), rect([96, 96], sprite="Texture/Ui/Game/boom_ball",
+        picture("rays", (0, 400), [640, 640], SCREENS + "rays", [1, 0.9, 0.5, 0.9]),
+        node("Body", (0, 40), card([620, 740]), [
+            node("stars", (0, 380), [{"type": "UiRect", "size": [360, 120]}],
+                 [picture("star%d" % k, (-120 + 120 * k, 20 if k == 1 else 0),
+                          [130 if k == 1 else 100] * 2, SCREENS + "star") for k in range(3)]),
+            title("title", (0, 260), [580, 90], "Level complete!", 58, YELLOW),
+            node("bestScore", (0, 175), text([560, 60], "Highest Score: 0", 36)),
+            node("rwIcon", (0, 55), rect([96, 96], sprite="Texture/Ui/Game/boom_ball",
                                          raycast=False)),
-            button("rewardBtn", (0, -110), [420, 110], ORANGE, "Claim booster (ad)", 34,
+            button("rewardBtn", (0, -110), [440, 110], ORANGE, "Claim booster (ad)", 34,
                    calls=[(WIN, "WinView", "clickReward")]),
-            button("nextBtn", (0, -240), [300, 90], GREEN, "Next", 40,
+            button("nextBtn", (0, -240), [320, 96], GREEN, "Next", 40, icon=SCREENS + "play",
                    calls=[(WIN, "WinView", "clickNext")]),
         ]),
     ], active=False)
@@ -489,10 +478,35 @@ def scene():
         out.write(scene_text(tree) + "\n")
 
 
+def loading_screen():
+    """The start scene's screen, shown while the game loads: the sky, the title and the critters."""
+    path = os.path.join(ROOT, "Scenes/Start.scene")
+    with open(path) as source:
+        tree = json.load(source)
+    canvas = next(o for o in tree["objects"] if o["name"] == "Canvas")
+    view = next(c for c in canvas["children"] if c["name"] == "LoadView")
+    view["components"] = [{"type": "UiRect", "size": FULL},
+                          {"type": "Image", "sprite": "Texture/Sky/def", "raycastTarget": False},
+                          next(c for c in view["components"] if c["type"] == "LoadView")]
+    view["children"] = [
+        picture("cloud1", (-200, 440), [260, 130], SCREENS + "cloud"),
+        picture("cloud2", (230, 330), [200, 100], SCREENS + "cloud"),
+        title("Title", (0, 160), [700, 130], "Critter Tower", 88, YELLOW),
+        node("critters", (0, -40), [{"type": "UiRect", "size": [640, 110]}], [
+            picture("critter%d" % n, (-265 + 106 * (n - 1), 0), [96, 96],
+                    "Texture/Ui/Game/critter%d" % n) for n in range(1, 7)]),
+        node("Slider", (0, -420), card([520, 56], [1, 1, 1, 0.9], raycast=False), [
+            node("Label", None, text([500, 50], "Loading...", 30))]),
+    ]
+    with open(path, "w") as out:
+        out.write(scene_text(tree) + "\n")
+
+
 def main():
     pictures()
     templates()
     scene()
+    loading_screen()
 
 
 if __name__ == "__main__":

@@ -31,14 +31,24 @@ def envelope(count, attack, decay_rate, release):
     return out
 
 
+# A bell's partials: frequency ratio, loudness and how much faster than the first it fades.
+BELL_PARTIALS = ((1.0, 1.0, 1.0), (2.0, 0.45, 1.6), (3.01, 0.2, 2.4), (4.17, 0.12, 3.5),
+                 (5.43, 0.06, 5.0))
+# Partials above this are left out: they would fold back below the Nyquist rate as hiss.
+HIGHEST = 0.4 * RATE
+
+
 def bell(freq, seconds, gain=0.5, decay_rate=5.0, brightness=1.6):
-    """A soft FM bell: the modulator's depth falls with the note, so it mellows as it rings."""
-    env = envelope(int(seconds * RATE), 0.003, decay_rate, 0.03)
+    """A soft bell of a few partials, the higher ones fading first, so it mellows as it rings;
+    `brightness` sets how loud the upper partials start."""
+    partials = [(freq * r, a * (1 if r == 1.0 else brightness / 1.6), d)
+                for r, a, d in BELL_PARTIALS if freq * r < HIGHEST]
+    env = envelope(int(seconds * RATE), 0.004, 0.0, 0.03)
     out = []
     for i, e in enumerate(env):
         t = i / RATE
-        index = brightness * math.exp(-6 * t)
-        out.append(gain * e * math.sin(TAU * freq * t + index * math.sin(TAU * freq * 3.5 * t)))
+        v = sum(a * math.exp(-decay_rate * d * t) * math.sin(TAU * f * t) for f, a, d in partials)
+        out.append(gain * e * v)
     return out
 
 
@@ -53,10 +63,17 @@ def pluck(freq, seconds, gain=0.5, seed=0, damping=0.996):
         nxt = ring[(i + 1) % period]
         ring[i % period] = damping * 0.5 * (v + nxt)
         out.append(gain * v)
-    fade = int(0.02 * RATE)
-    for k in range(min(fade, len(out))):
-        out[-1 - k] *= k / fade
-    return out
+    return fade_ends(out, 0.003, 0.02)
+
+
+def fade_ends(samples, rise, fall):
+    """Linear ramps at both ends, so a clip never starts or stops on a jump (a click)."""
+    up, down = int(rise * RATE), int(fall * RATE)
+    for k in range(min(up, len(samples))):
+        samples[k] *= k / up
+    for k in range(min(down, len(samples))):
+        samples[-1 - k] *= k / down
+    return samples
 
 
 def sweep(start, end, seconds, gain=0.5, decay_rate=8.0):
@@ -100,7 +117,7 @@ def echo(samples, delay=0.09, feedback=0.28, tail=0.25):
     step = int(delay * RATE)
     for i in range(step, len(out)):
         out[i] += out[i - step] * feedback
-    return out
+    return fade_ends(out, 0.0, 0.03)
 
 
 def note(name):
@@ -113,14 +130,14 @@ def note(name):
 
 def tune(melody, chords, beat, seed):
     """A loop: a bell melody (one note or None per beat), plucked chords (one per two beats),
-    a soft bass and a gentle kick on every other beat. Ends where it began, so it loops."""
+    a soft bass and a gentle kick on every other beat. What rings past the end carries on at the
+    start, so the loop has no seam."""
     length = int(len(melody) * beat * RATE)
     out = [0.0] * length
 
     def put(start, track):
         for i, v in enumerate(track):
-            if start + i < length:
-                out[start + i] += v
+            out[(start + i) % length] += v
 
     for k, n in enumerate(melody):
         if n:

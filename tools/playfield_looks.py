@@ -21,6 +21,7 @@ WHITE = (1.0, 1.0, 1.0)
 INK = (0.12, 0.09, 0.10)
 PINK = (1.0, 0.62, 0.70)
 CREAM = (1.0, 0.93, 0.78)
+ICE = (0.78, 0.9, 1.0)
 
 
 def rgba(colour):
@@ -120,7 +121,14 @@ def critter_parts(kind, colour):
     if kind != 4:
         face += pair("cheek", "sphere", (0.32, 0.2, 0.1), PINK, (0.72, -0.14, FACE + 0.42))
     opened, lids = eyes(*eye_at, 1.0, head)
+    lids["children"] += frost(1.12 if kind == 4 else 0.92)
     return [part("head", "sphere", head_size, head, (0, 0.1, FACE))] + face + opened + [lids]
+
+
+def frost(top):
+    """Snow on the head of a frozen critter, shown with its lids: frozen reads at a glance. One
+    part only: every frozen critter on the tower draws it."""
+    return [part("snow", "sphere", (1.5, 0.42, 0.95), ICE, (0, top, FACE + 0.05))]
 
 
 def critter(name, kind):

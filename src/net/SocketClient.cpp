@@ -78,8 +78,9 @@ void SocketClient::ConnectServer(const std::string& host, std::uint16_t port) {
         if (!MayConnectFrom(type)) return;
     } while (!m_type.compare_exchange_weak(type, SocketType::CONNECTING));
     m_connected = false;
-    asio::post(m_io->context, [this, host, port] { StartConnect(host, port); });
+    // Reported before the connect is queued: the io thread may report it connected at once.
     m_events.OnConnectStarted();
+    asio::post(m_io->context, [this, host, port] { StartConnect(host, port); });
 }
 
 void SocketClient::SendConnect() {

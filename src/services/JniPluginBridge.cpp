@@ -1,14 +1,12 @@
-// Built only for Android; the plug-in contract is android/README.md. Lives in the same object
-// file as the bridge so that linking the bridge also links the answers' native method.
-#ifdef __ANDROID__
-
+// The plug-in contract is android/README.md. The answers' native method lives in this object file
+// so that linking the bridge also links it.
 #include "services/JniPluginBridge.h"
 
 #include "platform/Log.h"
 #include "services/AndroidHelper.h"
 
-#include <SDL_system.h>
-#include <jni.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,76 +37,90 @@ bool ClearException(JNIEnv* env) {
     return true;
 }
 
-}  // namespace
+// The Java value of arg; strings and arrays become local references of the current frame. False
+// when the JVM could not make one.
+bool ToJava(JNIEnv* env, const PluginArg& arg, jvalue& value) {
+    return std::visit(Overloaded{[&](const std::string& text) {
+                                     value.l = env->NewStringUTF(text.c_str());
+                                     return value.l != nullptr;
+                                 },
+                                 [&](bool flag) {
+                                     value.z = flag ? JNI_TRUE : JNI_FALSE;
+                                     return true;
+                                 },
+                                 [&](std::int32_t number) {
+                                     value.i = number;
+                                     return true;
+                                 },
+                                 [&](const std::vector<std::int64_t>& numbers) {
+                                     auto size = static_cast<jsize>(numbers.size());
+                                     jlongArray array = env->NewLongArray(size);
+                                     value.l = array;
+                                     if (!array) return false;
+                                     std::vector<jlong> copy(numbers.begin(), numbers.end());
+                                     env->SetLongArrayRegion(array, 0, size, copy.data());
+                                     return true;
+                                 }},
+                      arg);
+}
 
-void JniPluginBridge::Call(std::string_view method, const PluginArgs& args,
-                           const std::function<void()>&) {
-    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
-    auto activity = static_cast<jobject>(SDL_AndroidGetActivity());  // a local reference
-    if (!env || !activity) {
-        platform::Log::Error("plug-in call {}: no Android activity", method);
-        return;
-    }
-    std::string name(method);
+// The call itself, inside a local frame that the caller pops.
+void CallIn(JNIEnv* env, jobject activity, const std::string& name, const PluginArgs& args) {
     std::string signature = Signature(args);
-    jclass type = env->GetObjectClass(activity);
-    jmethodID id = env->GetMethodID(type, name.c_str(), signature.c_str());
+    jmethodID id = env->GetMethodID(env->GetObjectClass(activity), name.c_str(), signature.c_str());
     if (!id) {
         ClearException(env);
         platform::Log::Error("plug-in has no method {}{}", name, signature);
-    } else {
-        std::vector<jvalue> values(args.size());
-        std::vector<jobject> made;
-        bool built = true;
-        for (std::size_t i = 0; i < args.size() && built; ++i) {
-            std::visit(Overloaded{[&](const std::string& text) {
-                                      jstring value = env->NewStringUTF(text.c_str());
-                                      built = value != nullptr;
-                                      values[i].l = value;
-                                      made.push_back(value);
-                                  },
-                                  [&](bool flag) { values[i].z = flag ? JNI_TRUE : JNI_FALSE; },
-                                  [&](std::int32_t number) { values[i].i = number; },
-                                  [&](const std::vector<std::int64_t>& numbers) {
-                                      auto size = static_cast<jsize>(numbers.size());
-                                      jlongArray value = env->NewLongArray(size);
-                                      built = value != nullptr;
-                                      if (built) {
-                                          std::vector<jlong> copy(numbers.begin(), numbers.end());
-                                          env->SetLongArrayRegion(value, 0, size, copy.data());
-                                      }
-                                      values[i].l = value;
-                                      made.push_back(value);
-                                  }},
-                       args[i]);
-        }
-        if (!built) {
+        return;
+    }
+    std::vector<jvalue> values(args.size());
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!ToJava(env, args[i], values[i])) {
             ClearException(env);
             platform::Log::Error("plug-in call {}: could not build the arguments", name);
-        } else {
-            env->CallVoidMethodA(activity, id, values.data());
-            if (ClearException(env)) platform::Log::Error("plug-in method {} threw", name);
-        }
-        for (jobject local : made) {
-            if (local) env->DeleteLocalRef(local);
+            return;
         }
     }
-    env->DeleteLocalRef(type);
+    env->CallVoidMethodA(activity, id, values.data());
+    if (ClearException(env)) platform::Log::Error("plug-in method {} threw", name);
+}
+
+}  // namespace
+
+JniPluginBridge::JniPluginBridge(TargetSource source) : m_source(std::move(source)) {}
+
+void JniPluginBridge::Call(std::string_view method, const PluginArgs& args,
+                           const std::function<void()>&) {
+    std::string name(method);
+    auto [env, activity] = m_source();
+    if (!env || !activity) {
+        platform::Log::Error("plug-in call {}: no Android activity", name);
+        return;
+    }
+    // The class and every argument, freed together however the call ends.
+    if (env->PushLocalFrame(static_cast<jint>(args.size()) + 1) != JNI_OK) {
+        ClearException(env);
+        platform::Log::Error("plug-in call {}: out of local references", name);
+    } else {
+        CallIn(env, activity, name, args);
+        env->PopLocalFrame(nullptr);
+    }
     env->DeleteLocalRef(activity);
 }
 
-// GameActivity.nativeAnswer(String message): the plug-in's answers, from any Java thread.
 extern "C" JNIEXPORT void JNICALL
 Java_com_crittertower_game_GameActivity_nativeAnswer(JNIEnv* env, jclass, jstring message) {
-    if (!message) return;
+    if (!message) {
+        platform::Log::Warning("plug-in answer without a message ignored");
+        return;
+    }
     const char* chars = env->GetStringUTFChars(message, nullptr);
     if (!chars) {
         ClearException(env);
+        platform::Log::Error("plug-in answer could not be read");
         return;
     }
     std::string text(chars);
     env->ReleaseStringUTFChars(message, chars);
     AndroidHelper::QueueMessage(std::move(text));
 }
-
-#endif

@@ -131,3 +131,19 @@ TEST_F(MessageQueueTest, IsFoundInTheSceneAndForgottenWhenDestroyed) {
     auto& again = Make("Again").AddComponent<NetworkMsgManager>();
     EXPECT_EQ(NetworkMsgManager::Instance(), &again);
 }
+
+TEST_F(MessageQueueTest, TheConnectReactionStartsTheHeartbeatOver) {
+    net().m_isBackLogin = true;
+    manager->m_HeartCount = 7;
+    manager->m_HeartSendIndex = 4;
+    manager->m_IsReconnect = true;
+    manager->m_LiftNum = 0;
+    manager->m_ReconnectTime = 20;
+    net().OnConnect();
+    EXPECT_FALSE(net().m_isBackLogin);
+    EXPECT_EQ(manager->m_HeartCount, 0);
+    EXPECT_EQ(manager->m_HeartSendIndex, 0);
+    EXPECT_FALSE(manager->m_IsReconnect);
+    EXPECT_EQ(manager->m_LiftNum, 5);
+    EXPECT_EQ(manager->m_ReconnectTime, 0);
+}

@@ -151,11 +151,8 @@ TEST_F(SocketClientTest, APeerThatClosesIsADisconnect) {
 
     // And it may connect again from there.
     client.ConnectServer("127.0.0.1", server.Port());
-    std::vector<std::string> lines = events.Wait(5);
-    // Under load a report of the dropped connection may still come in before the new connect's.
-    for (int more = 0; more < 3 && lines.back() != "connected"; ++more)
-        lines = events.Wait(lines.size() + 1);
-    EXPECT_EQ(lines.back(), "connected") << testing::PrintToString(lines);
+    EXPECT_THAT(events.Wait(5), testing::ElementsAre("started", "connected", "disconnected",
+                                                     "started", "connected"));
     EXPECT_TRUE(server.WaitForPeer(2));
 }
 

@@ -87,7 +87,7 @@ constexpr const char* kPanel = R"({
       {"type": "UiRect", "size": [300, 60]},
       {"type": "Text", "text": "Highest Score: 0", "fontSize": 40, "alignment": 3, "wrap": false}]},
     {"name": "Add", "components": [
-      {"type": "UiRect", "size": [100, 100]}, {"type": "Image"},
+      {"type": "UiRect", "size": [100, 100]}, {"type": "Image", "imageType": 2, "border": 24},
       {"type": "Button", "onClick": [
         {"ref": "Panel", "component": "Counter", "method": "clickAdd"},
         {"ref": "Panel", "component": "Counter", "method": "addMany", "argument": 10}]}]},
@@ -121,6 +121,10 @@ TEST_F(UiFilesTest, TemplateSetsWidgetFieldsAndBindsClicks) {
     auto* sound = panel.GetTransform().Find("Sound")->GetGameObject().GetComponent<Toggle>();
     EXPECT_FALSE(sound->IsOn());
     EXPECT_EQ(sound->Group(), panel.GetComponent<ToggleGroup>());
+
+    auto* add = panel.GetTransform().Find("Add")->GetGameObject().GetComponent<Image>();
+    EXPECT_EQ(add->m_type, ImageType::Sliced);
+    EXPECT_EQ(add->m_border, 24.0f);
 
     ui.Tap({0, 0});
     EXPECT_EQ(panel.GetComponent<Counter>()->m_count, 11);

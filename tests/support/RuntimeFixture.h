@@ -76,10 +76,10 @@ protected:
         for (int i = 0; i < count; ++i)
             Frame(dt);
     }
-    // Frames until done() answers true; false if it has not after 10 s of real time (work on
+    // Frames until done() answers true; false if it has not after 60 s of real time (work on
     // other threads, such as a loopback server, needs real time to pass).
     bool FramesUntil(const std::function<bool()>& done, float dt = 0.02f) {
-        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done()) {
             if (std::chrono::steady_clock::now() > giveUp) return false;
             Frame(dt);

@@ -1,4 +1,5 @@
-// A picture widget: a sprite tinted by the colour, drawn whole or as a radial-360 fill.
+// A picture widget: a sprite tinted by the colour, drawn whole, as a radial-360 fill, or sliced
+// (corners kept, edges and middle stretched; see SlicedImage.h).
 #pragma once
 
 #include "platform/ui/Graphic.h"
@@ -6,13 +7,15 @@
 
 namespace platform {
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
 
 class Image : public Graphic {
 public:
     Sprite m_sprite;
     // Filled shows fillAmount x 360 degrees clockwise from the top (see RadialFill.h).
     ImageType m_type = ImageType::Simple;
+    // Sliced: the width of the sprite's edge bands in pixels, drawn as as many canvas units.
+    float m_border = 0.0f;
 
     float GetFillAmount() const { return m_fillAmount; }
     // Clamped to 0..1.

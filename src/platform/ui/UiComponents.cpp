@@ -36,7 +36,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<Image>(
         "Image", {Field("color", &Image::m_color), Field("raycastTarget", &Image::m_raycastTarget),
                   Field("sprite", &Image::m_sprite), Field("imageType", &Image::m_type),
-                  Field("fillAmount", &Image::SetFillAmount)});
+                  Field("border", &Image::m_border), Field("fillAmount", &Image::SetFillAmount)});
     registry.Add<Text>(
         "Text", {Field("text", &Text::m_text), Field("fontSize", &Text::m_fontSize),
                  Field("color", &Text::m_color), Field("alignment", &Text::m_alignment),

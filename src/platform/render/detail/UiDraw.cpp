@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/detail/RadialFill.h"
+#include "platform/ui/detail/SlicedImage.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -117,6 +118,10 @@ void UiDraw::DrawImage(const UiDrawItem& item, const Image& image, TextureCache&
         Quad(-half, half, {0, 0}, {1, 1}, image.m_color);
         return;
     }
+    if (image.m_type == ImageType::Sliced) {
+        DrawSliced(item, image);
+        return;
+    }
     RadialFillPolygon(item.size, image.GetFillAmount(), m_fan);
     // The picture's uv of a local point: x from the left, y from the top.
     auto vertex = [&](glm::vec2 p) {
@@ -126,6 +131,16 @@ void UiDraw::DrawImage(const UiDrawItem& item, const Image& image, TextureCache&
     for (std::size_t i = 2; i < m_fan.size(); ++i)
         m_vertices.insert(m_vertices.end(),
                           {vertex(m_fan[0]), vertex(m_fan[i - 1]), vertex(m_fan[i])});
+}
+
+void UiDraw::DrawSliced(const UiDrawItem& item, const Image& image) {
+    SliceGrid grid =
+        SliceImage(item.size, {image.m_sprite.width, image.m_sprite.height}, image.m_border);
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t column = 0; column < 3; ++column)
+            Quad({grid.x[column], grid.y[row]}, {grid.x[column + 1], grid.y[row + 1]},
+                 {grid.u[column], grid.v[row + 1]}, {grid.u[column + 1], grid.v[row]},
+                 image.m_color);
 }
 
 void UiDraw::DrawText(const UiDrawItem& item, const Text& text) {

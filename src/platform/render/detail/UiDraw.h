@@ -1,5 +1,5 @@
-// Draws the UI over the frame in canvas order (UiDrawList): images whole or radially filled,
-// and texts from their cached pictures. Triangles of the same picture go out in one draw.
+// Draws the UI over the frame in canvas order (UiDrawList): images whole, radially filled or
+// sliced, and texts from their cached pictures. Triangles of the same picture go out in one draw.
 #pragma once
 
 #include "platform/render/detail/GlProgram.h"
@@ -39,6 +39,7 @@ private:
     };
 
     void DrawImage(const UiDrawItem& item, const Image& image, TextureCache& textures);
+    void DrawSliced(const UiDrawItem& item, const Image& image);
     void DrawText(const UiDrawItem& item, const Text& text);
     // A quad of the item's local rect [low, high] with uvs [uvLow, uvHigh].
     void Quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh, glm::vec4 color);
