@@ -17,6 +17,7 @@
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::detail {
 namespace {
@@ -25,6 +26,10 @@ namespace {
 constexpr glm::vec4 kTop{0.36f, 0.62f, 0.95f, 1.0f};
 constexpr glm::vec4 kHorizon{0.72f, 0.87f, 0.98f, 1.0f};
 constexpr glm::vec4 kBottom{0.98f, 0.93f, 0.80f, 1.0f};
+
+bool IsRound(MeshKind kind) {
+    return kind == MeshKind::Sphere || kind == MeshKind::Cylinder || kind == MeshKind::Cone;
+}
 
 bool EdgeShaded(MeshKind kind) {
     return kind == MeshKind::Box || kind == MeshKind::Wedge;
@@ -99,6 +104,7 @@ void SceneDraw::Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures
         m_frustum[2 * i + 1] = rows[3] - rows[i];
     }
     m_eye = m_camera->GetTransform().Position();
+    m_focalPixels = float(size.y) * 0.5f / std::tan(glm::radians(m_camera->m_fieldOfView) * 0.5f);
     for (const Transform* root : scene.Roots())
         Collect(*root, glm::mat4(1.0f), textures);
     // Near things first and the sky last, where nothing covers it: the depth test then skips
@@ -138,11 +144,19 @@ void SceneDraw::Collect(const Transform& at, const glm::mat4& parentWorld, Textu
             float scale =
                 std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
                           glm::length(glm::vec3(world[2]))});
-            if (!InView(glm::vec3(world[3]), Reach(renderer->m_mesh) * scale)) continue;
-            auto [found, made] = m_meshes.try_emplace(renderer->m_mesh);
+            const MeshShape& shape = renderer->m_mesh;
+            glm::vec3 centre(world[3]);
+            if (!InView(centre, Reach(shape) * scale)) continue;
+            int segments = 0;
+            if (IsRound(shape.kind)) {
+                float radius = std::max({shape.size.x, shape.size.y, shape.size.z}) * 0.5f * scale;
+                float distance = std::max(glm::distance(centre, m_eye), m_camera->m_nearClip);
+                segments = RoundSegments(radius * m_focalPixels / distance);
+            }
+            auto [found, made] = m_meshes.try_emplace(MeshKey{shape, segments});
             Mesh& mesh = found->second;
             if (made)
-                mesh.gpu = std::make_unique<GpuMesh>(BuildMesh(renderer->m_mesh), m_instanceBuffer);
+                mesh.gpu = std::make_unique<GpuMesh>(BuildMesh(shape, segments), m_instanceBuffer);
             GLuint texture = textures.Get(renderer->TexturePath());
             Batch* batch = nullptr;
             for (Batch& b : mesh.batches)
@@ -252,8 +266,8 @@ void SceneDraw::DrawMeshes(const glm::mat4& viewProjection, GLuint white) {
     };
     // Wedges last: they stand behind what sits on them, and each one nearest first.
     for (bool wedges : {false, true}) {
-        for (auto& [shape, mesh] : m_meshes) {
-            if ((shape.kind == MeshKind::Wedge) != wedges) continue;
+        for (auto& [key, mesh] : m_meshes) {
+            if ((key.shape.kind == MeshKind::Wedge) != wedges) continue;
             for (Batch& batch : mesh.batches) {
                 if (batch.instances.empty()) continue;
                 if (wedges) std::sort(batch.instances.begin(), batch.instances.end(), nearer);

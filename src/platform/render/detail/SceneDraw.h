@@ -45,6 +45,17 @@ private:
         std::unique_ptr<GpuMesh> gpu;
         std::vector<Batch> batches;
     };
+    // A shape at one level of detail: round shapes get fewer segments when small on screen.
+    struct MeshKey {
+        MeshShape shape;
+        int segments;
+        bool operator==(const MeshKey&) const = default;
+    };
+    struct MeshKeyHash {
+        std::size_t operator()(const MeshKey& key) const {
+            return MeshShapeHash()(key.shape) * 31 + std::size_t(key.segments);
+        }
+    };
     struct ParticleInstance {
         glm::vec4 place;  // position, size
         glm::vec4 color;
@@ -66,11 +77,12 @@ private:
     GlProgram m_lit, m_litTextured, m_sky, m_particles;
     GLuint m_instanceBuffer = 0, m_skyVao = 0, m_particleVao = 0, m_cornerBuffer = 0;
     std::size_t m_instanceCapacity = 0;
-    std::unordered_map<MeshShape, Mesh, MeshShapeHash> m_meshes;
+    std::unordered_map<MeshKey, Mesh, MeshKeyHash> m_meshes;
     std::array<std::vector<ParticleInstance>, kParticleGroups> m_particleGroups;
     const Camera* m_camera = nullptr;
     const Light* m_light = nullptr;
     glm::vec3 m_eye{0.0f};
+    float m_focalPixels = 1.0f;            // screen pixels per unit of size per unit of distance
     std::array<glm::vec4, 6> m_frustum{};  // planes, inside where dot(plane, (p, 1)) >= 0
 };
 
