@@ -2,29 +2,22 @@
 // play, at rest and with balls and falling cells in flight, and a whole scripted level against
 // real time.
 #include "screens/GameScreen.h"
-#include "critter-tower/GameComponents.h"
 #include "critter-tower/QuickStart.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
-#include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/Runtime.h"
 #include "platform/SceneLoading.h"
-#include "platform/Scheduler.h"
-#include "platform/physics/Physics.h"
-#include "platform/resources/Resources.h"
-#include "platform/tween/TweenPhase.h"
-#include "platform/tween/Tweens.h"
-#include "playfield/PlayfieldScreen.h"
 #include "rules/GameManager.h"
 #include "rules/SaveDataManager.h"
+#include "support/FreshGame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -33,34 +26,10 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 
 // The "MainGame" scene of the shipped resources with a level started at once and a scripted
-// player, in a data folder of its own, for as long as it lives.
+// player, in a fresh game runtime, for as long as it lives.
 class GameBench {
 public:
-    GameBench() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ct-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        m_folder = pattern;
-        platform::SetDataFolder(m_folder);
-        platform::Preferences::SetCurrent(std::make_unique<platform::Preferences>(m_folder));
-        platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
-        platform::Physics::Install(loop);
-        loop.Hooks().tweens = platform::RunTweenPhase;
-        UseGameResources();
-        InstallGameScreenHooks();
-    }
-    ~GameBench() {
-        platform::SceneLoading::Reset();
-        platform::Scheduler::Instance().Clear();
-        platform::Tweens::Main().KillAll();
-        platform::Resources::Clear();
-        SetScreenLookup({});
-        GameManager::SetGameScreenHook({});
-        GameManager::SetReviveHook({});
-        GameManager::Depose();
-        SaveDataManager::Depose();
-        platform::Preferences::SetCurrent(nullptr);
-        std::filesystem::remove_all(m_folder);
-    }
+    GameBench() { platform::InstallFrameHooks(loop); }
 
     // Level 1 from a fresh record, the same tower every time, in play after its first ball.
     void StartLevelOne() {
@@ -85,11 +54,9 @@ public:
             Frame();
     }
 
+    testing_support::FreshGame runtime;  // first: the rest starts in it and goes before it
     platform::ScriptedInput input;
     platform::FrameLoop loop{&input};
-
-private:
-    std::filesystem::path m_folder;
 };
 
 void BM_GameFrameLevelOneAtRest(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include "platform/SceneLoading.h"
 #include "platform/Settings.h"
 
+#include "support/FreshRuntime.h"
 #include "support/LoopbackFrameServer.h"
 
 #include <benchmark/benchmark.h>
@@ -64,6 +65,7 @@ BENCHMARK(BM_PlainAsioRead)->Name("BM_ReceiveFrames/floor")->UseRealTime();
 
 void BM_ClientReceive(benchmark::State& state) {
     LoopbackFrameServer server;
+    testing_support::FreshRuntime runtime;  // after the server: the connection closes before it
     platform::Settings::SetCurrent(platform::Settings(
         nlohmann::json{{"socket_address", "127.0.0.1"}, {"socket_port", server.Port()}}));
     Proto::ProtoDic::AddRecProto(kPingId, Proto::Ping());
@@ -91,14 +93,11 @@ void BM_ClientReceive(benchmark::State& state) {
                 manager.m_listRecMsg.pop_front();
                 manager.DistributedResponse(*response);
             }
+            // The frame loop's network step: it sees the queue emptied and lets the socket read on.
+            Net::NetManager::Instance().OnUpdate(manager);
         }
     }
     state.SetItemsProcessed(state.iterations() * kFrames);
-    platform::SceneLoading::Reset();
-    Net::NetManager::Depose();
-    platform::MainThreadQueue::Clear();
-    Proto::ProtoDic::Clear();
-    platform::Settings::SetCurrent(platform::Settings());
 }
 BENCHMARK(BM_ClientReceive)->Name("BM_ReceiveFrames/ours")->UseRealTime();
 

@@ -10,6 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/PhysicsWorld.h"
+#include "support/FreshRuntime.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -61,12 +62,12 @@ public:
 // Scene objects: per floor an object with a trigger volume, its cells as children, each cell a
 // body with a box and a sensor child; the physics hooks as the frame loop runs them.
 struct Ours {
+    testing_support::FreshRuntime runtime;  // first: the rest starts in it and goes before it
     platform::FrameLoop loop;
     std::vector<platform::Rigidbody*> cells;
     std::vector<Slot> slots;
 
     explicit Ours(int floors) {
-        platform::SceneLoading::Reset();
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Tower"));
         platform::Scene& scene = *platform::SceneLoading::Active();
         platform::Physics::Install(loop);
@@ -101,7 +102,6 @@ struct Ours {
             }
         }
     }
-    ~Ours() { platform::SceneLoading::Reset(); }
 
     void Lift(bool falling) {
         const int total = static_cast<int>(cells.size());

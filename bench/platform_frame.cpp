@@ -4,6 +4,7 @@
 #include "platform/Instantiate.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
+#include "support/FreshRuntime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@ struct Linked : Component {
 
 // One frame of a scene with 2,000 live components that do nothing.
 void BM_FrameWithIdleComponents(benchmark::State& state) {
+    testing_support::FreshRuntime runtime;
     SceneLoading::Replace(std::make_unique<Scene>("Bench"));
     Scene& scene = *SceneLoading::Active();
     for (int i = 0; i < 1000; ++i) {
@@ -35,12 +37,12 @@ void BM_FrameWithIdleComponents(benchmark::State& state) {
     FrameLoop loop;
     for (auto _ : state)
         loop.Tick(1.0f / 60.0f);
-    SceneLoading::Reset();
 }
 BENCHMARK(BM_FrameWithIdleComponents)->Unit(benchmark::kMicrosecond);
 
 // Copying a 200-object template (20 branches of 1 + 9 leaves, one component with a Ref each).
 void BM_Instantiate200(benchmark::State& state) {
+    testing_support::FreshRuntime runtime;
     SceneLoading::Replace(std::make_unique<Scene>("Bench"));
     Scene library("Templates");
     GameObject& root = library.CreateObject({.name = "root"});
@@ -65,7 +67,6 @@ void BM_Instantiate200(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(library.ObjectCount());
-    SceneLoading::Reset();
 }
 BENCHMARK(BM_Instantiate200)->Unit(benchmark::kMicrosecond);
 

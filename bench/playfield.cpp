@@ -1,61 +1,41 @@
 // The play field's costs per event: building a level's tower, one large same-colour break, a
 // frame of a started tower at rest and one while it is awake, and a whole level played by script.
-#include "critter-tower/GameComponents.h"
 #include "gamescreen/MainGameView.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
 #include "platform/Instantiate.h"
-#include "platform/Paths.h"
-#include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
-#include "platform/tween/TweenPhase.h"
-#include "platform/tween/Tweens.h"
-#include "playfield/PlayfieldScreen.h"
 #include "playfield/TrapGroupView.h"
 #include "playfield/TrapView.h"
 #include "playfield/TrapfloorView.h"
 #include "rules/GameManager.h"
-#include "rules/SaveDataManager.h"
-#include "screens/GameScreen.h"
 #include "screens/MainMenuView.h"
+#include "support/FreshGame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
 
-// A running scene with physics and tweens, the shipped resources, a fresh record store, and a
-// game screen reachable through the menu hub, for as long as it lives.
+// A running scene with physics and tweens in a fresh game runtime, and a game screen reachable
+// through the menu hub, for as long as it lives.
 class BenchField {
 public:
     BenchField() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ct-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        m_folder = pattern;
-        platform::SetDataFolder(m_folder);
-        platform::Preferences::SetCurrent(std::make_unique<platform::Preferences>(m_folder));
-        GameManager::Depose();
-        SaveDataManager::Depose();
-        platform::SceneLoading::Reset();
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("MainGame"));
-        platform::Physics::Install(loop);
-        loop.Hooks().tweens = platform::RunTweenPhase;
-        platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
-        RegisterGameComponents(platform::ComponentRegistry::Global());
+        platform::InstallFrameHooks(loop);
         platform::Random::Seed(1);
 
         platform::Scene& scene = *platform::SceneLoading::Active();
@@ -66,21 +46,7 @@ public:
         holder = &scene.CreateObject({.name = "trapBg", .parent = &root.GetTransform()});
         menu.m_MainGameView = screen;
         MainMenuView::m_this = &menu;
-        InstallGameScreenHooks();
         GameManager::Instance().initGame();
-    }
-    ~BenchField() {
-        SetScreenLookup({});
-        GameManager::SetGameScreenHook({});
-        MainMenuView::m_this = nullptr;
-        platform::SceneLoading::Reset();
-        platform::Scheduler::Instance().Clear();
-        platform::Tweens::Main().KillAll();
-        platform::Resources::Clear();
-        GameManager::Depose();
-        SaveDataManager::Depose();
-        platform::Preferences::SetCurrent(nullptr);
-        std::filesystem::remove_all(m_folder);
     }
 
     TrapGroupView& BuildTower() {
@@ -95,13 +61,11 @@ public:
     }
     void Frame() { loop.Tick(platform::Time::kFixedDeltaTime); }
 
+    testing_support::FreshGame runtime;  // first: the rest starts in it and goes before it
     MainMenuView menu;
     MainGameView* screen = nullptr;
     platform::GameObject* holder = nullptr;
     platform::FrameLoop loop;
-
-private:
-    std::filesystem::path m_folder;
 };
 
 void BM_InitTrapTenFloors(benchmark::State& state) {

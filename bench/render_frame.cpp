@@ -6,31 +6,21 @@
 // The played frame adds a game tick (critters moving, physics, tweens) to the drawing.
 #include "AllocationCount.h"
 
-#include "critter-tower/GameComponents.h"
 #include "critter-tower/QuickStart.h"
 
 #include "platform/FrameLoop.h"
-#include "platform/Paths.h"
-#include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
-#include "platform/Scheduler.h"
 #include "platform/Time.h"
-#include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
-#include "platform/resources/Resources.h"
-#include "platform/tween/TweenPhase.h"
-#include "platform/tween/Tweens.h"
 #include "platform/window/Window.h"
-#include "rules/GameManager.h"
-#include "rules/SaveDataManager.h"
-#include "screens/GameScreen.h"
+#include "support/FreshGame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -59,43 +49,24 @@ struct Offscreen {
     }
 };
 
-// The game's "MainGame" scene with level 1 started and settled, in a scratch data folder.
+// The game's "MainGame" scene with level 1 started and settled, in a fresh game runtime.
 class LevelOne {
 public:
     LevelOne() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ct-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        m_folder = pattern;
-        platform::SetDataFolder(m_folder);
-        platform::Preferences::SetCurrent(std::make_unique<platform::Preferences>(m_folder));
-        platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
         platform::Random::Seed(1);
-        UseGameResources();
-        InstallGameScreenHooks();
-        platform::Physics::Install(m_loop);
-        m_loop.Hooks().tweens = platform::RunTweenPhase;
+        platform::InstallFrameHooks(m_loop);
         if (!platform::SceneLoading::Load("MainGame")) std::abort();
         m_loop.Tick(platform::Time::kFixedDeltaTime);
         if (!StartLevelNow(1)) std::abort();
         for (int i = 0; i < 120; ++i)
             m_loop.Tick(platform::Time::kFixedDeltaTime);
     }
-    ~LevelOne() {
-        platform::SceneLoading::Reset();
-        platform::Scheduler::Instance().Clear();
-        platform::Tweens::Main().KillAll();
-        platform::Resources::Clear();
-        GameManager::Depose();
-        SaveDataManager::Depose();
-        platform::Preferences::SetCurrent(nullptr);
-        std::filesystem::remove_all(m_folder);
-    }
     const platform::Scene& Scene() const { return *platform::SceneLoading::Active(); }
     void Tick() { m_loop.Tick(platform::Time::kFixedDeltaTime); }
 
 private:
+    testing_support::FreshGame m_runtime;  // first: the rest starts in it and goes before it
     platform::FrameLoop m_loop;
-    std::filesystem::path m_folder;
 };
 
 // Level 1's frames, `frame` run for each: the first ones make the buffers and text pictures

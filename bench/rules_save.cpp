@@ -3,6 +3,7 @@
 #include "platform/Preferences.h"
 #include "rules/LocalDataManager.h"
 #include "rules/SaveDataManager.h"
+#include "support/FreshRuntime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,24 +19,13 @@ namespace {
 class BenchStore {
 public:
     explicit BenchStore(std::int64_t otherBytes) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ct-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        m_folder = pattern;
-        platform::Preferences::SetCurrent(std::make_unique<platform::Preferences>(m_folder));
-        SaveDataManager::Depose();
-        LocalDataManager::Depose();
         if (otherBytes > 0)
             platform::Preferences::Current().SetString(
                 "other", std::string(static_cast<std::size_t>(otherBytes), 'x'));
     }
-    ~BenchStore() {
-        SaveDataManager::Depose();
-        platform::Preferences::SetCurrent(nullptr);
-        std::filesystem::remove_all(m_folder);
-    }
 
 private:
-    std::filesystem::path m_folder;
+    testing_support::FreshRuntime m_runtime;
 };
 
 void BM_SaveRecord(benchmark::State& state) {

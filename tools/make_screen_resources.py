@@ -8,6 +8,7 @@ the "MainGame" scene use these pictures; their layout lives in the scene file.
 import json
 import os
 
+import screen_effects
 import ui_looks
 from pictures import ROOT
 
@@ -25,6 +26,8 @@ SCENE_PICTURES = {"sence1": "def", "sence2": "purple", "sence3": "green", "sence
 
 
 def write(path, node):
+    if path.endswith(".prefab"):
+        screen_effects.fit_template(path, node)
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as out:
@@ -474,6 +477,7 @@ def scene():
     at = next(i for i, c in enumerate(kept) if c["name"] == "LoadingView")
     canvas["children"] = (kept[:at] + panels["before_overlay"] + [kept[at]] +
                           panels["after_overlay"] + kept[at + 1:])
+    screen_effects.fit_scene(canvas)
     with open(path, "w") as out:
         out.write(scene_text(tree) + "\n")
 

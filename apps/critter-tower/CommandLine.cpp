@@ -34,6 +34,7 @@ const char* const kUsage =
     "  --dt S             seconds per counted frame, 0.0001 to 0.3333 (default 1/60)\n"
     "  --screenshot FILE  save the frame after --frames N frames as a PNG and exit\n"
     "  --no-vsync         draw as fast as possible (for measuring)\n"
+    "  --show-fps         show the frame rate in the top-left corner\n"
     "  --window-size WxH  the window's size (default 450x800)\n"
     "  --start-level N    build level N and play it at once, skipping the menu\n"
     "  --input FILE       a scripted player (docs/input-script.md)\n"
@@ -59,6 +60,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.headless = true;
         } else if (arg == "--no-vsync") {
             line.vsync = false;
+        } else if (arg == "--show-fps") {
+            line.showFps = true;
         } else if (arg == "--frames" || arg == "--dt" || arg == "--seed" ||
                    arg == "--window-size") {
             const std::string* text = value();

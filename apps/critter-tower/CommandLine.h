@@ -24,6 +24,7 @@ struct CommandLine {
     glm::ivec2 windowSize{450, 800};
     std::optional<int> startLevel;  // build this level and play it at once, skipping the menu
     std::optional<std::string> inputFile;  // a scripted player (docs/input-script.md)
+    bool showFps = false;                  // the frame rate in the top-left corner
 };
 
 // Every option, one a line, for --help and after a refused command line.

@@ -1,22 +1,22 @@
 #include "GameRun.h"
 
+#include "critter-tower/FpsLabel.h"
 #include "critter-tower/QuickStart.h"
 
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
+#include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
-#include "platform/physics/Physics.h"
 #include "platform/resources/SceneFiles.h"
-#include "platform/tween/TweenPhase.h"
 
 std::optional<int> StartGame(platform::FrameLoop& loop, const CommandLine& line, float delta) {
-    platform::Physics::Install(loop);
-    loop.Hooks().tweens = platform::RunTweenPhase;
+    platform::InstallFrameHooks(loop);
     // Without its first scene the install is broken: the loader has said what is missing where.
     auto first = platform::LoadSceneFile(line.startLevel ? "MainGame" : "Start");
     if (!first) return std::nullopt;
     platform::SceneLoading::Replace(std::move(first));
+    if (line.showFps) AddFpsLabel(*platform::SceneLoading::Active());
     if (!line.startLevel) return 0;
     // The menu sets itself up in the first frame; the level replaces what it built.
     loop.Tick(delta);

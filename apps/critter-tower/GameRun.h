@@ -13,7 +13,7 @@ class FrameLoop;
 class Window;
 }  // namespace platform
 
-// Physics and tweens in the loop and the first scene running: "Start", or with --start-level
+// The game's frame hooks in the loop and the first scene running: "Start", or with --start-level
 // "MainGame" with the level in play after its first frame, which is run here with `delta`. The
 // frames run, or nothing (the error logged) when the scene or the level cannot start.
 std::optional<int> StartGame(platform::FrameLoop& loop, const CommandLine& line, float delta);
@@ -24,7 +24,7 @@ void StopGame();
 int RunHeadless(const CommandLine& line, const std::optional<platform::InputScript>& script);
 
 // Plays in the window until it is closed or --frames frames have run, or, with --screenshot,
-// saves the frame after --frames frames. The script plays beside the mouse. `started`: when the process began, for the start-up
-// times in the log.
+// saves the frame after --frames frames. The script plays beside the mouse. `started`: when the
+// process began, for the start-up times in the log.
 int RunWindowed(const CommandLine& line, const std::optional<platform::InputScript>& script,
                 platform::Window& window, std::chrono::steady_clock::time_point started);

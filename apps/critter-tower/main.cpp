@@ -1,19 +1,16 @@
 // critter-tower: the game. Reads the command line, points the platform at its folders and runs,
 // in a window or headless.
-#include "critter-tower/CommandLine.h"
-#include "GameComponents.h"
 #include "GameRun.h"
+#include "critter-tower/CommandLine.h"
+#include "critter-tower/GameSetup.h"
 
 #include "platform/Input.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/Random.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/text/Font.h"
 #include "platform/window/Window.h"
-#include "rules/AppConst.h"
-#include "screens/GameScreen.h"
 
 #include <cstdio>
 #include <exception>
@@ -78,14 +75,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (line->resources) platform::SetResourceRoot(*line->resources);
-    if (line->dataDir) platform::SetDataFolder(*line->dataDir);
-    if (line->seed) platform::Random::Seed(*line->seed);
-
+    SetUpGame({.resourceRoot = line->resources.value_or(""),
+               .dataFolder = line->dataDir.value_or(""),
+               .seed = line->seed.value_or(platform::Random::kDefaultSeed)});
     platform::Log::Info("data folder: {}", platform::DataFolder().string());
-    UseGameResources();
-    InstallGameScreenHooks();
-    AppConst::ReadSettings();
     int status = 0;
     if (window) {
         // The game plays on the sound card; headless keeps the null device, which keeps time.

@@ -1,5 +1,6 @@
 #include "gamescreen/MainGameView.h"
 
+#include "effects/Guidance.h"
 #include "gamescreen/HudParts.h"
 #include "gamescreen/ScreenLinks.h"
 #include "platform/Input.h"
@@ -49,6 +50,7 @@ void MainGameView::Register(platform::ComponentRegistry& registry) {
         Field("m_WinView", &MainGameView::m_WinView),
         Field("m_touchTipsL", &MainGameView::m_touchTipsL),
         Field("m_touchTipsR", &MainGameView::m_touchTipsR),
+        Field("m_touchGuide", &MainGameView::m_touchGuide),
         Field("m_Camera", &MainGameView::m_Camera),
         Field("m_rEndImg", &MainGameView::m_rEndImg),
         Field("m_rEndTImeTxt", &MainGameView::m_rEndTImeTxt),
@@ -101,6 +103,7 @@ void MainGameView::VisitRefs(platform::RefVisitor& visit) {
     visit(m_WinView);
     visit(m_touchTipsL);
     visit(m_touchTipsR);
+    visit(m_touchGuide);
     visit(m_ballNow);
     visit(m_ballNext);
     visit(m_Camera);

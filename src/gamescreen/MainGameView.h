@@ -30,6 +30,7 @@ class BallView;
 class FailScreen;
 class LoadingView;
 class MenuScreen;
+class RectGuidanceController;
 class TrapGroupView;
 class WinScreen;
 
@@ -148,6 +149,8 @@ public:
     platform::Ref<platform::Transform> m_sizePos1, m_sizePos2;  // corners of the aiming area
     platform::Ref<WinScreen> m_WinView;
     platform::Ref<platform::GameObject> m_touchTipsL, m_touchTipsR;  // drag hints
+    // The spotlight over the touch area while the drag hints show.
+    platform::Ref<RectGuidanceController> m_touchGuide;
     bool m_isEnd = false;  // the level has ended (won, or failed and not revived)
     platform::Ref<platform::GameObject> m_ballNow;   // the loaded ball
     platform::Ref<platform::GameObject> m_ballNext;  // the next ball

@@ -1,4 +1,5 @@
 // Level build, start of play and the camera that follows the tower down.
+#include "effects/Guidance.h"
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
 #include "gamescreen/ScreenLinks.h"
@@ -39,6 +40,8 @@ void MainGameView::initGameView() {
     if (game.m_UserInfo->m_stepInd == 0) {
         hud::Show(m_touchTipsL, true);
         hud::Show(m_touchTipsR, true);
+        hud::Show(m_touchGuide, true);
+        if (m_touchGuide) m_touchGuide->showGuide();
         game.m_UserInfo->m_stepInd = 1;
         game.OnPause();
     }

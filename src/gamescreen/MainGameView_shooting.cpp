@@ -1,4 +1,5 @@
 // Aiming, touch input and the ball queue.
+#include "effects/Guidance.h"
 #include "engine/AudioManager.h"
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
@@ -51,6 +52,7 @@ void MainGameView::onTouchExit() {
     if (!m_isMove) return;
     for (auto* hint : {&m_touchTipsL, &m_touchTipsR})
         if (hud::Shown(*hint)) hud::Show(*hint, false);
+    hud::Show(m_touchGuide, false);
 }
 
 void MainGameView::clickShot() {

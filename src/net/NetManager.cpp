@@ -13,6 +13,26 @@ namespace Net {
 
 using platform::Log;
 
+namespace {
+
+// Counts a frame as waiting for as long as the posted call carrying it lives, so a call that is
+// cleared away unrun counts out too.
+class WaitingFrame {
+public:
+    explicit WaitingFrame(std::shared_ptr<std::atomic<std::size_t>> count)
+        : m_count(std::move(count)) {
+        ++*m_count;
+    }
+    ~WaitingFrame() { --*m_count; }
+    WaitingFrame(const WaitingFrame&) = delete;
+    WaitingFrame& operator=(const WaitingFrame&) = delete;
+
+private:
+    std::shared_ptr<std::atomic<std::size_t>> m_count;
+};
+
+}  // namespace
+
 NetManager::~NetManager() {
     // Ends the completion thread first: nothing is posted for this manager afterwards.
     _socketClient.reset();
@@ -122,6 +142,8 @@ void NetManager::OnDisConnect() {
 }
 
 void NetManager::OnUpdate(NetworkMsgManager& manager) {
+    m_queued = manager.m_listRecMsg.size();
+    if (AcceptsMore()) socketClient().ResumeReading();
     if (IsConnected() || !m_isNeedConnect) return;
     m_isNeedConnect = false;
     if (!m_isBackLogin && manager.m_sceneInd != 0) {
@@ -149,14 +171,20 @@ void NetManager::OnDisconnected() {
 void NetManager::OnReceivedMessage(std::span<const std::uint8_t> frame) {
     auto received = DecodeFrame(frame, numA);
     if (!received) return;
-    PostToFrameLoop([id = received->id, object = std::move(received->object)](NetManager& self) {
+    PostToFrameLoop([id = received->id, object = std::move(received->object),
+                     waiting = std::make_shared<WaitingFrame>(m_posted)](NetManager& self) {
         self.Deliver(id, object);
     });
+}
+
+bool NetManager::AcceptsMore() {
+    return *m_posted + m_queued < kMaxWaitingFrames;
 }
 
 void NetManager::Deliver(std::int32_t id, MsgData object) {
     if (NetworkMsgManager* manager = NetworkMsgManager::Instance()) {
         manager->recMsg(id, std::move(object));
+        m_queued = manager->m_listRecMsg.size();
         return;
     }
     Log::Error("recMsg:{} dropped: no NetworkMsgManager in the scene", id);

@@ -24,6 +24,9 @@ class NetworkMsgManager;
 class NetManager : public Util::Singleton<NetManager>, private SocketEvents {
 public:
     static constexpr const char* kLostConnectionTip = "网络不稳定，请检查网络！";
+    // Decoded frames waiting for their handlers, at most: past it the socket reads no further
+    // until the handlers catch up (the read under way may still bring one buffer's worth).
+    static constexpr std::size_t kMaxWaitingFrames = 1024;
 
     ~NetManager() override;
 
@@ -75,6 +78,7 @@ private:
     void OnConnected() override;
     void OnDisconnected() override;
     void OnReceivedMessage(std::span<const std::uint8_t> frame) override;
+    bool AcceptsMore() override;
     // Hands a decoded object to the message manager on the frame loop.
     void Deliver(std::int32_t id, MsgData object);
     // Runs call on the frame loop, unless this manager is gone by then.
@@ -82,6 +86,11 @@ private:
 
     std::unique_ptr<SocketClient> _socketClient;
     std::shared_ptr<NetManager*> m_self = std::make_shared<NetManager*>(this);
+    // Frames posted to the frame loop and not yet run or dropped, and the response queue's
+    // length as the frame loop last saw it.
+    std::shared_ptr<std::atomic<std::size_t>> m_posted =
+        std::make_shared<std::atomic<std::size_t>>(0);
+    std::atomic<std::size_t> m_queued{0};
 };
 
 }  // namespace Net

@@ -34,6 +34,7 @@ struct SocketClient::Io {
     asio::executor_work_guard<asio::io_context::executor_type> work =
         asio::make_work_guard(context);
     std::shared_ptr<Connection> current;
+    std::shared_ptr<Connection> held;  // its next read waits for ResumeReading
     FrameAccumulator memStream;
     // One buffer for every read; value-initialised, so it starts zeroed.
     std::unique_ptr<std::uint8_t[]> byteBuffer = std::make_unique<std::uint8_t[]>(MAX_READ);
@@ -154,7 +155,20 @@ void SocketClient::OnRead(const std::shared_ptr<Connection>& connection, std::si
     OnReceive({m_io->byteBuffer.get(), count});
     // Only the bytes this read wrote can be non-zero.
     std::memset(m_io->byteBuffer.get(), 0, count);
+    if (!m_events.AcceptsMore()) {
+        m_io->held = connection;
+        m_readHeld = true;
+        return;
+    }
     StartRead(connection);
+}
+
+void SocketClient::ResumeReading() {
+    if (!m_readHeld.exchange(false)) return;
+    asio::post(m_io->context, [this] {
+        std::shared_ptr<Connection> held = std::move(m_io->held);
+        if (held && held == m_io->current) StartRead(held);
+    });
 }
 
 void SocketClient::OnReceive(std::span<const std::uint8_t> bytes) {
@@ -227,6 +241,8 @@ void SocketClient::OnRemove() {
 
 void SocketClient::DropConnection() {
     m_connected = false;
+    m_io->held.reset();
+    m_readHeld = false;
     if (!m_io->current) return;
     asio::error_code ignored;
     m_io->current->resolver.cancel();

@@ -58,6 +58,10 @@ public:
     // Close, and forgets the bytes received but not yet cut.
     void OnRemove();
 
+    // Goes on with a read held because the owner accepted no more; callable from any thread.
+    void ResumeReading();
+    bool IsReadingHeld() const { return m_readHeld.load(); }
+
     bool IsConnected() const { return m_connected.load(); }
     SocketType Type() const { return m_type.load(); }
 
@@ -86,6 +90,7 @@ private:
     SocketEvents& m_events;
     std::atomic<SocketType> m_type{SocketType::NON};
     std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_readHeld{false};
     std::unique_ptr<Io> m_io;
 };
 

@@ -22,6 +22,9 @@ public:
     // One server frame without its 4-byte prefix: 4 + 1 ignored bytes, the 2-byte protocol id,
     // the body. The span is valid during the call only.
     virtual void OnReceivedMessage(std::span<const std::uint8_t> frame) = 0;
+    // After each read's frames: false holds the next read until SocketClient::ResumeReading, so
+    // a server sending faster than the owner handles is held back by TCP, not by memory.
+    virtual bool AcceptsMore() { return true; }
 };
 
 }  // namespace Net

@@ -53,4 +53,9 @@ void SetDataFolder(std::filesystem::path folder) {
     g_dataFolder = std::move(folder);
 }
 
+void ResetPaths() {
+    g_resourceRoot.reset();
+    g_dataFolder.reset();
+}
+
 }  // namespace platform

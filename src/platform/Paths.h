@@ -14,4 +14,7 @@ void SetResourceRoot(std::filesystem::path root);
 const std::filesystem::path& DataFolder();
 void SetDataFolder(std::filesystem::path folder);
 
+// Forgets both folders set; the defaults apply again on next use.
+void ResetPaths();
+
 }  // namespace platform

@@ -6,7 +6,7 @@ namespace platform {
 namespace {
 
 std::mt19937_64& Engine() {
-    static std::mt19937_64 engine(20261223u);
+    static std::mt19937_64 engine(Random::kDefaultSeed);
     return engine;
 }
 

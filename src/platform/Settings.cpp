@@ -58,6 +58,10 @@ void Settings::SetCurrent(Settings settings) {
     g_current = std::move(settings);
 }
 
+void Settings::Reset() {
+    g_current.reset();
+}
+
 std::optional<nlohmann::json> Settings::Find(std::string_view key) const {
     if (const char* env = std::getenv(SettingEnvironmentName(key).c_str())) return env;
     auto it = m_values.find(key);

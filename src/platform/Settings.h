@@ -25,6 +25,8 @@ public:
     // use.
     static const Settings& Current();
     static void SetCurrent(Settings settings);
+    // Forgets the current settings; the next Current loads them again.
+    static void Reset();
 
     std::optional<std::string> GetString(std::string_view key) const;
     std::optional<long long> GetInt(std::string_view key) const;

@@ -31,6 +31,7 @@ public:
 
 private:
     friend class FrameLoop;
+    friend void ResetRuntime();
     static void BeginFrame(float unscaledDelta);
     static void SetInFixedStep(bool inFixedStep);
     static void Reset();

@@ -1,9 +1,11 @@
 #include "screens/GameScreen.h"
 
 #include "gamescreen/MainGameView.h"
+#include "net/TipsPopup.h"
 #include "playfield/PlayfieldScreen.h"
 #include "rules/GameManager.h"
 #include "screens/MainMenuView.h"
+#include "screens/PopDialogControl.h"
 
 MainGameView* GameScreen() {
     MainMenuView* menu = MainMenuView::m_this.Get();
@@ -17,5 +19,9 @@ void InstallGameScreenHooks() {
     });
     GameManager::SetReviveHook([] {
         if (MainGameView* screen = GameScreen()) screen->saveGame();
+    });
+    Net::SetTipsPopup([](std::string_view text, Net::PopupCallback sure, Net::PopupCallback close) {
+        PopDialogControl::Instance().popTipsDialog(std::string(text), std::move(sure),
+                                                   std::move(close));
     });
 }

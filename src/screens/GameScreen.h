@@ -7,6 +7,7 @@ class MainGameView;
 // owned.
 MainGameView* GameScreen();
 
-// Points the play field and the rules at the game screen through the hub. The program calls it
-// once at start-up; calling it again changes nothing.
+// Points the play field and the rules at the game screen through the hub, and shows the message
+// layer's tips in the screens' tips popup. The program calls it once at start-up; calling it
+// again changes nothing.
 void InstallGameScreenHooks();

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "services/AbstractTimeTask.h"
-#include "util/Singleton.h"
 #include "services/Stopwatch.h"
+#include "util/Singleton.h"
 
 #include <atomic>
 #include <cstdint>
@@ -35,9 +35,10 @@ private:
     friend class Util::Singleton<TimeTaskManager>;
     TimeTaskManager() = default;
 
-    static inline std::atomic<std::uint32_t> m_uiNextTimeId = 0;
-    static inline std::atomic<std::uint32_t> m_uiTick = 0;
-    static inline std::deque<std::shared_ptr<AbstractTimeTask>> m_queue;
-    static inline Stopwatch m_stopWatch;
-    static inline std::mutex m_queueLock;
+    // The instance's own, so that a fresh instance counts ids and ticks from the start.
+    std::atomic<std::uint32_t> m_uiNextTimeId = 0;
+    std::atomic<std::uint32_t> m_uiTick = 0;
+    std::deque<std::shared_ptr<AbstractTimeTask>> m_queue;
+    Stopwatch m_stopWatch;
+    std::mutex m_queueLock;
 };

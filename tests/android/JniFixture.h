@@ -1,16 +1,16 @@
-// A "MainGame" scene with its AndroidHelper, a frame loop, and the JVM's checker watching: a test
-// fails when -Xcheck:jni warned while it ran.
+// A "MainGame" scene with its AndroidHelper and a frame loop in a fresh runtime, and the JVM's
+// checker watching: a test fails when -Xcheck:jni warned while it ran.
 #pragma once
 
 #include "JavaVm.h"
 
 #include "platform/FrameLoop.h"
-#include "platform/MainThreadQueue.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
 #include "services/AndroidControl.h"
 #include "services/AndroidHelper.h"
 #include "services/JniPluginBridge.h"
+#include "support/FreshRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +23,14 @@ class JniTest : public ::testing::Test {
 protected:
     void SetUp() override {
         jvm::TakeWarnings();
-        Reset();
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("MainGame"));
         auto& holder = platform::SceneLoading::Active()->CreateObject({.name = "AndroidHelper"});
         holder.AddComponent<AndroidHelper>();
     }
     void TearDown() override {
         EXPECT_EQ(jvm::TakeWarnings(), "");
-        platform::SceneLoading::Reset();
-        Reset();
-    }
-    static void Reset() {
-        AndroidControl::Depose();
-        AndroidHelper::m_isNoAd = false;
-        platform::MainThreadQueue::Clear();
+        // Before the fixtures' members go: the scene's OnDestroy hooks may still use them.
+        testing_support::ResetLayerUnderTest();
     }
 
     // A bridge to the Java object: each call gets a new local reference to it, as SDL hands out.
@@ -58,5 +52,6 @@ protected:
         return true;
     }
 
+    testing_support::FreshRuntime runtime;  // first: the rest starts in the fresh runtime
     platform::FrameLoop loop;
 };

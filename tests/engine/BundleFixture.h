@@ -1,5 +1,5 @@
-// A running scene with a resource root and a persistent-data folder of its own, fresh framework
-// managers, and helpers that write real bundles (packed by the project's own pack code).
+// A running scene in a fresh runtime with a resource root and a persistent-data folder of its own,
+// and helpers that write real bundles (packed by the project's own pack code).
 #pragma once
 
 #include "engine/bundles/AssetBundleManager.h"
@@ -22,24 +22,7 @@ inline constexpr int kBundleKey = 92;
 
 class BundleTest : public platform::testing::RuntimeTest {
 protected:
-    BundleTest() {
-        platform::SetResourceRoot(resources.Path());
-        platform::SetDataFolder(data.Path());
-        Reset();
-    }
-    ~BundleTest() override {
-        Reset();
-        platform::SetResourceRoot(m_root);
-        platform::SetDataFolder(m_data);
-    }
-    static void Reset() {
-        platform::Resources::Clear();
-        Engine::AssetBundleManager::Reset();
-        Engine::AssetDownFileRecord::Depose();
-        Engine::AssetLoadManager::Depose();
-        Engine::AssetManager::Depose();
-        Engine::TXTFileLoader::Depose();
-    }
+    BundleTest() { platform::SetResourceRoot(resources.Path()); }
 
     static std::vector<std::uint8_t> Packed(const platform::BundleDef& def) {
         std::string error;
@@ -66,14 +49,10 @@ protected:
     }
 
     testing_support::TempFolder resources;
-    testing_support::TempFolder data;
+    const testing_support::TempFolder& data = runtime.Data();
     testing_support::ScopedSettings settings{
         nlohmann::json{{"bundle_key_byte", kBundleKey}, {"download_max_bytes", 1 << 22}}};
     platform::LogCapture log;
-
-private:
-    std::filesystem::path m_root = platform::ResourceRoot();
-    std::filesystem::path m_data = platform::DataFolder();
 };
 
 }  // namespace engine_testing

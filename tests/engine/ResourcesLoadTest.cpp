@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
 #include "platform/Transform.h"
+#include "support/FreshRuntime.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -72,7 +73,6 @@ class ResourcesLoadTest : public testing::Test {
 protected:
     ResourcesLoadTest() {
         platform::SetResourceRoot(folder.Path());
-        platform::Resources::Clear();
         Write("FileData/conf.json", "{}");
         Write("Prefab/Pool/coin_102.prefab",
               R"({"name": "coin", "transform": {"scale": [3, 3, 3]}})");
@@ -81,16 +81,12 @@ protected:
         const unsigned char white[4] = {255, 255, 255, 255};
         stbi_write_png((folder.Path() / "Texture/Ui/dot.png").c_str(), 1, 1, 4, white, 4);
     }
-    ~ResourcesLoadTest() override {
-        Engine::AssetCatalog::Install(nullptr);
-        platform::Resources::Clear();
-        platform::SceneLoading::Reset();
-    }
     void Write(const std::string& name, const std::string& content) {
         std::filesystem::create_directories((folder.Path() / name).parent_path());
         folder.Write(name, content);
     }
 
+    testing_support::FreshRuntime runtime;
     testing_support::TempFolder folder;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/SystemManager.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "support/FreshRuntime.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -48,7 +49,7 @@ nlohmann::json TestSettings() {
 
 struct SystemManagerTest : ::testing::Test {
     void SetUp() override { platform::Settings::SetCurrent(platform::Settings(TestSettings())); }
-    void TearDown() override { platform::Settings::SetCurrent(platform::Settings()); }
+    testing_support::FreshRuntime runtime;
 };
 
 Bytes Marked(Bytes plain) {

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/resources/Resources.h"
+#include "support/FreshRuntime.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -54,7 +55,6 @@ class ResourceTables : public ::testing::Test {
 protected:
     ResourceTables() {
         platform::SetResourceRoot(folder.Path());
-        platform::Resources::Clear();
         std::filesystem::create_directories(folder.Path() / "FileData");
         folder.Write("FileData/sounds.csv",
                      "UniqueID,ResourcePath,AudioType,DelayPlay\nclick,Audio/click,2,0.25\n"
@@ -64,11 +64,7 @@ protected:
         folder.Write("FileData/Empty.json", "");
         folder.Write("FileData/Bad.json", R"([{"ID": "one"}])");
     }
-    ~ResourceTables() override {
-        platform::SetResourceRoot(root);
-        platform::Resources::Clear();
-    }
-    std::filesystem::path root = platform::ResourceRoot();
+    testing_support::FreshRuntime runtime;
     testing_support::TempFolder folder;
 };
 

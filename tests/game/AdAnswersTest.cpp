@@ -1,28 +1,15 @@
 #include "critter-tower/GameComponents.h"
 #include "platform/FrameLoop.h"
-#include "platform/MainThreadQueue.h"
 #include "platform/Paths.h"
 #include "platform/SceneLoading.h"
-#include "platform/resources/Resources.h"
 #include "rules/RulesFixture.h"
 #include "services/AdControl.h"
 #include "services/AndroidControl.h"
 #include "services/RecordingPluginBridge.h"
-#include "util/SceneInstance.h"
 
 #include <gtest/gtest.h>
 
-struct AdAnswers : RulesFixture {
-    void TearDown() override {
-        platform::SceneLoading::Reset();
-        platform::Resources::Clear();
-        Util::SetViewTemplateSource(nullptr);
-        AndroidControl::Depose();
-        AdControl::Depose();
-        platform::MainThreadQueue::Clear();
-        RulesFixture::TearDown();
-    }
-};
+struct AdAnswers : RulesFixture {};
 
 TEST_F(AdAnswers, TheGameSceneReceivesThem) {
     platform::SceneLoading::Reset();

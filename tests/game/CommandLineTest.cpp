@@ -49,9 +49,11 @@ TEST(CommandLine, HelpIsAnOptionAndTheUsageNamesEveryOption) {
         EXPECT_TRUE(line->help);
     }
     EXPECT_FALSE(Parse({"--frames", "1"}, error)->help);
+    EXPECT_FALSE(Parse({"--frames", "1"}, error)->showFps);
+    EXPECT_TRUE(Parse({"--show-fps"}, error)->showFps);
     for (const char* option :
          {"--help", "--headless", "--frames", "--dt", "--start-level", "--input", "--seed",
-          "--data-dir", "--resources", "--screenshot", "--no-vsync", "--window-size"})
+          "--data-dir", "--resources", "--screenshot", "--no-vsync", "--window-size", "--show-fps"})
         EXPECT_NE(std::string(kUsage).find(std::string("  ") + option + " "), std::string::npos)
             << option;
 }

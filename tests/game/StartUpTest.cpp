@@ -12,6 +12,7 @@
 #include "rules/AppInit.h"
 #include "rules/DontDestroyOnSwitch.h"
 #include "rules/SceneManager.h"
+#include "support/FreshGame.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -27,18 +28,7 @@ using platform::SceneLoading;
 
 class StartUpTest : public testing::Test {
 protected:
-    StartUpTest() {
-        SceneLoading::Reset();
-        platform::Scheduler::Instance().Clear();
-        platform::Resources::Clear();
-        platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
-        UseGameResources();
-    }
-    ~StartUpTest() override {
-        SceneLoading::Reset();
-        platform::Scheduler::Instance().Clear();
-        platform::Resources::Clear();
-    }
+    testing_support::FreshGame runtime;
 
     // Runs frames of dt until the running scene is named `name`; the time it took, or -1.
     double RunUntil(platform::FrameLoop& loop, const std::string& name, float dt) {

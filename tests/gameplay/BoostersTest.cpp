@@ -112,3 +112,24 @@ TEST_F(Boosters, APressWithNoBallLoadedSpendsNothing) {
     EXPECT_FALSE(screen->m_isConShoot);
     EXPECT_TRUE(plugin->CallsOf("UseTools").empty());
 }
+
+TEST_F(Boosters, TheAdPollAsksASecondAfterTheScreenShowsThenEverySixSecondsUntilItLeaves) {
+    StartLevel(1);
+    auto asked = [&] { return plugin->CallsOf("isCatchAd").size(); };
+    const size_t atStart = asked();
+    EXPECT_GE(atStart, 1u) << "the start of play asks once";
+    Run(0.97f);
+    EXPECT_EQ(asked(), atStart);
+    Run(0.06f);
+    EXPECT_EQ(asked(), atStart + 1);
+    Run(5.91f);
+    EXPECT_EQ(asked(), atStart + 1);
+    Run(0.06f);
+    EXPECT_EQ(asked(), atStart + 2);
+    Script("at 0 back");
+    Run(0.05f);
+    ASSERT_FALSE(screen->GetGameObject().ActiveSelf());
+    const size_t left = asked();
+    Run(13.0f);
+    EXPECT_EQ(asked(), left) << "no poll while the screen is away";
+}

@@ -1,6 +1,7 @@
 // The ends of a level, played: a win, running out of balls, the fail, the revive, and leaving.
 #include "GameFixture.h"
 
+#include "platform/physics/Rigidbody.h"
 #include "playfield/TrapGroupView.h"
 #include "screens/MainMenuView.h"
 
@@ -50,6 +51,8 @@ TEST_F(Ending, AWinSavesTheNextLevelAtOnceAndShowsTheWinScreenTwoSecondsLater) {
     EXPECT_FALSE(Shown(screen->m_WinView));
     EXPECT_FALSE(Shown(screen->m_btnTool[0]));
     EXPECT_FALSE(Shown(screen->m_ballNumTxt));
+    screen->clickBack();  // the back button before the win screen is up
+    EXPECT_TRUE(screen->GetGameObject().ActiveSelf()) << "the ended level stays";
     glm::vec3 camera = screen->m_Camera->LocalPosition();  // a frame into the pull-back
     Run(1.98f);
     EXPECT_FALSE(Shown(screen->m_WinView));
@@ -73,6 +76,42 @@ TEST_F(Ending, AWinSavesTheNextLevelAtOnceAndShowsTheWinScreenTwoSecondsLater) {
     Run(0.05f);
     EXPECT_TRUE(screen->GetGameObject().ActiveSelf());
     EXPECT_TRUE(Shown(screen->m_WinView));
+}
+
+TEST_F(Ending, TheWinBlastComesHalfASecondIntoThePullBackAndThrowsTheTowerApart) {
+    PlayLevel(1);
+    auto blasts = [&] {
+        std::vector<platform::Transform*> found;
+        for (platform::Transform* child : screen->m_trapBg->Children())
+            if (child->GetGameObject().Name() == "presentblast") found.push_back(child);
+        return found;
+    };
+    struct Cell {
+        platform::Ref<platform::Transform> at;
+        glm::vec3 before;
+    };
+    std::vector<Cell> cells;
+    for (int i = 0; i < MainGameView::kColours; ++i)
+        while (!screen->m_isEnd && screen->m_aniNum[i] < screen->m_aniNumMax[i])
+            screen->breakTrap(i);
+    ASSERT_TRUE(screen->m_isEnd);
+    Run(0.48f);
+    EXPECT_TRUE(blasts().empty());
+    for (auto* body :
+         screen->m_TrapGroupView->GetGameObject().GetComponentsInChildren<platform::Rigidbody>())
+        cells.push_back({&body->GetTransform(), body->GetTransform().Position()});
+    ASSERT_FALSE(cells.empty());
+    Run(0.04f);
+    ASSERT_EQ(blasts().size(), 1u);
+    EXPECT_EQ(blasts()[0]->LocalPosition(), glm::vec3(0, screen->m_moveY, 0));
+    EXPECT_EQ(blasts()[0]->LocalScale(), glm::vec3(2.5f));
+    Run(0.5f);
+    // Thrown: moved away, or already fallen through the catch volume.
+    int thrown = 0;
+    for (const Cell& cell : cells)
+        thrown += !cell.at || glm::distance(cell.at->Position(), cell.before) > 1.0f;
+    EXPECT_GT(thrown, static_cast<int>(cells.size()) / 2);
+    EXPECT_EQ(blasts().size(), 1u) << "one blast per win";
 }
 
 TEST_F(Ending, OutOfBallsTheCountdownFailsThreeSecondsAfterTheLastShot) {

@@ -1,9 +1,10 @@
-// The whole game, headless: the "MainGame" scene of the shipped resources, played from a level
-// started at once, with a scripted player and the plug-in acting as off the device (rewarded ads
-// count as watched) while recording what the game asked of it.
+// The whole game, headless, in a fresh runtime: the "MainGame" scene of the shipped resources,
+// played from a level started at once, with a scripted player and the plug-in acting as off the
+// device (rewarded ads count as watched) while recording what the game asked of it.
 #pragma once
 
 #include "critter-tower/GameComponents.h"
+#include "critter-tower/GameSetup.h"
 #include "critter-tower/QuickStart.h"
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
@@ -15,6 +16,7 @@
 #include "platform/JsonRecord.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
 #include "platform/Scheduler.h"
@@ -69,34 +71,12 @@ struct GameTest : RulesFixture {
 
     void SetUp() override {
         RulesFixture::SetUp();
-        platform::SceneLoading::Reset();
-        platform::Scheduler::Instance().Clear();
-        platform::Tweens::Main().KillAll();
-        platform::Input::Reset();
-        platform::Time::SetTimeScale(1.0f);
-        platform::Physics::Install(loop);
-        loop.Hooks().tweens = platform::RunTweenPhase;
-        platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
-        platform::Resources::Clear();
-        UseGameResources();
-        InstallGameScreenHooks();
-        platform::Random::Seed(20261223);
-        MainMenuView::m_isFirst = true;  // each test is a fresh launch
+        SetUpGame(
+            {.resourceRoot = testing_support::kShippedResources, .dataFolder = folder.Path()});
+        platform::InstallFrameHooks(loop);
         auto bridge = std::make_unique<OffDeviceBridge>();
         plugin = bridge.get();
         AndroidControl::Instance().SetBridge(std::move(bridge));
-    }
-
-    void TearDown() override {
-        platform::SceneLoading::Reset();
-        platform::Scheduler::Instance().Clear();
-        platform::Tweens::Main().KillAll();
-        platform::Resources::Clear();
-        AndroidControl::Depose();
-        SetScreenLookup({});
-        GameManager::SetReviveHook({});
-        AppConst::m_isTest = false;
-        RulesFixture::TearDown();
     }
 
     // The scene's first frame, then the level in play as --start-level starts it. The first ball

@@ -1,6 +1,7 @@
 // Building a level and starting play: the tower row, the HUD, the camera, the first build.
 #include "GameFixture.h"
 
+#include "effects/Guidance.h"
 #include "playfield/TrapGroupView.h"
 
 #include <set>
@@ -64,14 +65,23 @@ TEST_F(LevelBuild, TheDragHintsShowOnTheFirstBuildOnlyAndHideAfterADrag) {
     EXPECT_TRUE(Shown(screen->m_touchTipsL));
     EXPECT_TRUE(Shown(screen->m_touchTipsR));
     EXPECT_EQ(Stored().m_stepInd, 1);
+    // A spotlight over the touch area: its hole starts wider than the screen and closes in.
+    ASSERT_TRUE(screen->m_touchGuide);
+    EXPECT_TRUE(Shown(screen->m_touchGuide));
+    RectGuidanceController& guide = *screen->m_touchGuide;
+    EXPECT_GT(guide._currentWidth, 360.0f);
     Run(1.1f);
+    EXPECT_LT(guide._currentWidth, 360.0f + 40.0f);
+    EXPECT_GE(guide._currentWidth, guide._targetWidth);
     Tap("0 0");  // a tap keeps them
     Run(0.1f);
     EXPECT_TRUE(Shown(screen->m_touchTipsL));
+    EXPECT_TRUE(Shown(screen->m_touchGuide));
     Script("at 0 drag 0 0 100 0 0.1");
     Run(0.2f);
     EXPECT_FALSE(Shown(screen->m_touchTipsL));
     EXPECT_FALSE(Shown(screen->m_touchTipsR));
+    EXPECT_FALSE(Shown(screen->m_touchGuide));
 }
 
 TEST_F(LevelBuild, APlayerWhoHasSeenTheDragHintsDoesNotSeeThemAgain) {
@@ -80,6 +90,7 @@ TEST_F(LevelBuild, APlayerWhoHasSeenTheDragHintsDoesNotSeeThemAgain) {
     StoreRecord(seen);
     StartLevel(1);
     EXPECT_FALSE(Shown(screen->m_touchTipsL));
+    EXPECT_FALSE(Shown(screen->m_touchGuide));
 }
 
 TEST_F(LevelBuild, StartingALevelKeepsTheRestOfTheStoredRecord) {

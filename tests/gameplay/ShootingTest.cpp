@@ -112,11 +112,13 @@ TEST_F(Shooting, ATapAtTheCentrePushesStraightAheadAndUp) {
 }
 
 TEST_F(Shooting, TheQueueLoadsSwapsAndRefusesShotsWhileBallsMove) {
+    platform::Random::Seed(1);  // a queue of two colours, so a swap shows in the colours too
     PlayLevel(1);
     platform::GameObject* first = screen->m_ballNow.Get();
     platform::GameObject* second = screen->m_ballNext.Get();
     int firstInd = screen->m_ballInd, secondInd = screen->m_ballNextInd;
     ASSERT_TRUE(first && second);
+    ASSERT_NE(firstInd, secondInd);
     EXPECT_EQ(first->GetTransform().LocalScale(), glm::vec3(1));
     EXPECT_EQ(second->GetTransform().LocalPosition(), glm::vec3(1, 0, 0));
     EXPECT_EQ(second->GetTransform().LocalScale(), glm::vec3(0.5f));
@@ -129,7 +131,10 @@ TEST_F(Shooting, TheQueueLoadsSwapsAndRefusesShotsWhileBallsMove) {
     EXPECT_TRUE(screen->m_isChange);
     EXPECT_FALSE(Shown(screen->m_ballChangeSp));
     Tap("0 0");
-    Run(0.35f);
+    Run(0.24f);
+    EXPECT_EQ(screen->m_ballNow.Get(), first) << "a swap takes 0.5 s";
+    EXPECT_TRUE(screen->m_isChange);
+    Run(0.1f);
     EXPECT_EQ(Game().m_ballNum, 14);
     EXPECT_EQ(screen->m_ballNow.Get(), second);
     EXPECT_EQ(screen->m_ballInd, secondInd);

@@ -45,7 +45,6 @@ struct CounterPanels : Counters {
 
     void SetUp() override {
         Counters::SetUp();
-        platform::SceneLoading::Reset();
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Counters"));
         auto& scene = *platform::SceneLoading::Active();
         screen = &scene.CreateObject({.name = "screen"}).AddComponent<MainGameView>();
@@ -62,10 +61,6 @@ struct CounterPanels : Counters {
                      .AddComponent<platform::Text>();
         }
         GameManager::Instance().m_UserInfo->m_missInd = 1;
-    }
-    void TearDown() override {
-        platform::SceneLoading::Reset();
-        Counters::TearDown();
     }
     std::vector<float> ShownPanelsX() const {
         std::vector<float> xs;

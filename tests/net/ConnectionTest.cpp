@@ -48,6 +48,39 @@ TEST_F(ConnectionTest, AReceivedObjectReachesTheHandlerOfItsId) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "recMsg:300"));
 }
 
+TEST_F(ConnectionTest, AFloodOfFramesIsHeldBackUntilTheHandlersCatchUpAndNoneIsLost) {
+    std::vector<std::int64_t> indices;
+    manager->RegParseFun(
+        [&](ResponseMsgBase& response) {
+            auto object = std::get<Net::ProtoObject>(response.getData());
+            indices.push_back(dynamic_cast<const Proto::Ping&>(*object).index());
+        },
+        kPingId);
+    Connect();
+    // Far more than the handlers take in a frame (19 every second one), in one write.
+    constexpr std::size_t kFlood = 4000;
+    const std::string text(200, 'f');
+    std::vector<std::uint8_t> flood;
+    for (std::size_t i = 0; i < kFlood; ++i)
+        flood = Join(std::move(flood),
+                     LoopbackFrameServer::Frame(kPingId, MakePing(i, text)->SerializeAsString()));
+    const std::size_t perRead = Net::SocketClient::MAX_READ / (flood.size() / kFlood) + 1;
+    platform::LogCapture log;  // a line or two per frame
+    server.Send(std::move(flood));
+    std::size_t most = 0;
+    bool held = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        most = std::max(most, manager->m_listRecMsg.size());
+        held = held || net().socketClient().IsReadingHeld();
+        return indices.size() >= kFlood;
+    }));
+    EXPECT_LE(most, NetManager::kMaxWaitingFrames + perRead);
+    EXPECT_TRUE(held);
+    ASSERT_EQ(indices.size(), kFlood);
+    for (std::size_t i = 0; i < kFlood; ++i)
+        ASSERT_EQ(indices[i], static_cast<std::int64_t>(i)) << "in order";
+}
+
 TEST_F(ConnectionTest, TcpRequestsWaitForTheConnectionThenGoOutFramed) {
     auto request = std::make_unique<RequestMsgBase>();
     request->setType(RequestMsgBase::kTcp);
@@ -107,6 +140,26 @@ TEST_F(ConnectionTest, ALostConnectionShowsTheTipOtherwise) {
         EXPECT_TRUE(manager->m_listRecMsg.empty()) << c.name << ": the queues are cleared";
         EXPECT_FALSE(manager->m_IsReconnect) << c.name;
         EXPECT_FALSE(net().m_isNeedConnect) << c.name;
+    }
+}
+
+TEST_F(ConnectionTest, AReconnectAskedDirectlyNeedsASceneAndNoLogout) {
+    struct Case {
+        const char* name;
+        int sceneInd;
+        bool logout;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"no scene", 0, false, false}, Case{"logged out", 1, true, false},
+                          Case{"scene 1", 1, false, true}, Case{"scene 2", 2, false, true}}) {
+        manager->m_sceneInd = c.sceneInd;
+        manager->m_isLogout = c.logout;
+        EXPECT_EQ(manager->canReconnect(), c.allowed) << c.name;
+        if (c.allowed) continue;
+        manager->ReConnect();
+        EXPECT_FALSE(manager->m_IsReconnect) << c.name;
+        Frames(5);
+        EXPECT_EQ(server.Accepted(), 0) << c.name;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "net/EncryptionAlgorithm.h"
 #include "net/GZipUtil.h"
 #include "platform/Settings.h"
+#include "support/FreshRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ struct WithSettings : ::testing::Test {
         platform::Settings::SetCurrent(platform::Settings(
             nlohmann::json{{"cipher_key", kKey}, {"gzip_max_output_bytes", 1 << 20}}));
     }
-    void TearDown() override { platform::Settings::SetCurrent(platform::Settings()); }
+    testing_support::FreshRuntime runtime;
 };
 
 const std::string kTexts[] = {"", "a", "exactly sixteen!", "Critter Tower 动物 \xF0\x9F\x90\xB1",

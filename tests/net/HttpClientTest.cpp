@@ -129,7 +129,12 @@ TEST_F(HttpClientTest, ResultZeroWithStatus200Or400IsHandedOn) {
         {"result not 0", {200, R"({"result":1,"actionId":1001,"data":"x"})"}, {}, false},
         {"not JSON", {200, "<html>"}, {}, true},
         {"not an envelope", {400, R"({"result":"0","actionId":1001})"}, {}, true},
-        {"nested too deep", {200, std::string(2000, '[') + std::string(2000, ']')}, {}, true},
+        // An envelope the record reader would take, with a member nested past the JSON guard.
+        {"nested too deep",
+         {200, R"({"result":0,"actionId":1001,"data":"x","extra":)" + std::string(2000, '[') +
+                   std::string(2000, ']') + "}"},
+         {},
+         true},
         {"malformed, other status", {502, "<html>"}, {}, false},
     };
     int answered = 0;
@@ -182,8 +187,8 @@ TEST(HttpUrlConst, AddressesComeFromTheSettings) {
 
     platform::LogCapture log;
     for (auto [key, value] :
-         {std::pair{"web_scheme", "file"}, std::pair{"web_main_host", "evil.test/x?"},
-          std::pair{"web_main_host", "user@host"}}) {
+         {std::pair{"web_scheme", "file"}, std::pair{"web_main_host", "evil.test/x"},
+          std::pair{"web_main_host", "evil.test?x"}, std::pair{"web_main_host", "user@host"}}) {
         platform::Settings::SetCurrent(platform::Settings(nlohmann::json{{key, value}}));
         EXPECT_FALSE(Net::HttpUrlConst::UrlOf(1001)) << key << "=" << value;
     }

@@ -1,5 +1,6 @@
-// A running scene with the message manager in it, the game server setting pointed at a loopback
-// test server, Ping registered both ways under kPingId, and a recorder for the tips popup.
+// A running scene in a fresh runtime with the message manager in it, the game server setting
+// pointed at a loopback test server, Ping registered both ways under kPingId, and a recorder for
+// the tips popup.
 #pragma once
 
 #include "net/NetManager.h"
@@ -30,8 +31,6 @@ inline Net::ProtoObject MakePing(std::int64_t index, const std::string& text) {
 class NetTest : public platform::testing::RuntimeTest {
 protected:
     NetTest() {
-        platform::MainThreadQueue::Clear();
-        Proto::ProtoDic::Clear();
         Proto::ProtoDic::AddRecProto(kPingId, Proto::Ping());
         Proto::ProtoDic::AddSendProto(kPingId, Proto::Ping());
         UseServerPort(server.Port());
@@ -40,14 +39,8 @@ protected:
         });
         manager = &Make("Network").AddComponent<Net::NetworkMsgManager>();
     }
-    ~NetTest() override {
-        platform::SceneLoading::Reset();
-        Net::NetManager::Depose();
-        platform::MainThreadQueue::Clear();
-        Proto::ProtoDic::Clear();
-        Net::SetTipsPopup({});
-        platform::Settings::SetCurrent(platform::Settings());
-    }
+    // Before the server stops: the connection closes while its peer is still there.
+    ~NetTest() override { testing_support::ResetLayerUnderTest(); }
 
     static void UseServerPort(std::uint16_t port) {
         platform::Settings::SetCurrent(platform::Settings(

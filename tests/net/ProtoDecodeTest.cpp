@@ -3,6 +3,7 @@
 #include "net/proto/Ping.pb.h"
 #include "platform/Log.h"
 
+#include "support/FreshRuntime.h"
 #include "support/LoopbackFrameServer.h"
 
 #include <gmock/gmock.h>
@@ -16,8 +17,7 @@ namespace {
 
 class ProtoTables : public ::testing::Test {
 protected:
-    ProtoTables() { ProtoDic::Clear(); }
-    ~ProtoTables() override { ProtoDic::Clear(); }
+    testing_support::FreshRuntime runtime;  // no message types registered before or after
 };
 
 std::string PingBody(std::int64_t index, const std::string& text) {

@@ -139,12 +139,25 @@ TEST_F(Destruction, DestroyImmediateRunsHooksAndDeletesAtOnce) {
 
 TEST_F(Destruction, RefToAReusedSlotStaysNull) {
     Ref<GameObject> old = Make("old");
+    const ObjectId oldId = old.Id();
     Destroy(*old);
     Frame();
-    GameObject& fresh = Make("fresh");  // likely takes the freed slot
+    // Freed slots are handed out again: make objects until one sits in the old one's slot.
+    Object* reuser = nullptr;
+    GameObject* fresh = nullptr;
+    for (int i = 0; i < 8 && !reuser; ++i) {
+        fresh = &Make("fresh");
+        for (Object* part :
+             {static_cast<Object*>(fresh), static_cast<Object*>(&fresh->GetTransform())})
+            if (part->Id().index == oldId.index) reuser = part;
+    }
+    ASSERT_NE(reuser, nullptr) << "the freed slot was not reused";
+    EXPECT_NE(reuser->Id().generation, oldId.generation);
+    EXPECT_EQ(Object::Find(reuser->Id()), reuser);
+    EXPECT_EQ(Object::Find(oldId), nullptr);
     EXPECT_FALSE(old);
-    EXPECT_TRUE(Ref<GameObject>(fresh));
-    EXPECT_FALSE(Ref<GameObject>(fresh) == old);
+    EXPECT_TRUE(Ref<GameObject>(*fresh));
+    EXPECT_FALSE(Ref<GameObject>(*fresh) == old);
 }
 
 TEST_F(Destruction, RefCastChecksTheType) {

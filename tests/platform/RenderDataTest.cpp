@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/render/detail/DrawnColor.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Material.h"
 #include "platform/resources/Prefab.h"
@@ -36,6 +37,28 @@ TEST(MaterialTest, ReadsNamedFloatsAndVectors) {
     EXPECT_EQ(p.Vector("none", glm::vec4(7)), glm::vec4(7));
 }
 
+TEST(MaterialTest, NamesItsShaderAndTakesParametersAtRunTime) {
+    std::string error;
+    auto material =
+        Material::Read("m", R"({"shader": "UI/Noise", "floats": {"_Slider": 2}})", error);
+    ASSERT_TRUE(material) << error;
+    EXPECT_EQ(material->Shader(), "UI/Noise");
+    EXPECT_FALSE(material->Parameters().HasFloat("_MinX"));
+    material->SetFloat("_Slider", 5.0f);
+    material->SetFloat("_MinX", -1.0f);
+    material->SetVector("_Center", {1, 2, 0, 0});
+    material->SetVector("_Center", {3, 4, 0, 0});
+    const platform::MaterialParameters& p = material->Parameters();
+    EXPECT_EQ(p.floats.size(), 2u) << "a value set again replaces the old one";
+    EXPECT_EQ(p.Float("_Slider", 0), 5.0f);
+    EXPECT_TRUE(p.HasFloat("_MinX"));
+    EXPECT_EQ(p.Vector("_Center", {}), glm::vec4(3, 4, 0, 0));
+    EXPECT_EQ(p.vectors.size(), 1u);
+    auto plain = Material::Read("m", "{}", error);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->Shader(), "");
+}
+
 TEST(MaterialTest, RefusesBadParametersNamingThePlace) {
     struct Case {
         const char* text;
@@ -47,7 +70,8 @@ TEST(MaterialTest, RefusesBadParametersNamingThePlace) {
         {R"({"vectors": {"top": [1]}})", "at /vectors/top: expects an array of 2 to 4 numbers"},
         {R"({"vectors": {"top": [1, 2, 3, 4, 5]}})", "at /vectors/top: expects an array of 2"},
         {R"({"vectors": {"top": [1, "2"]}})", "at /vectors/top: expects an array of 2"},
-        {R"({"shader": "x"})", "at /shader: unknown member"},
+        {R"({"shade": "x"})", "at /shade: unknown member"},
+        {R"({"shader": 3})", "at /shader: expects"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -153,3 +177,39 @@ TEST_F(ParticleBurstTest, AFlameKeepsBurningAndStandsStillAtTimeScaleZero) {
 }
 
 }  // namespace
+
+TEST(ParticleClipTest, AMaterialWithAClipRectangleHidesParticlesOutsideItOnly) {
+    platform::ParticleBurst burst;
+    EXPECT_FALSE(burst.ClipsAway({1e6f, 0, 0})) << "no material: nothing is clipped";
+    burst.m_material = std::make_shared<Material>("", platform::Color{}, "", glm::vec2(0));
+    EXPECT_FALSE(burst.ClipsAway({1e6f, 0, 0})) << "a material without the rectangle";
+    burst.m_material->SetFloat("_MinX", -1.0f);
+    burst.m_material->SetFloat("_MaxX", 2.0f);
+    burst.m_material->SetFloat("_MinY", -3.0f);
+    burst.m_material->SetFloat("_MaxY", 4.0f);
+    struct Case {
+        glm::vec3 at;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {{0, 0, 50}, false},    {{-1, -3, 0}, false},  {{2, 4, 0}, false},
+        {{-1.01f, 0, 0}, true}, {{2.01f, 0, 0}, true}, {{0, -3.01f, 0}, true},
+        {{0, 4.01f, 0}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(burst.ClipsAway(c.at), c.hidden) << c.at.x << ", " << c.at.y;
+}
+
+TEST(DrawnColorTest, UiColoursDrawWithEveryChannelHeldToZeroToOne) {
+    struct Case {
+        glm::vec4 given, drawn;
+    };
+    const Case cases[] = {
+        {{1, 0.85f, 0.2f, 255}, {1, 0.85f, 0.2f, 1}},  // a fade aimed at the byte scale
+        {{0.5f, 0.25f, 0.75f, 0.5f}, {0.5f, 0.25f, 0.75f, 0.5f}},
+        {{1, 1, 1, 1}, {1, 1, 1, 1}},
+        {{-0.5f, 1.5f, 0, 0}, {0, 1, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::detail::DrawnColor(c.given), c.drawn) << c.given.a;
+}

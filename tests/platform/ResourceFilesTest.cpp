@@ -2,6 +2,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/resources/Resources.h"
+#include "support/FreshRuntime.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -54,11 +55,7 @@ std::string OpusOgg(std::uint16_t preSkip, std::uint64_t granule) {
 
 class ResourceFilesTest : public testing::Test {
 protected:
-    ResourceFilesTest() {
-        SetResourceRoot(folder.Path());
-        Resources::Clear();
-    }
-    ~ResourceFilesTest() override { Resources::Clear(); }
+    ResourceFilesTest() { SetResourceRoot(folder.Path()); }
 
     void Write(const std::string& name, const std::string& content) {
         std::filesystem::create_directories((folder.Path() / name).parent_path());
@@ -73,6 +70,7 @@ protected:
                                    width * 4));
     }
 
+    testing_support::FreshRuntime runtime;
     TempFolder folder;
 };
 

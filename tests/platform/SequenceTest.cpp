@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using platform::Ease;
@@ -116,6 +117,18 @@ TEST_F(SequenceTest, RestartLoopsHaveNoJerkAndFireBoundaryCallbacksOncePerLoop) 
     EXPECT_EQ(atStart, 6);
     EXPECT_EQ(atEnd, 5);
     EXPECT_TRUE(s.IsPlaying());
+}
+
+TEST_F(SequenceTest, ARestartedThereAndBackLoopStartsFromTheBeginningOnEveryFrame) {
+    // Out to 50 and home again: no frame of a new loop may show the second leg's start.
+    Sequence s = tweens.NewSequence();
+    s.Append(To(x, 50.0f, 1.0f)).Append(To(x, 0.0f, 1.0f)).SetLoops(-1);
+    for (int frame = 1; frame <= 300; ++frame) {
+        tweens.Update(0.02f, 0.02f);
+        float t = std::fmod(0.02f * float(frame), 2.0f);
+        float expected = t <= 1.0f ? 50.0f * t : 50.0f * (2.0f - t);
+        ASSERT_NEAR(x, expected, 0.01f) << "frame " << frame;
+    }
 }
 
 TEST_F(SequenceTest, AnAddedTurnLoopsWithoutDrift) {

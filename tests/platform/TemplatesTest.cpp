@@ -7,6 +7,7 @@
 #include "platform/Transform.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
+#include "support/FreshRuntime.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -79,15 +80,14 @@ protected:
         TestMover::Register(ComponentRegistry::Global());
         TestHolder::Register(ComponentRegistry::Global());
         SetResourceRoot(folder.Path());
-        Resources::Clear();
     }
-    ~TemplatesTest() override { Resources::Clear(); }
 
     void Write(const std::string& name, const std::string& content) {
         std::filesystem::create_directories((folder.Path() / name).parent_path());
         folder.Write(name, content);
     }
 
+    testing_support::FreshRuntime runtime;
     TempFolder folder;
 };
 

@@ -109,6 +109,23 @@ TEST_F(TweenTest, LoopsCarryTheTimePastTheLoopEnd) {
     EXPECT_FALSE(yoyo.IsActive());
 }
 
+TEST_F(TweenTest, ADelayedTweenPlaysAfterItsDelayAndCompletesInTheFrameThatReachesItsEnd) {
+    int completed = 0;
+    ToX(10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).SetLoops(0).OnComplete([&] {
+        ++completed;
+    });
+    tweens.Update(0.5f, 0.5f);
+    EXPECT_EQ(x, 0.0f);
+    tweens.Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(x, 5.0f);
+    EXPECT_EQ(completed, 0) << "the delay adds to its span; zero loops play once";
+    tweens.Update(0.25f, 0.25f);
+    EXPECT_EQ(completed, 0);
+    tweens.Update(0.25f, 0.25f);
+    EXPECT_EQ(x, 10.0f);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(TweenTest, ScaledTimeZeroFreezesUnlessUnscaled) {
     ToX(10.0f, 1.0f).SetEase(Ease::Linear);
     ToY(10.0f, 1.0f).SetEase(Ease::Linear).SetUnscaled();

@@ -11,6 +11,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiMethods.h"
+#include "support/FreshRuntime.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -57,13 +58,11 @@ protected:
                                     {"onTouchExit", &Touches::onTouchExit}})
             UiMethods::Add("Touches", name, method);
         SetResourceRoot(folder.Path());
-        Resources::Clear();
         std::filesystem::create_directories(folder.Path() / "Texture/Ui");
         std::vector<std::uint8_t> pixels(64 * 32 * 4, 255);
         stbi_write_png((folder.Path() / "Texture/Ui/ring.png").c_str(), 64, 32, 4, pixels.data(),
                        64 * 4);
     }
-    ~UiFilesTest() override { Resources::Clear(); }
 
     Resources::Result Load(const std::string& text) {
         std::filesystem::create_directories(folder.Path() / "Prefab/Ui");
@@ -72,6 +71,7 @@ protected:
         return Resources::TryLoad("Prefab/Ui/Panel", ResourceKind::Template);
     }
 
+    testing_support::FreshRuntime runtime;
     testing_support::TempFolder folder;
 };
 

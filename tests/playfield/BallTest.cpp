@@ -104,6 +104,18 @@ TEST_F(Balls, APlainBallBreaksItsColourAndRecoloursAnother) {
     EXPECT_EQ(other->m_colorInd, paint);
 }
 
+TEST_F(Balls, AFiredBallStopsAtACellWallAndPassesAnythingElse) {
+    for (const char* tag : {"wall", "wallfw", "Untagged"}) {
+        SCOPED_TRACE(tag);
+        platform::Ref<BallView> ball = Launch(*this, {0, 800, 0}, {0, 0, 0}, 0);
+        auto& part = Make("part");
+        part.SetTag(tag);
+        ball->onColl(part.AddComponent<platform::BoxCollider>());
+        Frame();
+        EXPECT_EQ(static_cast<bool>(ball), std::string(tag) != "wall");
+    }
+}
+
 TEST_F(Balls, AColourBallBreaksTheGroupOfTheCellItHits) {
     StartTower(1);
     platform::Ref<TrapView> target = Cells(4)[0];

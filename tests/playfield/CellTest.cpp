@@ -1,6 +1,8 @@
 #include "PlayfieldFixture.h"
 
+#include "platform/physics/Collider.h"
 #include "playfield/TrapAnimalView.h"
+#include "playfield/TrapViewfw.h"
 
 #include <deque>
 #include <set>
@@ -39,6 +41,26 @@ TEST_F(TrapCells, TouchingCellsBecomeNeighboursAcrossFloors) {
             EXPECT_GE(cell->m_list.size(), 4u);
             EXPECT_EQ(floors.size(), 3u) << "its own floor, the one above and the one below";
         }
+}
+
+TEST_F(TrapCells, ASensorListsAnotherCellsSensorOnceAndIgnoresItsBox) {
+    StartTower(1);
+    TrapView* owner = Cells(1)[0];
+    TrapView* far = Cells(7)[0];
+    auto part = [](TrapView* cell, const char* tag) {
+        for (auto* collider :
+             cell->GetGameObject().GetComponentsInChildren<platform::Collider>(true))
+            if (collider->GetGameObject().CompareTag(tag)) return collider;
+        return static_cast<platform::Collider*>(nullptr);
+    };
+    ASSERT_TRUE(part(far, "wall") && part(far, "wallfw"));
+    const std::size_t before = owner->m_list.size();
+    owner->m_trapfw->OnTriggerEnter(*part(far, "wall"));
+    EXPECT_EQ(owner->m_list.size(), before) << "a box is no neighbour";
+    owner->m_trapfw->OnTriggerEnter(*part(far, "wallfw"));
+    owner->m_trapfw->OnTriggerEnter(*part(far, "wallfw"));
+    ASSERT_EQ(owner->m_list.size(), before + 1) << "listed once";
+    EXPECT_EQ(owner->m_list.back().Get(), far);
 }
 
 TEST_F(TrapCells, AHitOnASevenCellGroupBreaksSevenFreesSevenAndScoresSeven) {
@@ -81,7 +103,9 @@ TEST_F(TrapCells, FiveNeighboursGetCountsOneToFiveAndTheFifthHasNoFeatherBurst) 
     hit->search(3, 0);
     EXPECT_EQ(screen.m_aniNum[3], 6);
     EXPECT_EQ(EffectCount("featherblast"), 5);
-    Run(3.1f);
+    Run(2.9f);
+    EXPECT_EQ(EffectCount("featherblast"), 5) << "a burst stays 3 s";
+    Run(0.2f);
     EXPECT_EQ(EffectCount("featherblast"), 0);
 }
 
@@ -104,9 +128,10 @@ TEST_F(TrapCells, ALightningCellSweepsItsColourOnStartedFloorsAndScoresOnlyItsel
         EXPECT_FALSE(cell->m_isDel);
     EXPECT_EQ(Freed(), 1);
     EXPECT_EQ(EffectCount("LightningStrike"), static_cast<int>(started.size()));
-    Run(1.0f);
+    Run(1.4f);
     EXPECT_EQ(screen.m_scoreVal, 1);
-    Run(0.6f);
+    EXPECT_EQ(EffectCount("LightningStrike"), static_cast<int>(started.size())) << "1.5 s";
+    Run(0.2f);
     EXPECT_EQ(EffectCount("LightningStrike"), 0);
 }
 
@@ -137,7 +162,10 @@ TEST_F(TrapCells, ABaseFloorCellDoesNotBreakButIsRecolouredAndFreed) {
     EXPECT_FALSE(base->m_TrapAnimalView);
     EXPECT_EQ(base->m_colorInd, colour);
     EXPECT_EQ(EffectCount("changecolor"), 1);
-    Run(0.52f);
+    Run(0.48f);
+    EXPECT_EQ(base->m_colorInd, colour) << "the new colour comes 0.5 s after the hit";
+    EXPECT_FALSE(base->m_TrapAnimalView);
+    Run(0.04f);
     EXPECT_EQ(base->m_colorInd, other);
     ASSERT_TRUE(base->m_TrapAnimalView);
     EXPECT_EQ(base->m_TrapAnimalView->m_ind, other);
@@ -165,9 +193,9 @@ TEST_F(TrapCells, ARecolouringOfARemovedCellDoesNothingAndStillRemovesItsEffect)
     TrapView* cell = Cells(2)[3];
     cell->changeCcolor((cell->m_colorInd + 1) % 6);
     cell->lightClear();
-    Run(0.6f);
-    EXPECT_EQ(EffectCount("changecolor"), 1);
-    Run(1.5f);
+    Run(1.9f);
+    EXPECT_EQ(EffectCount("changecolor"), 1) << "the effect stays 2 s";
+    Run(0.2f);
     EXPECT_EQ(EffectCount("changecolor"), 0);
 }
 

@@ -1,5 +1,6 @@
-// A running "MainGame"-like scene for play-field tests: physics in the frame loop, the shipped
-// resources, fresh game managers, and a screen that records what the play field tells it.
+// A running "MainGame"-like scene for play-field tests in a fresh runtime: physics in the frame
+// loop, the shipped resources, fresh game managers, and a screen that records what the play field
+// tells it.
 #pragma once
 
 #include "engine/AudioController.h"
@@ -9,6 +10,7 @@
 #include "platform/Instantiate.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoading.h"
 #include "platform/Scheduler.h"
@@ -70,20 +72,14 @@ struct PlayfieldTest : RulesFixture {
 
     void SetUp() override {
         RulesFixture::SetUp();
-        platform::SceneLoading::Reset();
-        platform::Scheduler::Instance().Clear();
-        platform::Tweens::Main().KillAll();
+        platform::SetResourceRoot(testing_support::kShippedResources);
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("MainGame"));
-        platform::Physics::Install(loop);
-        loop.Hooks().tweens = platform::RunTweenPhase;
-        platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
-        platform::Resources::Clear();
+        platform::InstallFrameHooks(loop);
         // The play field's templates, and the sound objects its cells and balls play through.
         auto& registry = platform::ComponentRegistry::Global();
         platform::RegisterBuiltInComponents(registry);
         Engine::AudioObject::Register(registry);
         RegisterPlayfieldComponents(registry);
-        platform::Random::Seed(20261223);
         auto bridge = std::make_unique<RecordingPluginBridge>();
         plugin = bridge.get();
         AndroidControl::Instance().SetBridge(std::move(bridge));
@@ -93,16 +89,6 @@ struct PlayfieldTest : RulesFixture {
         screen.m_effBg = &Make("effBg", &root).GetTransform();
         trapHolder = &Make("trapBg", &root);
         SetScreenLookup([this] { return &screen; });
-    }
-
-    void TearDown() override {
-        platform::SceneLoading::Reset();
-        platform::Scheduler::Instance().Clear();
-        platform::Tweens::Main().KillAll();
-        platform::Resources::Clear();
-        AndroidControl::Depose();
-        SetScreenLookup({});
-        RulesFixture::TearDown();
     }
 
     // The vibrations asked of the plug-in so far, in milliseconds.

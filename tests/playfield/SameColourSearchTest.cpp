@@ -102,6 +102,13 @@ TEST(SameColourSearch, EachExistingNeighbourUsesUpOneCountOfItsBranch) {
     EXPECT_EQ(bursts, (std::vector<bool>{true, true, true, true, true, false}));
 }
 
+TEST(SameColourSearch, TheFirstFiveOfAChainThenEveryFourthShowAFeatherBurst) {
+    std::vector<int> shown;
+    for (int num = 0; num <= 16; ++num)
+        if (ShowsFeatherBurst(num)) shown.push_back(num);
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 8, 12, 16}));
+}
+
 TEST(SameColourSearch, BlockedNeighboursCountButOnlyDestroyedOnesAreSkipped) {
     Graph g;
     int hit = g.Add(0);

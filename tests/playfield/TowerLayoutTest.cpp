@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 using namespace TowerLayout;
 
@@ -95,10 +96,15 @@ TEST(TowerLayout, ToolChanceHitsOnAtMostTheChanceValue) {
         EXPECT_NEAR(hits / double(draws), (chance + 1) / 100.0, 0.006) << chance;
     }
     EXPECT_EQ(DrawToolCell(100, 0), -1);
-    for (int i = 0; i < 100; ++i) {
+    // A forced cell can land on each of the first six floors and each of their first 12 cells.
+    std::set<int> floors, cells;
+    for (int i = 0; i < 1000; ++i) {
         ToolSlot slot = DrawForcedToolSlot();
-        EXPECT_TRUE(slot.floor >= 0 && slot.floor < 6 && slot.cell >= 0 && slot.cell < 12);
+        floors.insert(slot.floor);
+        cells.insert(slot.cell);
     }
+    EXPECT_EQ(floors, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(cells, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST(TowerLayout, ColourPickIsWeightedByEntries) {

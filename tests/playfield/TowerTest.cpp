@@ -3,6 +3,7 @@
 #include "playfield/TowerLayout.h"
 #include "playfield/TrapAnimalView.h"
 #include "playfield/TrapViewfw.h"
+#include "rules/AppConst.h"
 
 #include <map>
 #include <set>
@@ -29,6 +30,50 @@ TEST_F(Tower, BuildsTenHeldFloorsTurnedByTheRowsPattern) {
         }
     }
     EXPECT_NEAR(Floor(9).GetTransform().LocalEulerAngles().y, 150.0f, 1e-3);
+}
+
+// What each of the thirteen template rows builds: its floor names in turn (a two-name row starts
+// with its second name) and its turn pattern.
+TEST_F(Tower, EveryTemplateRowBuildsItsFloorsAndTurnsThemByItsPattern) {
+    enum class Turn { Steps, Alternates, Flat };
+    struct Case {
+        int row;
+        const char* even;
+        const char* odd;
+        Turn turn;
+    };
+    const Case cases[] = {
+        {0, "trapGroupB", "trapGroupB", Turn::Steps},
+        {1, "trapGroupB", "trapGroupB", Turn::Steps},
+        {2, "trapGroupB", "trapGroupB", Turn::Steps},
+        {3, "trapGroupG", "trapGroupG", Turn::Steps},
+        {4, "trapGroupG", "trapGroupG", Turn::Steps},
+        {5, "trapGroupH", "trapGroupH", Turn::Steps},
+        {6, "trapGroupH", "trapGroupH", Turn::Steps},
+        {7, "trapGroupI", "trapGroupI", Turn::Alternates},
+        {8, "trapGroupI", "trapGroupI", Turn::Alternates},
+        {9, "trapGroupD", "trapGroupC", Turn::Flat},
+        {10, "trapGroupD", "trapGroupC", Turn::Flat},
+        {11, "trapGroupF", "trapGroupE", Turn::Flat},
+        {12, "trapGroupF", "trapGroupE", Turn::Flat},
+    };
+    ASSERT_EQ(std::size(cases), AppConst::m_TrapInfo.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        BuildTower(1, c.row);
+        ASSERT_EQ(tower->m_floors.size(), 10u);
+        for (int i = 0; i < 10; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Floor(i).GetGameObject().Name(), i % 2 == 0 ? c.even : c.odd);
+            float turn = c.turn == Turn::Steps                      ? 15.0f * float(i + 1)
+                         : c.turn == Turn::Alternates && i % 2 == 1 ? 22.5f
+                                                                    : 0.0f;
+            EXPECT_NEAR(Floor(i).GetTransform().LocalEulerAngles().y, turn, 1e-3);
+            EXPECT_GE(Cells(i).size(), 12u);
+        }
+        platform::Destroy(tower->GetGameObject());
+        Frame();
+    }
 }
 
 TEST_F(Tower, ReportsItsCellsPerColourOnce) {

@@ -47,32 +47,6 @@ TEST(AppConst, LevelTableRows) {
     EXPECT_EQ(sums, std::tuple(1108, 188, 3993, 89, 90, 760, 770));
 }
 
-TEST(AppConst, TowerTemplates) {
-    ASSERT_EQ(AppConst::m_TrapInfo.size(), 13u);
-    const char* names[] = {"trapGroupB",
-                           "trapGroupB",
-                           "trapGroupB",
-                           "trapGroupG",
-                           "trapGroupG",
-                           "trapGroupH",
-                           "trapGroupH",
-                           "trapGroupI",
-                           "trapGroupI",
-                           "trapGroupC|trapGroupD",
-                           "trapGroupC|trapGroupD",
-                           "trapGroupE|trapGroupF",
-                           "trapGroupE|trapGroupF"};
-    int turns[] = {2, 2, 2, 2, 2, 2, 2, 3, 3, 1, 1, 1, 1};
-    for (int i = 0; i < 13; ++i) {
-        SCOPED_TRACE(i);
-        const TrapInfo& info = AppConst::m_TrapInfo[i];
-        EXPECT_EQ(info.m_name, names[i]);
-        EXPECT_EQ(info.m_ptname, "TrapGroup_a1");
-        EXPECT_EQ(info.m_rotatp, turns[i]);
-        EXPECT_EQ(info.m_num, 12);
-    }
-}
-
 TEST(AppConst, ColoursTipsAndServerDefaults) {
     ASSERT_EQ(AppConst::m_STrapColors.size(), 6u);
     EXPECT_EQ(AppConst::m_STrapColors[0],

@@ -3,6 +3,7 @@
 #include "platform/JsonRecord.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "rules/AppConst.h"
 #include "rules/LocalDataDefine.h"
 #include "services/AndroidControl.h"
 #include "services/RecordingPluginBridge.h"
@@ -70,6 +71,38 @@ TEST_F(Game, DrawsComeFromThePoolAndAnEmptyPoolGivesColourZero) {
     game.removeColorInd(5);
     EXPECT_TRUE(game.m_colorData.empty());
     EXPECT_EQ(game.getColorInd(), 0);
+}
+
+// The test layout draws the pool's second colour seven times in ten more for its 10th to 60th cell.
+TEST_F(Game, TheTestLayoutFavoursTheSecondColourFromTheTenthCellToTheSixtieth) {
+    struct Case {
+        int drawn;  // cells drawn before this one
+        std::vector<int> pool;
+        double last;  // the share of the pool's last colour
+    };
+    const Case cases[] = {
+        {8, {0, 1}, 0.5}, {9, {0, 1}, 0.855}, {59, {0, 1}, 0.855}, {60, {0, 1}, 0.5}, {9, {2}, 1.0},
+    };
+    auto& game = GameManager::Instance();
+    AppConst::m_isTest = true;
+    platform::Random::Seed(11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "after " << c.drawn << " cells");
+        game.m_colorData = c.pool;
+        const int draws = 4000;
+        int last = 0;
+        for (int i = 0; i < draws; ++i) {
+            game.m_test = c.drawn;
+            last += game.getColorInd() == c.pool.back();
+        }
+        EXPECT_NEAR(last / double(draws), c.last, 0.03);
+        EXPECT_EQ(game.m_test, c.drawn + 1);
+    }
+    AppConst::m_isTest = false;
+    game.m_colorData = {0, 1};
+    game.m_test = 9;
+    game.getColorInd();
+    EXPECT_EQ(game.m_test, 9) << "the shipped layout does not count";
 }
 
 TEST_F(Game, RemoveColorIndTakesTheFirstMatchOnly) {

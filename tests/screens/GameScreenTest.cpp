@@ -19,12 +19,6 @@ struct Hub : RulesFixture {
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("MainGame"));
         InstallGameScreenHooks();
     }
-    void TearDown() override {
-        SetScreenLookup({});
-        MainMenuView::m_this = nullptr;
-        platform::SceneLoading::Reset();
-        RulesFixture::TearDown();
-    }
     static platform::GameObject& Make(const char* name) {
         return platform::SceneLoading::Active()->CreateObject({.name = name});
     }

@@ -34,22 +34,6 @@ inline constexpr glm::vec2 kFailClose{0, -170};
 struct MenuGameTest : GameTest {
     static constexpr float kWinScreenAt = 2.0f;
 
-    void SetUp() override {
-        GameTest::SetUp();
-        ResetStatics();
-    }
-    void TearDown() override {
-        ResetStatics();
-        GameTest::TearDown();
-    }
-
-    // What the menu and the sound switch keep between scenes.
-    static void ResetStatics() {
-        MainMenuView::m_isFirst = true;
-        platform::RenderSettings::SetSkybox(nullptr);
-        Engine::AudioManager::m_isStop = false;
-        Engine::AudioManager::m_bgmAudio = nullptr;
-    }
     // Launch: the start scene, until the menu of "MainGame" has shown itself.
     void Launch() {
         ASSERT_TRUE(platform::SceneLoading::Load("Start"));

@@ -1,5 +1,6 @@
-// Screens under test: a running scene with tweens, the game's resources and components, a fresh
-// player record in a data folder of its own, and a plug-in that records what the screens ask of it.
+// Screens under test: a running scene with tweens in a fresh runtime, the game's resources and
+// components, a fresh player record in a data folder of its own, and a plug-in that records what
+// the screens ask of it.
 #pragma once
 
 #include "critter-tower/GameComponents.h"
@@ -24,30 +25,11 @@
 class ScreensTest : public platform::testing::TweenRuntimeTest {
 protected:
     ScreensTest() {
-        platform::SetDataFolder(folder.Path());
-        platform::Preferences::SetCurrent(std::make_unique<platform::Preferences>(folder.Path()));
-        platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
-        platform::Resources::Clear();
+        platform::SetResourceRoot(testing_support::kShippedResources);
         RegisterGameComponents(platform::ComponentRegistry::Global());
-        Depose();
         auto bridge = std::make_unique<RecordingPluginBridge>();
         plugin = bridge.get();
         AndroidControl::Instance().SetBridge(std::move(bridge));
-    }
-    ~ScreensTest() override {
-        platform::SceneLoading::Reset();
-        Depose();
-        platform::RenderSettings::SetSkybox(nullptr);
-        platform::Resources::Clear();
-        platform::Preferences::SetCurrent(nullptr);
-    }
-    static void Depose() {
-        GameManager::Depose();
-        SaveDataManager::Depose();
-        LocalDataManager::Depose();
-        AndroidControl::Depose();
-        AdControl::Depose();
-        MainMenuView::m_this = nullptr;
     }
 
     static UserInfo& User() { return *GameManager::Instance().m_UserInfo; }
@@ -71,6 +53,6 @@ protected:
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.02f + 0.5f)); }
 
-    testing_support::TempFolder folder;
+    const testing_support::TempFolder& folder = runtime.Data();
     RecordingPluginBridge* plugin = nullptr;  // owned by AndroidControl
 };

@@ -7,6 +7,7 @@
 #include "services/AndroidControl.h"
 #include "services/AndroidHelper.h"
 #include "services/RecordingPluginBridge.h"
+#include "support/FreshRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +24,12 @@ namespace {
 class AdBridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetBridge();
         AndroidControl::SetVibrationSetting([this] { return vibrate; });
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("MainGame"));
         auto& holder = platform::SceneLoading::Active()->CreateObject({.name = "AndroidHelper"});
         holder.AddComponent<AndroidHelper>();
     }
-    void TearDown() override {
-        platform::SceneLoading::Reset();
-        ResetBridge();
-        AndroidControl::SetVibrationSetting({});
-    }
-    static void ResetBridge() {
-        AndroidControl::Depose();
-        AdControl::Depose();
-        AndroidHelper::m_isNoAd = false;
-        platform::MainThreadQueue::Clear();
-    }
+    void TearDown() override { testing_support::ResetLayerUnderTest(); }
     // Puts the recording plug-in in place; it lives as long as the control.
     RecordingPluginBridge& Plugin() {
         auto bridge = std::make_unique<RecordingPluginBridge>();
@@ -62,6 +52,7 @@ protected:
         loop.Tick(0.02f);
     }
 
+    testing_support::FreshRuntime runtime;
     platform::FrameLoop loop;
     std::map<std::string, int> runs;
     bool vibrate = true;  // the player's vibration setting
@@ -247,6 +238,15 @@ TEST_F(AdBridge, UnknownOrUnawaitedAnswersAreLoggedAndIgnored) {
                   "AndroidHelper: unknown plug-in message \"AdCompleteCallback?\" ignored",
               }));
 
+    // Outside text is cut to 64 bytes in the log.
+    const std::string longest(64, 'x');
+    for (const std::string& message : {longest, longest + "y"})
+        Answer(message);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "AndroidHelper: unknown plug-in message \"" + longest + "\" ignored"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "AndroidHelper: unknown plug-in message \"" +
+                                                    longest + "...\" ignored"));
+
     Answer("AdReadyCallback");
     EXPECT_TRUE(
         log.Contains(LogLevel::Info, "AndroidHelper: no callback waits for AdReadyCallback"));
@@ -257,6 +257,20 @@ TEST_F(AdBridge, UnknownOrUnawaitedAnswersAreLoggedAndIgnored) {
     EXPECT_TRUE(log.Contains(
         LogLevel::Warning,
         "plug-in message \"AdCompleteCallback\" dropped: no AndroidHelper in the scene"));
+}
+
+TEST_F(AdBridge, TheAdFlagsAreSetUpOnce) {
+    auto& ads = AdControl::Instance();
+    ads.Init();
+    EXPECT_TRUE(ads.getAdIsLoad());
+    EXPECT_FALSE(ads.getAdIsShow());
+    ads.setAdIsLoad(false);
+    ads.setAdIsShow(true);
+    ads.Init();
+    EXPECT_FALSE(ads.getAdIsLoad()) << "a second Init keeps what the game has set";
+    EXPECT_TRUE(ads.getAdIsShow());
+    ads.InitAdSDK();
+    EXPECT_TRUE(ads.getAdIsLoad());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "services/EventControl.h"
+#include "support/FreshRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +36,8 @@ protected:
     AudioTest() {
         platform::RegisterAudioComponents(platform::ComponentRegistry::Global());
         AudioObject::Register(platform::ComponentRegistry::Global());
-        platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
-        Reset();
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Test"));
     }
-    ~AudioTest() override { Reset(); }
 
     static void Reset() {
         platform::SceneLoading::Reset();
@@ -60,6 +58,7 @@ protected:
             loop.Tick(0.02f);
     }
 
+    testing_support::FreshRuntime runtime{testing_support::kShippedResources};
     platform::FrameLoop loop;
     testing_support::FakeClock clock;
 };

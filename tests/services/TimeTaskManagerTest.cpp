@@ -1,6 +1,7 @@
 #include "services/TimeTaskManager.h"
 
 #include "FakeClock.h"
+#include "support/FreshRuntime.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,16 +19,15 @@ using testing::ElementsAre;
 class TimeTaskManagerTest : public testing::Test {
 protected:
     TimeTaskManagerTest() {
-        TimeTaskManager::Depose();
         manager().Tick();  // starts the stopwatch
     }
-    ~TimeTaskManagerTest() override { TimeTaskManager::Depose(); }
 
     static TimeTaskManager& manager() { return TimeTaskManager::Instance(); }
     std::function<void()> Record(std::string name) {
         return [this, name] { runs.push_back(name); };
     }
 
+    testing_support::FreshRuntime runtime;
     testing_support::FakeClock clock;
     std::vector<std::string> runs;
 };

@@ -1,5 +1,5 @@
-// A running scene and a frame loop for scene tests (with tweens, if asked for), plus a component
-// that records its hooks.
+// A running scene and a frame loop for scene tests (with tweens, if asked for) in a fresh runtime,
+// plus a component that records its hooks.
 #pragma once
 
 #include "platform/FrameLoop.h"
@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "platform/tween/TweenPhase.h"
 #include "platform/tween/Tweens.h"
+#include "support/FreshRuntime.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,18 +53,9 @@ private:
 
 class RuntimeTest : public ::testing::Test {
 protected:
-    RuntimeTest() {
-        SceneLoading::Reset();
-        Scheduler::Instance().Clear();
-        Input::Reset();
-        SceneLoading::Replace(std::make_unique<Scene>("Test"));
-        Time::SetTimeScale(1.0f);
-    }
-    ~RuntimeTest() override {
-        SceneLoading::Reset();
-        Scheduler::Instance().Clear();
-        Time::SetTimeScale(1.0f);
-    }
+    RuntimeTest() { SceneLoading::Replace(std::make_unique<Scene>("Test")); }
+    // While the loop and the journal still exist: the scene's OnDestroy hooks may use them.
+    ~RuntimeTest() override { testing_support::ResetLayerUnderTest(); }
 
     Scene& scene() { return *SceneLoading::Active(); }
     GameObject& Make(std::string name, GameObject* parent = nullptr, bool active = true) {
@@ -90,6 +82,7 @@ protected:
     // Journal entries since the last call.
     Journal Take() { return std::exchange(journal, {}); }
 
+    testing_support::FreshRuntime runtime;  // first: the rest starts in the fresh runtime
     ScriptedInput input;
     FrameLoop loop{&input};
     Journal journal;
@@ -98,11 +91,7 @@ protected:
 // The same with the frame loop playing the main tween manager, which starts and ends empty.
 class TweenRuntimeTest : public RuntimeTest {
 protected:
-    TweenRuntimeTest() {
-        Tweens::Main().KillAll();
-        loop.Hooks().tweens = RunTweenPhase;
-    }
-    ~TweenRuntimeTest() override { Tweens::Main().KillAll(); }
+    TweenRuntimeTest() { loop.Hooks().tweens = RunTweenPhase; }
 };
 
 }  // namespace platform::testing

@@ -71,4 +71,8 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
     return ValidLayer(a) && ValidLayer(b) && !Current().layers.Collide(a, b);
 }
 
+void Physics::ResetSettings() {
+    Current() = Settings{};
+}
+
 }  // namespace platform

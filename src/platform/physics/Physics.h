@@ -29,6 +29,8 @@ public:
     // Layers 0..31; every pair collides until told otherwise.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool GetIgnoreLayerCollision(int a, int b);
+    // Gravity and the layer matrix back to their defaults, for scenes made from now on.
+    static void ResetSettings();
 };
 
 }  // namespace platform

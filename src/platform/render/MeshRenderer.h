@@ -3,8 +3,8 @@
 // the material's when set and its offset adds to the material's (a ball changes its skin so).
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/render/MeshShape.h"
+#include "platform/render/SortedRenderer.h"
 #include "platform/resources/Material.h"
 
 #include <glm/vec2.hpp>
@@ -15,7 +15,7 @@
 
 namespace platform {
 
-class MeshRenderer : public Component {
+class MeshRenderer : public SortedRenderer {
 public:
     MeshShape m_mesh;
     std::shared_ptr<const Material> m_sharedMaterial;  // none: plain white

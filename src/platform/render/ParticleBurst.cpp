@@ -64,4 +64,12 @@ float ParticleBurst::Next() {
     return float(m_random >> 8) / float(1u << 24);
 }
 
+bool ParticleBurst::ClipsAway(glm::vec3 world) const {
+    if (!m_material) return false;
+    const MaterialParameters& clip = m_material->Parameters();
+    if (!clip.HasFloat("_MinX")) return false;
+    return world.x < clip.Float("_MinX", 0.0f) || world.x > clip.Float("_MaxX", 0.0f) ||
+           world.y < clip.Float("_MinY", 0.0f) || world.y > clip.Float("_MaxY", 0.0f);
+}
+
 }  // namespace platform

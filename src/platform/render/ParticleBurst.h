@@ -3,20 +3,22 @@
 // moves with it. Each emitter has its own random source: effects never change the game's draws.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/render/SortedRenderer.h"
+#include "platform/resources/Material.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
 
 enum class ParticleShape { Glow, Disc, Spark };
 
-class ParticleBurst : public Component {
+class ParticleBurst : public SortedRenderer {
 public:
     struct Particle {
         glm::vec3 position{0.0f};
@@ -39,8 +41,13 @@ public:
     glm::vec4 m_endColor{1.0f, 1.0f, 1.0f, 0.0f};
     bool m_additive = false;  // glows add up (fire, lightning); off: plain blending
     ParticleShape m_shape = ParticleShape::Glow;
+    // Shared by the emitters it is given to; with "_MinX", "_MinY", "_MaxX", "_MaxY" it clips the
+    // particles to that world rectangle in x and y (a UI mask over an effect). None: no clip.
+    std::shared_ptr<Material> m_material;
 
     const std::vector<Particle>& Particles() const { return m_particles; }
+    // Whether the material's clip rectangle hides a particle at that world position.
+    bool ClipsAway(glm::vec3 world) const;
     // Starts the burst again from the object's origin.
     void Emit();
 

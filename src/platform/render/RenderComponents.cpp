@@ -78,7 +78,8 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         {MeshField("mesh", &MeshShape::kind), MeshField("size", &MeshShape::size),
          MeshField("radius", &MeshShape::radius), MeshField("angle", &MeshShape::angle),
          Field("material", &MeshRenderer::m_sharedMaterial), Field("color", &MeshRenderer::m_color),
-         TextureField(), Field("textureOffset", &MeshRenderer::m_textureOffset)});
+         TextureField(), Field("textureOffset", &MeshRenderer::m_textureOffset),
+         Field("sortingOrder", &MeshRenderer::m_sortingOrder)});
     registry.Add<FacingCull>("FacingCull", {Field("threshold", &FacingCull::m_threshold)});
     registry.Add<Camera>(
         "Camera", {Field("fieldOfView", &Camera::m_fieldOfView),
@@ -96,7 +97,8 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
          Field("drag", &ParticleBurst::m_drag), Field("size", &ParticleBurst::m_size),
          Field("startColor", &ParticleBurst::m_startColor),
          Field("endColor", &ParticleBurst::m_endColor),
-         Field("additive", &ParticleBurst::m_additive), Field("shape", &ParticleBurst::m_shape)});
+         Field("additive", &ParticleBurst::m_additive), Field("shape", &ParticleBurst::m_shape),
+         Field("sortingOrder", &ParticleBurst::m_sortingOrder)});
 }
 
 }  // namespace platform

@@ -60,6 +60,30 @@ glm::vec4 MaterialParameters::Vector(std::string_view name, glm::vec4 fallback) 
     return fallback;
 }
 
+bool MaterialParameters::HasFloat(std::string_view name) const {
+    for (const auto& entry : floats)
+        if (entry.first == name) return true;
+    return false;
+}
+
+void MaterialParameters::SetFloat(std::string_view name, float value) {
+    for (auto& [key, stored] : floats)
+        if (key == name) {
+            stored = value;
+            return;
+        }
+    floats.emplace_back(std::string(name), value);
+}
+
+void MaterialParameters::SetVector(std::string_view name, glm::vec4 value) {
+    for (auto& [key, stored] : vectors)
+        if (key == name) {
+            stored = value;
+            return;
+        }
+    vectors.emplace_back(std::string(name), value);
+}
+
 Material::Material(std::string path, Color color, std::string texture, glm::vec2 offset,
                    MaterialParameters parameters)
     : Asset(std::move(path)),
@@ -77,7 +101,7 @@ std::shared_ptr<Material> Material::Read(std::string path, std::string_view text
         return nullptr;
     }
     Color color{1, 1, 1, 1};
-    std::string texture;
+    std::string texture, shader;
     glm::vec2 offset{0, 0};
     MaterialParameters parameters;
     for (const auto& [key, value] : json->items()) {
@@ -85,6 +109,7 @@ std::shared_ptr<Material> Material::Read(std::string path, std::string_view text
         bool ok = key == "color"     ? ReadJsonValue(value, color, problem)
                   : key == "texture" ? ReadJsonValue(value, texture, problem)
                   : key == "offset"  ? ReadJsonValue(value, offset, problem)
+                  : key == "shader"  ? ReadJsonValue(value, shader, problem)
                   : key == "floats"  ? ReadNamed(value, parameters.floats, problem, ReadFloat)
                   : key == "vectors" ? ReadNamed(value, parameters.vectors, problem, ReadVector)
                                      : (problem = "unknown member", false);
@@ -94,8 +119,10 @@ std::shared_ptr<Material> Material::Read(std::string path, std::string_view text
             return nullptr;
         }
     }
-    return std::make_shared<Material>(std::move(path), color, std::move(texture), offset,
-                                      std::move(parameters));
+    auto material = std::make_shared<Material>(std::move(path), color, std::move(texture), offset,
+                                               std::move(parameters));
+    material->SetShader(std::move(shader));
+    return material;
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // The storage behind the lazily created single-instance bases: one slot per class, filled once
-// under the class's own lock.
+// under the class's own lock and enrolled while filled, so that DeposeAll can empty it.
 #pragma once
+
+#include "util/detail/InstanceRegistry.h"
 
 #include <atomic>
 #include <cstdio>
@@ -30,6 +32,7 @@ public:
         std::unique_ptr<T> made = make();
         T* stored = made.release();
         _instance.store(stored, std::memory_order_release);
+        Enrol(&Forget);
         return *stored;
     }
 
@@ -40,6 +43,7 @@ public:
         {
             std::lock_guard lock(_objLock);
             old.reset(_instance.exchange(nullptr, std::memory_order_acq_rel));
+            if (old) Withdraw(&Forget);
         }
     }
 

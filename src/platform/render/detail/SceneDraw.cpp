@@ -85,11 +85,12 @@ SceneDraw::~SceneDraw() {
 void SceneDraw::Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures) {
     m_camera = nullptr;
     m_light = nullptr;
-    for (auto& [shape, mesh] : m_meshes)
+    for (auto& [key, mesh] : m_meshes)
         for (Batch& batch : mesh.batches)
             batch.instances.clear();
-    for (auto& group : m_particleGroups)
-        group.clear();
+    for (auto& [order, groups] : m_particleGroups)
+        for (auto& group : groups)
+            group.clear();
     for (const Transform* root : scene.Roots())
         if (!m_camera) m_camera = FindCamera(*root);
     if (!m_camera || size.x <= 0 || size.y <= 0) {
@@ -169,11 +170,13 @@ void SceneDraw::Collect(const Transform& at, const glm::mat4& parentWorld, Textu
                  {offset.x, offset.y, EdgeShaded(renderer->m_mesh.kind) ? 1.0f : 0.0f, 0.0f}});
         } else if (auto* burst = dynamic_cast<ParticleBurst*>(c)) {
             float scale = glm::length(glm::vec3(world[0]));
-            auto& group = m_particleGroups[int(burst->m_shape) * 2 + (burst->m_additive ? 1 : 0)];
+            auto& group = m_particleGroups[burst->m_sortingOrder]
+                                          [int(burst->m_shape) * 2 + (burst->m_additive ? 1 : 0)];
             for (const ParticleBurst::Particle& p : burst->Particles()) {
                 if (p.lifetime <= 0.0f) continue;
                 float t = p.age / p.lifetime;
                 glm::vec3 position = glm::vec3(world * glm::vec4(p.position, 1.0f));
+                if (burst->ClipsAway(position)) continue;
                 float size = glm::mix(burst->m_size.x, burst->m_size.y, t) * scale;
                 group.push_back({glm::vec4(position, size),
                                  glm::mix(burst->m_startColor, burst->m_endColor, t)});
@@ -298,18 +301,19 @@ void SceneDraw::DrawParticles(const glm::mat4& viewProjection) {
                        glm::value_ptr(viewProjection));
     glUniform3fv(m_particles.Uniform("uRight"), 1, glm::value_ptr(right));
     glUniform3fv(m_particles.Uniform("uUp"), 1, glm::value_ptr(up));
-    for (int g = 0; g < kParticleGroups; ++g) {
-        const auto& group = m_particleGroups[g];
-        if (group.empty()) continue;
-        if (g % 2)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        glUniform1i(m_particles.Uniform("uShape"), g / 2);
-        Stream(group.data(), group.size() * sizeof(ParticleInstance));
-        glBindVertexArray(m_particleVao);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, GLsizei(group.size()));
-    }
+    for (const auto& [order, groups] : m_particleGroups)
+        for (int g = 0; g < kParticleGroups; ++g) {
+            const auto& group = groups[std::size_t(g)];
+            if (group.empty()) continue;
+            if (g % 2)
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            else
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            glUniform1i(m_particles.Uniform("uShape"), g / 2);
+            Stream(group.data(), group.size() * sizeof(ParticleInstance));
+            glBindVertexArray(m_particleVao);
+            glDrawArraysInstanced(GL_TRIANGLES, 0, 6, GLsizei(group.size()));
+        }
     glDepthMask(GL_TRUE);
 }
 

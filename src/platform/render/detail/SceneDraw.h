@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -61,6 +62,7 @@ private:
         glm::vec4 color;
     };
     static constexpr int kParticleGroups = 6;  // 3 shapes x (blended, additive)
+    using ParticleGroups = std::array<std::vector<ParticleInstance>, kParticleGroups>;
 
     // The first enabled camera in tree order, or null.
     static const Camera* FindCamera(const Transform& at);
@@ -78,7 +80,8 @@ private:
     GLuint m_instanceBuffer = 0, m_skyVao = 0, m_particleVao = 0, m_cornerBuffer = 0;
     std::size_t m_instanceCapacity = 0;
     std::unordered_map<MeshKey, Mesh, MeshKeyHash> m_meshes;
-    std::array<std::vector<ParticleInstance>, kParticleGroups> m_particleGroups;
+    // By sorting order, drawn lowest first; entries stay between frames so their storage does.
+    std::map<int, ParticleGroups> m_particleGroups;
     const Camera* m_camera = nullptr;
     const Light* m_light = nullptr;
     glm::vec3 m_eye{0.0f};

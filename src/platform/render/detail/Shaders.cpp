@@ -139,11 +139,14 @@ const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+uniform vec2 uCanvasHalf;
 out vec2 vUv;
 out vec4 vColor;
+out vec2 vCanvas;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vCanvas = aPosition * uCanvasHalf;
     gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -151,10 +154,31 @@ void main() {
 const char* const kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+in vec2 vCanvas;
 uniform sampler2D uTexture;
+uniform int uEffect;
+uniform vec2 uCenter;
+uniform vec2 uHalf;
+uniform float uRadius;
+uniform float uShake;
+uniform float uProgress;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTexture, vUv) * vColor;
+    if (uEffect == 1) {
+        float band = floor(vUv.y * 40.0);
+        float n = fract(sin(band * 12.9898 + uProgress * 78.233) * 43758.5453);
+        vec4 c = texture(uTexture, vUv + vec2((n - 0.5) * 0.08 * uShake, 0.0)) * vColor;
+        fragColor = vec4(mix(c.rgb, vec3(1.0), clamp(uShake * n * 0.6, 0.0, 1.0)), c.a);
+        return;
+    }
+    vec4 c = texture(uTexture, vUv) * vColor;
+    if (uEffect == 2) {
+        vec2 d = abs(vCanvas - uCenter) - uHalf;
+        c.a *= smoothstep(0.0, 3.0, max(d.x, d.y));
+    } else if (uEffect == 3) {
+        c.a *= smoothstep(0.0, 3.0, length(vCanvas - uCenter) - uRadius);
+    }
+    fragColor = c;
 }
 )";
 

@@ -12,7 +12,8 @@ extern const char* const kSkyFragment;
 // Camera-facing particles: per instance (position, size) and a colour.
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
-// UI triangles in normalised device coordinates with uv and colour.
+// UI triangles in normalised device coordinates with uv and colour; uEffect 1..3 draws a noise
+// flash, a dark screen with a rectangular hole, or one with a round hole (canvas units).
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

@@ -1,7 +1,9 @@
 #include "platform/render/detail/UiDraw.h"
 
+#include "platform/render/detail/DrawnColor.h"
 #include "platform/render/detail/Shaders.h"
 #include "platform/render/detail/TextureCache.h"
+#include "platform/resources/Material.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -22,6 +24,16 @@ constexpr float kShadowAlpha = 0.35f;
 
 bool IsLight(glm::vec4 color) {
     return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.6f;
+}
+
+// The UI shader's effect of a material's shader name; 0 for none or an unknown one.
+int EffectOf(const Material* material) {
+    if (!material) return 0;
+    const std::string& shader = material->Shader();
+    return shader == "UI/Noise"            ? 1
+           : shader == "UI/RectGuidance"   ? 2
+           : shader == "UI/CircleGuidance" ? 3
+                                           : 0;
 }
 
 }  // namespace
@@ -56,10 +68,12 @@ void UiDraw::Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m_program.Use();
     glUniform1i(m_program.Uniform("uTexture"), 0);
+    glUniform1i(m_program.Uniform("uEffect"), 0);
     glActiveTexture(GL_TEXTURE0);
     m_vertices.clear();
     m_texture = 0;
     glm::vec2 screen(size);
+    m_screen = screen;
     for (const UiDrawItem& item : m_items) {
         m_scale = ScaleFactor(item.canvas->m_scaling, screen);
         // Canvas units (origin at the centre) to device coordinates.
@@ -103,6 +117,7 @@ void UiDraw::Flush() {
 
 void UiDraw::Quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh,
                   glm::vec4 color) {
+    color = DrawnColor(color);
     Vertex a{ToDevice(low), {uvLow.x, uvHigh.y}, color};
     Vertex b{ToDevice({high.x, low.y}), {uvHigh.x, uvHigh.y}, color};
     Vertex c{ToDevice(high), {uvHigh.x, uvLow.y}, color};
@@ -110,10 +125,33 @@ void UiDraw::Quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHi
     m_vertices.insert(m_vertices.end(), {a, b, c, a, c, d});
 }
 
+bool UiDraw::UseEffect(const Material* material) {
+    int effect = EffectOf(material);
+    if (!effect) return false;
+    Flush();
+    glUniform1i(m_program.Uniform("uEffect"), effect);
+    glm::vec2 half = m_screen / (2.0f * m_scale);
+    glUniform2f(m_program.Uniform("uCanvasHalf"), half.x, half.y);
+    const MaterialParameters& p = material->Parameters();
+    glm::vec4 center = p.Vector("_Center", glm::vec4(0.0f));
+    glUniform2f(m_program.Uniform("uCenter"), center.x, center.y);
+    glUniform2f(m_program.Uniform("uHalf"), p.Float("_SliderX", 0.0f), p.Float("_SliderY", 0.0f));
+    glUniform1f(m_program.Uniform("uRadius"), p.Float("_Slider", 0.0f));
+    glUniform1f(m_program.Uniform("uShake"), p.Float("_ShakeStrength", 0.0f));
+    glUniform1f(m_program.Uniform("uProgress"), p.Float("_ProgressRate", 0.0f));
+    return true;
+}
+
 void UiDraw::DrawImage(const UiDrawItem& item, const Image& image, TextureCache& textures) {
     if (image.m_color.a <= 0.0f || item.size.x <= 0.0f || item.size.y <= 0.0f) return;
     Use(textures.Get(image.m_sprite.path));
     glm::vec2 half = item.size * 0.5f;
+    if (UseEffect(image.m_material.get())) {
+        Quad(-half, half, {0, 0}, {1, 1}, image.m_color);
+        Flush();
+        glUniform1i(m_program.Uniform("uEffect"), 0);
+        return;
+    }
     if (image.m_type == ImageType::Simple) {
         Quad(-half, half, {0, 0}, {1, 1}, image.m_color);
         return;
@@ -150,6 +188,10 @@ void UiDraw::DrawText(const UiDrawItem& item, const Text& text) {
         m_texts.Get(text, pixelSize, text.m_wrap ? item.size.x * m_scale : 0.0f);
     if (!picture.texture) return;
     Use(picture.texture);
+    if (HasTextMeshModifier(text)) {
+        DrawTextMesh(item, text);
+        return;
+    }
     glm::vec2 block = glm::vec2(picture.size) / m_scale;
     glm::vec2 half = item.size * 0.5f;
     int column = int(text.m_alignment) % 3, row = int(text.m_alignment) / 3;
@@ -157,10 +199,23 @@ void UiDraw::DrawText(const UiDrawItem& item, const Text& text) {
     float top = row == 0 ? half.y : row == 1 ? block.y * 0.5f : -half.y + block.y;
     glm::vec2 low{left, top - block.y}, high{left + block.x, top};
     if (IsLight(text.m_color)) {
-        glm::vec4 shadow{0.0f, 0.0f, 0.0f, kShadowAlpha * text.m_color.a};
+        glm::vec4 shadow{0.0f, 0.0f, 0.0f, kShadowAlpha * DrawnColor(text.m_color).a};
         Quad(low + kShadowOffset, high + kShadowOffset, {0, 0}, {1, 1}, shadow);
     }
     Quad(low, high, {0, 0}, {1, 1}, text.m_color);
+}
+
+void UiDraw::DrawTextMesh(const UiDrawItem& item, const Text& text) {
+    BuildTextMesh(text, item.size, m_scale, m_textMesh);
+    ModifyTextMesh(text, m_textMesh);
+    if (IsLight(text.m_color)) {
+        for (const UiVertex& v : m_textMesh)
+            m_vertices.push_back({ToDevice(v.position + kShadowOffset),
+                                  v.uv,
+                                  {0.0f, 0.0f, 0.0f, kShadowAlpha * DrawnColor(v.color).a}});
+    }
+    for (const UiVertex& v : m_textMesh)
+        m_vertices.push_back({ToDevice(v.position), v.uv, DrawnColor(v.color)});
 }
 
 }  // namespace platform::detail

@@ -4,6 +4,7 @@
 
 #include "platform/render/detail/GlProgram.h"
 #include "platform/render/detail/TextTextures.h"
+#include "platform/ui/TextMesh.h"
 #include "platform/ui/detail/UiDrawList.h"
 
 #include <glm/mat4x4.hpp>
@@ -14,6 +15,7 @@
 
 namespace platform {
 class Image;
+class Material;
 class Scene;
 class Text;
 }  // namespace platform
@@ -41,6 +43,10 @@ private:
     void DrawImage(const UiDrawItem& item, const Image& image, TextureCache& textures);
     void DrawSliced(const UiDrawItem& item, const Image& image);
     void DrawText(const UiDrawItem& item, const Text& text);
+    // A text reshaped by its mesh modifiers: its picture cut into one quad per character.
+    void DrawTextMesh(const UiDrawItem& item, const Text& text);
+    // Switches the shader's effect for the next triangles to the material's (0: none).
+    bool UseEffect(const Material* material);
     // A quad of the item's local rect [low, high] with uvs [uvLow, uvHigh].
     void Quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh, glm::vec4 color);
     void Use(GLuint texture);
@@ -54,6 +60,8 @@ private:
     std::vector<UiDrawItem> m_items;
     std::vector<Vertex> m_vertices;
     std::vector<glm::vec2> m_fan;
+    std::vector<UiVertex> m_textMesh;
+    glm::vec2 m_screen{0.0f};
     GLuint m_texture = 0;
     // For the item being drawn: local units to device coordinates.
     glm::mat4 m_toDevice{1.0f};

@@ -66,7 +66,9 @@ void SequenceCore::RenderAt(float q) {
             TweenCore& tween = *item.tween;
             if (tween.m_killed) return;
             double local = double(q) - item.start;
-            if (local < 0.0 && !tween.Started()) return;
+            // Not yet reached in this loop: a tween rewound at a restart already holds its start
+            // values, and rendering it now would write them over the earlier items'.
+            if (local < 0.0 && (!tween.Started() || tween.Rendered() < 0.0)) return;
             local = std::clamp(local, 0.0, tween.Span());
             if (local != tween.Rendered()) tween.Render(local);
         } else if (!item.fired && (forwardLoop ? q >= item.start : q <= item.start)) {

@@ -1,0 +1,17 @@
+#include "effects/LoopingTween.h"
+
+#include "platform/GameObject.h"
+#include "platform/tween/Tweens.h"
+
+void LoopingTween::doStop() {
+    mySequence.Pause();
+    platform::Tweens::Main().Pause(&GetGameObject());
+}
+
+platform::Sequence LoopingTween::Restart() {
+    doStop();
+    mySequence = platform::Tweens::Main().NewSequence();
+    mySequence.SetTarget(&GetGameObject());
+    mySequence.SetLoops(-1);
+    return mySequence;
+}

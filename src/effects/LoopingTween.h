@@ -1,0 +1,21 @@
+// Base of the animation components that keep their running sequence in `mySequence`: stopping
+// pauses it and every tween on the object, so the object stays where the motion was.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/tween/Sequence.h"
+
+class LoopingTween : public platform::Component {
+public:
+    LoopingTween() = default;
+    // A copy starts without a sequence: the original's belongs to the original.
+    LoopingTween(const LoopingTween& other) : platform::Component(other) {}
+
+    void doStop();
+
+    platform::Sequence mySequence;
+
+protected:
+    // Stops the previous motion and keeps the new sequence, which loops forever.
+    platform::Sequence Restart();
+};
