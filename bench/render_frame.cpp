@@ -1,6 +1,11 @@
 // One drawn frame of level 1 in play (the "MainGame" scene started at level 1: tower, critters,
 // balls, HUD) beside an empty frame, at the canvas's 720 x 1280, offscreen. Needs a display
-// (xvfb-run -a) or SDL_VIDEODRIVER=offscreen; skipped without one.
+// (xvfb-run -a) or SDL_VIDEODRIVER=offscreen; skipped without one. CPU time is the whole process's:
+// a software GL shades on threads of its own. "allocations" counts operator new per frame once
+// the first frames have made the buffers and text pictures: a steady frame should make none.
+// The played frame adds a game tick (critters moving, physics, tweens) to the drawing.
+#include "AllocationCount.h"
+
 #include "critter-tower/QuickStart.h"
 
 #include "platform/FrameLoop.h"
@@ -57,22 +62,46 @@ public:
             m_loop.Tick(platform::Time::kFixedDeltaTime);
     }
     const platform::Scene& Scene() const { return *platform::SceneLoading::Active(); }
+    void Tick() { m_loop.Tick(platform::Time::kFixedDeltaTime); }
 
 private:
     testing_support::FreshGame m_runtime;  // first: the rest starts in it and goes before it
     platform::FrameLoop m_loop;
 };
 
-void BM_RenderLevelOneFrame(benchmark::State& state) {
+// Level 1's frames, `frame` run for each: the first ones make the buffers and text pictures
+// (and the GL compiles its shaders) before the counting starts.
+template <class Frame>
+void MeasureLevelOne(benchmark::State& state, Frame frame) {
     Offscreen offscreen(state);
     if (!offscreen.window) return;
     LevelOne level;
-    for (auto _ : state) {
-        offscreen.renderer->Render(level.Scene(), {0, 0}, kCanvas);
-        offscreen.renderer->Finish();
-    }
+    for (int i = 0; i < 2; ++i)
+        frame(level, *offscreen.renderer);
+    std::uint64_t before = AllocationCount();
+    for (auto _ : state)
+        frame(level, *offscreen.renderer);
+    state.counters["allocations"] =
+        benchmark::Counter(double(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_RenderLevelOneFrame)->Unit(benchmark::kMillisecond);
+
+void Draw(LevelOne& level, platform::Renderer& renderer) {
+    renderer.Render(level.Scene(), {0, 0}, kCanvas);
+    renderer.Finish();
+}
+
+void BM_RenderLevelOneFrame(benchmark::State& state) {
+    MeasureLevelOne(state, Draw);
+}
+BENCHMARK(BM_RenderLevelOneFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_PlayLevelOneFrame(benchmark::State& state) {
+    MeasureLevelOne(state, [](LevelOne& level, platform::Renderer& renderer) {
+        level.Tick();
+        Draw(level, renderer);
+    });
+}
+BENCHMARK(BM_PlayLevelOneFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_RenderEmptyFrame(benchmark::State& state) {
     Offscreen offscreen(state);
@@ -82,6 +111,6 @@ void BM_RenderEmptyFrame(benchmark::State& state) {
         offscreen.renderer->Finish();
     }
 }
-BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -29,9 +29,10 @@ const ShapeCase kShapes[] = {
 
 class MeshShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(MeshShapeTest, TrianglesFaceTheirNormalsAndFillTheSize) {
-    const MeshShape& shape = GetParam().shape;
-    platform::MeshData mesh = platform::BuildMesh(shape);
+void CheckMesh(const MeshShape& shape, int segments) {
+    SCOPED_TRACE(segments);
+    platform::MeshData mesh = platform::BuildMesh(shape, segments);
+
     ASSERT_FALSE(mesh.indices.empty());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
@@ -52,6 +53,20 @@ TEST_P(MeshShapeTest, TrianglesFaceTheirNormalsAndFillTheSize) {
         EXPECT_NEAR(high[axis] - low[axis], shape.size[axis], 1e-4f) << "axis " << axis;
         EXPECT_NEAR(high[axis] + low[axis], 0.0f, 1e-4f) << "centred on axis " << axis;
     }
+}
+
+TEST_P(MeshShapeTest, TrianglesFaceTheirNormalsAndFillTheSize) {
+    for (int segments : {8, 12, 16})
+        CheckMesh(GetParam().shape, segments);
+}
+
+TEST_P(MeshShapeTest, RoundShapesHaveTheSegmentsAsked) {
+    const MeshShape& shape = GetParam().shape;
+    bool round = shape.kind == MeshKind::Sphere || shape.kind == MeshKind::Cylinder ||
+                 shape.kind == MeshKind::Cone;
+    std::size_t coarse = platform::BuildMesh(shape, 8).indices.size();
+    std::size_t fine = platform::BuildMesh(shape, 16).indices.size();
+    EXPECT_EQ(fine, round ? 2 * coarse * (shape.kind == MeshKind::Sphere ? 2 : 1) : coarse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MeshShapeTest, ::testing::ValuesIn(kShapes),
@@ -81,6 +96,18 @@ TEST(WedgeTest, ContainsWhatLiesInsideItsRingAndNothingBeyond) {
     for (const Point& p : points)
         EXPECT_EQ(platform::WedgeContains(wedge, p.at), p.inside)
             << p.at.x << ", " << p.at.y << ", " << p.at.z;
+}
+
+TEST(RoundSegmentsTest, TheFewestThatKeepTheOutlineWithinAPixel) {
+    // 8 segments fall short of the circle by 0.0761 r, 12 by 0.0341 r.
+    struct Case {
+        float radiusPixels;
+        int segments;
+    };
+    const Case cases[] = {{0.0f, 8},   {13.0f, 8},  {13.3f, 12},
+                          {29.2f, 12}, {29.5f, 16}, {500.0f, 16}};
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::RoundSegments(c.radiusPixels), c.segments) << c.radiusPixels;
 }
 
 TEST(MeshKindTest, NamesInFiles) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace uitest;
 using testing::ElementsAre;
@@ -112,6 +113,25 @@ TEST(UiEventSystem, TapClicksTheTopMostWidget) {
          },
          {0, 0},
          "menu"},
+        {"of canvases with the same sorting order the later one is on top",
+         [](UiScene& ui) {
+             ui.Pressable("first", {0, 0}, {100, 100});
+             GameObject& later = ui.scene.CreateObject({.name = "LaterCanvas"});
+             later.AddComponent<Canvas>();
+             ui.Pressable("second", {0, 0}, {100, 100}, &later);
+         },
+         {0, 0},
+         "second"},
+        {"the highest sorting order is on top wherever its canvas stands",
+         [](UiScene& ui) {
+             for (auto [name, order] : {std::pair{"low", -2}, {"top", 5}, {"middle", 3}}) {
+                 GameObject& holder = ui.scene.CreateObject({.name = name});
+                 holder.AddComponent<Canvas>().m_sortingOrder = order;
+                 ui.Pressable(name, {0, 0}, {100, 100}, &holder);
+             }
+         },
+         {0, 0},
+         "top"},
         {"a raycast filter lets the pointer through where it refuses",
          [](UiScene& ui) {
              ui.Pressable("under", {0, 0}, {400, 100});

@@ -14,13 +14,6 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kWedgeFacetDegrees = 6.0f;
 
-// Segments around a round shape: fewer for small ones (a pupil needs far fewer triangles than
-// a head). Always a multiple of 4, so the shape reaches its full width on both axes.
-int RoundSegments(glm::vec3 size) {
-    float largest = std::max({size.x, size.y, size.z});
-    return largest >= 1.0f ? 16 : largest >= 0.4f ? 12 : 8;
-}
-
 // A quad whose first and last two corners have their own normals (a curved face).
 void AddQuad(MeshData& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normalAD,
              glm::vec3 normalBC, glm::vec2 uvA, glm::vec2 uvC) {
@@ -89,8 +82,8 @@ MeshData Revolve(const std::vector<ProfilePoint>& profile, glm::vec3 size, int s
     return mesh;
 }
 
-MeshData Sphere(glm::vec3 size) {
-    int segments = RoundSegments(size), rings = segments / 2;
+MeshData Sphere(glm::vec3 size, int segments) {
+    int rings = segments / 2;
     std::vector<ProfilePoint> profile;
     for (int r = 0; r <= rings; ++r) {
         float t = kPi * float(r) / float(rings) - kPi / 2;
@@ -100,21 +93,21 @@ MeshData Sphere(glm::vec3 size) {
     return Revolve(profile, size, segments);
 }
 
-MeshData Cylinder(glm::vec3 size) {
+MeshData Cylinder(glm::vec3 size, int segments) {
     return Revolve({{{0, -1}, {0, -1}, 0},
                     {{1, -1}, {0, -1}, 0},
                     {{1, -1}, {1, 0}, 0},
                     {{1, 1}, {1, 0}, 1},
                     {{1, 1}, {0, 1}, 1},
                     {{0, 1}, {0, 1}, 1}},
-                   size, RoundSegments(size));
+                   size, segments);
 }
 
-MeshData Cone(glm::vec3 size) {
+MeshData Cone(glm::vec3 size, int segments) {
     glm::vec2 side = glm::normalize(glm::vec2{2, 1});
     return Revolve(
         {{{0, -1}, {0, -1}, 0}, {{1, -1}, {0, -1}, 0}, {{1, -1}, side, 0}, {{0, 1}, side, 1}}, size,
-        RoundSegments(size));
+        segments);
 }
 
 MeshData Quad(glm::vec3 size) {
@@ -164,6 +157,13 @@ MeshData Wedge(const MeshShape& wedge) {
 
 }  // namespace
 
+int RoundSegments(float radiusPixels) {
+    // The outline of n segments falls short of the circle by r (1 - cos(pi / n)) at most.
+    for (int segments : {8, 12})
+        if (radiusPixels * (1.0f - std::cos(kPi / float(segments))) <= 1.0f) return segments;
+    return 16;
+}
+
 std::size_t MeshShapeHash::operator()(const MeshShape& shape) const {
     std::size_t h = std::hash<int>()(int(shape.kind));
     for (float value : {shape.size.x, shape.size.y, shape.size.z, shape.radius, shape.angle})
@@ -185,16 +185,16 @@ std::optional<MeshKind> MeshKindFromName(std::string_view name) {
     return std::nullopt;
 }
 
-MeshData BuildMesh(const MeshShape& shape) {
+MeshData BuildMesh(const MeshShape& shape, int roundSegments) {
     switch (shape.kind) {
         case MeshKind::Box:
             return Box(shape.size);
         case MeshKind::Sphere:
-            return Sphere(shape.size);
+            return Sphere(shape.size, roundSegments);
         case MeshKind::Cylinder:
-            return Cylinder(shape.size);
+            return Cylinder(shape.size, roundSegments);
         case MeshKind::Cone:
-            return Cone(shape.size);
+            return Cone(shape.size, roundSegments);
         case MeshKind::Quad:
             return Quad(shape.size);
         case MeshKind::Wedge:

@@ -47,7 +47,13 @@ struct MeshData {
     std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
 };
 
-MeshData BuildMesh(const MeshShape& shape);
+// roundSegments: around a sphere, cylinder or cone (a multiple of 4, so the shape reaches its
+// full width on both axes); the other kinds have none.
+MeshData BuildMesh(const MeshShape& shape, int roundSegments);
+
+// The fewest segments, 8, 12 or 16, whose outline stays within a pixel of a circle of that
+// radius on screen (16 beyond).
+int RoundSegments(float radiusPixels);
 
 // Whether a point (in the object's units) lies inside or on the drawn wedge. Only for wedges.
 bool WedgeContains(const MeshShape& wedge, glm::vec3 point);

@@ -5,11 +5,11 @@
 namespace platform::detail {
 namespace {
 
-GLuint Compile(GLenum kind, bool es, const char* source) {
+GLuint Compile(GLenum kind, bool es, const char* defines, const char* source) {
     const char* header = es ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
-    const char* parts[] = {header, source};
+    const char* parts[] = {header, defines, source};
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 2, parts, nullptr);
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -24,9 +24,10 @@ GLuint Compile(GLenum kind, bool es, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(bool es, const char* vertexSource, const char* fragmentSource) {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, es, vertexSource);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, es, fragmentSource);
+GlProgram::GlProgram(bool es, const char* vertexSource, const char* fragmentSource,
+                     const char* defines) {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, es, defines, vertexSource);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, es, defines, fragmentSource);
     m_program = glCreateProgram();
     glAttachShader(m_program, vertex);
     glAttachShader(m_program, fragment);

@@ -1,5 +1,5 @@
 // A linked shader program built from sources written for GLSL ES 3.00 and desktop GLSL 3.30
-// alike; the version line is added for the running context.
+// alike; the version line (and any defines) are put before them for the running context.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -10,8 +10,10 @@ namespace platform::detail {
 
 class GlProgram {
 public:
-    // Throws std::runtime_error with the compiler's log when a shader does not build.
-    GlProgram(bool es, const char* vertexSource, const char* fragmentSource);
+    // defines: lines such as "#define TEXTURED\n" for both shaders. Throws std::runtime_error
+    // with the compiler's log when a shader does not build.
+    GlProgram(bool es, const char* vertexSource, const char* fragmentSource,
+              const char* defines = "");
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -17,6 +17,7 @@
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::detail {
 namespace {
@@ -25,6 +26,10 @@ namespace {
 constexpr glm::vec4 kTop{0.36f, 0.62f, 0.95f, 1.0f};
 constexpr glm::vec4 kHorizon{0.72f, 0.87f, 0.98f, 1.0f};
 constexpr glm::vec4 kBottom{0.98f, 0.93f, 0.80f, 1.0f};
+
+bool IsRound(MeshKind kind) {
+    return kind == MeshKind::Sphere || kind == MeshKind::Cylinder || kind == MeshKind::Cone;
+}
 
 bool EdgeShaded(MeshKind kind) {
     return kind == MeshKind::Box || kind == MeshKind::Wedge;
@@ -43,6 +48,7 @@ float Reach(const MeshShape& shape) {
 SceneDraw::SceneDraw(bool es)
     : m_es(es),
       m_lit(es, shaders::kLitVertex, shaders::kLitFragment),
+      m_litTextured(es, shaders::kLitVertex, shaders::kLitFragment, "#define TEXTURED\n"),
       m_sky(es, shaders::kSkyVertex, shaders::kSkyFragment),
       m_particles(es, shaders::kParticleVertex, shaders::kParticleFragment) {
     glGenBuffers(1, &m_instanceBuffer);
@@ -79,7 +85,7 @@ SceneDraw::~SceneDraw() {
 void SceneDraw::Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures) {
     m_camera = nullptr;
     m_light = nullptr;
-    for (auto& [shape, mesh] : m_meshes)
+    for (auto& [key, mesh] : m_meshes)
         for (Batch& batch : mesh.batches)
             batch.instances.clear();
     for (auto& [order, groups] : m_particleGroups)
@@ -99,11 +105,12 @@ void SceneDraw::Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures
         m_frustum[2 * i + 1] = rows[3] - rows[i];
     }
     m_eye = m_camera->GetTransform().Position();
+    m_focalPixels = float(size.y) * 0.5f / std::tan(glm::radians(m_camera->m_fieldOfView) * 0.5f);
     for (const Transform* root : scene.Roots())
         Collect(*root, glm::mat4(1.0f), textures);
     // Near things first and the sky last, where nothing covers it: the depth test then skips
     // the hidden pixels before they are shaded, which is most of the cost on a software GPU.
-    DrawMeshes(viewProjection);
+    DrawMeshes(viewProjection, textures.White());
     DrawSky(textures);
     DrawParticles(viewProjection);
 }
@@ -138,11 +145,19 @@ void SceneDraw::Collect(const Transform& at, const glm::mat4& parentWorld, Textu
             float scale =
                 std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
                           glm::length(glm::vec3(world[2]))});
-            if (!InView(glm::vec3(world[3]), Reach(renderer->m_mesh) * scale)) continue;
-            auto [found, made] = m_meshes.try_emplace(renderer->m_mesh);
+            const MeshShape& shape = renderer->m_mesh;
+            glm::vec3 centre(world[3]);
+            if (!InView(centre, Reach(shape) * scale)) continue;
+            int segments = 0;
+            if (IsRound(shape.kind)) {
+                float radius = std::max({shape.size.x, shape.size.y, shape.size.z}) * 0.5f * scale;
+                float distance = std::max(glm::distance(centre, m_eye), m_camera->m_nearClip);
+                segments = RoundSegments(radius * m_focalPixels / distance);
+            }
+            auto [found, made] = m_meshes.try_emplace(MeshKey{shape, segments});
             Mesh& mesh = found->second;
             if (made)
-                mesh.gpu = std::make_unique<GpuMesh>(BuildMesh(renderer->m_mesh), m_instanceBuffer);
+                mesh.gpu = std::make_unique<GpuMesh>(BuildMesh(shape, segments), m_instanceBuffer);
             GLuint texture = textures.Get(renderer->TexturePath());
             Batch* batch = nullptr;
             for (Batch& b : mesh.batches)
@@ -219,14 +234,13 @@ void SceneDraw::Stream(const void* data, std::size_t bytes) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
 }
 
-void SceneDraw::DrawMeshes(const glm::mat4& viewProjection) {
+void SceneDraw::DrawMeshes(const glm::mat4& viewProjection, GLuint white) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     // Scene space is mirrored against GL's (see Camera), which turns the winding around.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    m_lit.Use();
     glm::vec3 lightDirection = glm::normalize(glm::vec3{0.45f, -0.75f, 0.5f});
     glm::vec3 lightColor{1.0f, 0.97f, 0.92f};
     glm::vec3 skyAmbient{0.55f, 0.58f, 0.66f}, groundAmbient{0.38f, 0.34f, 0.32f};
@@ -237,14 +251,17 @@ void SceneDraw::DrawMeshes(const glm::mat4& viewProjection) {
         groundAmbient = m_light->m_groundAmbient;
     }
     glm::vec3 eye = m_camera->GetTransform().Position();
-    glUniformMatrix4fv(m_lit.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform3fv(m_lit.Uniform("uLightDirection"), 1, glm::value_ptr(lightDirection));
-    glUniform3fv(m_lit.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
-    glUniform3fv(m_lit.Uniform("uSkyAmbient"), 1, glm::value_ptr(skyAmbient));
-    glUniform3fv(m_lit.Uniform("uGroundAmbient"), 1, glm::value_ptr(groundAmbient));
-    glUniform3fv(m_lit.Uniform("uCameraPosition"), 1, glm::value_ptr(eye));
-    glUniform1i(m_lit.Uniform("uTexture"), 0);
+    for (const GlProgram* program : {&m_lit, &m_litTextured}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(viewProjection));
+        glUniform3fv(program->Uniform("uLightDirection"), 1, glm::value_ptr(lightDirection));
+        glUniform3fv(program->Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+        glUniform3fv(program->Uniform("uSkyAmbient"), 1, glm::value_ptr(skyAmbient));
+        glUniform3fv(program->Uniform("uGroundAmbient"), 1, glm::value_ptr(groundAmbient));
+        glUniform3fv(program->Uniform("uCameraPosition"), 1, glm::value_ptr(eye));
+    }
+    glUniform1i(m_litTextured.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     auto nearer = [this](const MeshInstance& a, const MeshInstance& b) {
         return glm::distance(glm::vec3(a.model[3]), m_eye) <
@@ -252,13 +269,19 @@ void SceneDraw::DrawMeshes(const glm::mat4& viewProjection) {
     };
     // Wedges last: they stand behind what sits on them, and each one nearest first.
     for (bool wedges : {false, true}) {
-        for (auto& [shape, mesh] : m_meshes) {
-            if ((shape.kind == MeshKind::Wedge) != wedges) continue;
+        for (auto& [key, mesh] : m_meshes) {
+            if ((key.shape.kind == MeshKind::Wedge) != wedges) continue;
             for (Batch& batch : mesh.batches) {
                 if (batch.instances.empty()) continue;
                 if (wedges) std::sort(batch.instances.begin(), batch.instances.end(), nearer);
                 Stream(batch.instances.data(), batch.instances.size() * sizeof(MeshInstance));
-                glBindTexture(GL_TEXTURE_2D, batch.texture);
+                // White needs no texture lookup, the dearest part of a pixel in software.
+                if (batch.texture == white) {
+                    m_lit.Use();
+                } else {
+                    m_litTextured.Use();
+                    glBindTexture(GL_TEXTURE_2D, batch.texture);
+                }
                 mesh.gpu->Draw(int(batch.instances.size()));
             }
         }

@@ -46,6 +46,17 @@ private:
         std::unique_ptr<GpuMesh> gpu;
         std::vector<Batch> batches;
     };
+    // A shape at one level of detail: round shapes get fewer segments when small on screen.
+    struct MeshKey {
+        MeshShape shape;
+        int segments;
+        bool operator==(const MeshKey&) const = default;
+    };
+    struct MeshKeyHash {
+        std::size_t operator()(const MeshKey& key) const {
+            return MeshShapeHash()(key.shape) * 31 + std::size_t(key.segments);
+        }
+    };
     struct ParticleInstance {
         glm::vec4 place;  // position, size
         glm::vec4 color;
@@ -59,20 +70,22 @@ private:
     // Whether a sphere of the world lies at least partly inside the camera's view.
     bool InView(glm::vec3 centre, float radius) const;
     void DrawSky(TextureCache& textures);
-    void DrawMeshes(const glm::mat4& viewProjection);
+    // Textures other than `white` are sampled.
+    void DrawMeshes(const glm::mat4& viewProjection, GLuint white);
     void DrawParticles(const glm::mat4& viewProjection);
     void Stream(const void* data, std::size_t bytes);
 
     bool m_es;
-    GlProgram m_lit, m_sky, m_particles;
+    GlProgram m_lit, m_litTextured, m_sky, m_particles;
     GLuint m_instanceBuffer = 0, m_skyVao = 0, m_particleVao = 0, m_cornerBuffer = 0;
     std::size_t m_instanceCapacity = 0;
-    std::unordered_map<MeshShape, Mesh, MeshShapeHash> m_meshes;
+    std::unordered_map<MeshKey, Mesh, MeshKeyHash> m_meshes;
     // By sorting order, drawn lowest first; entries stay between frames so their storage does.
     std::map<int, ParticleGroups> m_particleGroups;
     const Camera* m_camera = nullptr;
     const Light* m_light = nullptr;
     glm::vec3 m_eye{0.0f};
+    float m_focalPixels = 1.0f;            // screen pixels per unit of size per unit of distance
     std::array<glm::vec4, 6> m_frustum{};  // planes, inside where dot(plane, (p, 1)) >= 0
 };
 

@@ -13,53 +13,57 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iExtra;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
+uniform vec3 uLightDirection;
+uniform vec3 uCameraPosition;
 out vec4 vColor;
-out vec2 vOffset;
-out float vEdge;
+out vec4 vNormal;  // normal; rim light
+out vec4 vHalf;    // halfway between the light and the eye; edge shading 0..1
+out vec4 vUv;      // across the face; into the texture
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(model) * aNormal;
-    vUv = aUv;
+    vec3 n = normalize(mat3(model) * aNormal);
+    vec3 toEye = normalize(uCameraPosition - world.xyz);
+    // The way to the eye changes slowly over a face: per vertex it costs a fraction.
+    float rim = 1.0 - max(dot(n, toEye), 0.0);
     vColor = iColor;
-    vOffset = iExtra.xy;
-    vEdge = iExtra.z;
+    vNormal = vec4(n, rim * rim * rim * 0.18);
+    vHalf = vec4(normalize(toEye - uLightDirection), iExtra.z);
+    vUv = vec4(aUv, aUv + iExtra.xy);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
 in vec4 vColor;
-in vec2 vOffset;
-in float vEdge;
+in vec4 vNormal;
+in vec4 vHalf;
+in vec4 vUv;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
+#endif
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 toLight = -uLightDirection;
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec4 base = vColor * texture(uTexture, vUv + vOffset);
+    vec4 base = vColor;
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv.zw);
+#endif
     // Blocks darken towards their edges, so neighbours read as separate blocks.
-    vec2 e = min(vUv, 1.0 - vUv);
+    vec2 e = min(vUv.xy, 1.0 - vUv.xy);
     float edge = smoothstep(0.0, 0.09, min(e.x, e.y));
-    base.rgb *= mix(1.0 - 0.35 * vEdge, 1.0 + 0.06 * vEdge, edge);
+    base.rgb *= mix(1.0 - 0.35 * vHalf.w, 1.0 + 0.06 * vHalf.w, edge);
+    vec3 n = normalize(vNormal.xyz);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    float diffuse = max(dot(n, toLight), 0.0);
-    float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * 0.35;
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.18;
-    vec3 lit = base.rgb * (ambient + uLightColor * diffuse) + (specular + rim) * uLightColor;
+    float diffuse = max(-dot(n, uLightDirection), 0.0);
+    // x^40 by squaring: pow is slow in software.
+    float s = max(dot(n, normalize(vHalf.xyz)), 0.0);
+    float s2 = s * s, s8 = s2 * s2 * s2 * s2, s32 = s8 * s8 * s8 * s8;
+    float shine = s32 * s8 * 0.35 + vNormal.w;
+    vec3 lit = base.rgb * (ambient + uLightColor * diffuse) + shine * uLightColor;
     fragColor = vec4(lit, base.a);
 }
 )";

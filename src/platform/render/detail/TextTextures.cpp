@@ -66,7 +66,7 @@ void TextTextures::Make(const Text& text, Entry& entry) {
         }
         SDL_FreeSurface(argb);
     }
-    entry.picture.texture = TextureCache::Upload(width, height, m_pixels.data(), false);
+    entry.picture.texture = TextureCache::Upload(width, height, m_pixels.data(), false, false);
     entry.picture.size = {width, height};
 }
 

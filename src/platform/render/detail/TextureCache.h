@@ -21,8 +21,10 @@ public:
     GLuint Get(const std::string& path);
     GLuint White() const { return m_white; }
 
-    // Uploads RGBA rows (top row first) into a new texture the caller owns.
-    static GLuint Upload(int width, int height, const void* pixels, bool repeat);
+    // Uploads RGBA rows (top row first) into a new texture the caller owns. Pictures drawn
+    // smaller than they are need their smaller levels (mipmapped); pictures drawn pixel for
+    // pixel, such as texts, do not.
+    static GLuint Upload(int width, int height, const void* pixels, bool repeat, bool mipmapped);
 
 private:
     GLuint m_white = 0;

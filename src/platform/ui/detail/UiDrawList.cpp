@@ -8,7 +8,8 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/detail/UiGeometry.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -60,9 +61,12 @@ void CollectUiDrawList(const Scene& scene, std::vector<UiDrawItem>& items) {
     items.clear();
     for (const Transform* root : scene.Roots())
         FindCanvases(*root, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->m_sortingOrder < b->m_sortingOrder;
-    });
+    // Stable, and without the scratch buffer std::stable_sort allocates each frame: a scene has
+    // only a few canvases.
+    for (std::size_t i = 1; i < canvases.size(); ++i)
+        for (std::size_t j = i;
+             j > 0 && canvases[j]->m_sortingOrder < canvases[j - 1]->m_sortingOrder; --j)
+            std::swap(canvases[j], canvases[j - 1]);
     for (const Canvas* canvas : canvases) {
         if (canvas->IsActiveAndEnabled())
             CollectTree(canvas->GetTransform(), glm::mat4(1.0f), *canvas, items);
