@@ -3,6 +3,7 @@
 // real time.
 #include "screens/GameScreen.h"
 #include "critter-tower/QuickStart.h"
+#include "gamescreen/MainGameView.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -69,7 +70,8 @@ void BM_GameFrameLevelOneAtRest(benchmark::State& state) {
 BENCHMARK(BM_GameFrameLevelOneAtRest)->Unit(benchmark::kMicrosecond);
 
 // A shot every 0.6 s at the tower's middle: a ball in flight, groups breaking, the cells above
-// falling a floor, floors clearing. The level restarts (untimed) when its balls are spent.
+// falling a floor, floors clearing. The level restarts (untimed) when it ends or its balls are
+// spent.
 void BM_GameFrameLevelOneWithShotsInFlight(benchmark::State& state) {
     GameBench game;
     game.StartLevelOne();
@@ -77,7 +79,8 @@ void BM_GameFrameLevelOneWithShotsInFlight(benchmark::State& state) {
     for (auto _ : state) {
         if (frame % 36 == 0) {
             state.PauseTiming();
-            if (GameManager::Instance().m_ballNum <= 0) game.StartLevelOne();
+            if (GameManager::Instance().m_ballNum <= 0 || GameScreen()->m_isEnd)
+                game.StartLevelOne();
             game.Script("frame 0 tap 0 0");
             state.ResumeTiming();
         }
