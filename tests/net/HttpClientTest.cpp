@@ -9,6 +9,9 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using Net::RequestMsgBase;
 using Net::ResponseMsgBase;
@@ -111,10 +114,17 @@ TEST_F(HttpClientTest, PostsTheSignedEnvelopeWithItsHeaders) {
 TEST_F(HttpClientTest, ResultZeroWithStatus200Or400IsHandedOn) {
     struct Case {
         const char* name;
-        Reply reply;
+        // Views, not a Reply: GCC 12 at -O3 falsely warns on the table's strings.
+        struct {
+            int status;
+            std::string_view body;
+        } reply;
         std::vector<std::string> handled;
         bool malformed;
     };
+    // An envelope the record reader would take, with a member nested past the JSON guard.
+    const std::string nestedTooDeep = R"({"result":0,"actionId":1001,"data":"x","extra":)" +
+                                      std::string(2000, '[') + std::string(2000, ']') + "}";
     const Case cases[] = {
         {"200",
          {200, R"({"result":0,"msgId":3,"errMsg":"","actionId":4005,"data":"d","sign":"s"})"},
@@ -129,17 +139,12 @@ TEST_F(HttpClientTest, ResultZeroWithStatus200Or400IsHandedOn) {
         {"result not 0", {200, R"({"result":1,"actionId":1001,"data":"x"})"}, {}, false},
         {"not JSON", {200, "<html>"}, {}, true},
         {"not an envelope", {400, R"({"result":"0","actionId":1001})"}, {}, true},
-        // An envelope the record reader would take, with a member nested past the JSON guard.
-        {"nested too deep",
-         {200, R"({"result":0,"actionId":1001,"data":"x","extra":)" + std::string(2000, '[') +
-                   std::string(2000, ']') + "}"},
-         {},
-         true},
+        {"nested too deep", {200, nestedTooDeep}, {}, true},
         {"malformed, other status", {502, "<html>"}, {}, false},
     };
     int answered = 0;
     for (const auto& c : cases) {
-        next = c.reply;
+        next = {c.reply.status, std::string(c.reply.body)};
         handled.clear();
         platform::LogCapture log;
         Send(1001, "payload");

@@ -10,6 +10,7 @@
 
 #include <asio.hpp>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -43,19 +44,15 @@ public:
     LoopbackFrameServer& operator=(const LoopbackFrameServer&) = delete;
 
     // [2 bytes 0][2-byte length L][4 bytes 0][1 byte 0][2-byte id][L body], big-endian.
+    static constexpr std::size_t kHeaderSize = 11;
     static Bytes Frame(std::uint16_t id, std::span<const std::uint8_t> body) {
-        Bytes frame = {0,
-                       0,
-                       static_cast<std::uint8_t>(body.size() >> 8),
-                       static_cast<std::uint8_t>(body.size()),
-                       0,
-                       0,
-                       0,
-                       0,
-                       0,
-                       static_cast<std::uint8_t>(id >> 8),
-                       static_cast<std::uint8_t>(id)};
-        frame.insert(frame.end(), body.begin(), body.end());
+        // Sized once: GCC 12 at -O3 falsely sees an insert after a braced header run out of bounds.
+        Bytes frame(kHeaderSize + body.size(), 0);
+        frame[2] = static_cast<std::uint8_t>(body.size() >> 8);
+        frame[3] = static_cast<std::uint8_t>(body.size());
+        frame[9] = static_cast<std::uint8_t>(id >> 8);
+        frame[10] = static_cast<std::uint8_t>(id);
+        std::copy(body.begin(), body.end(), frame.begin() + kHeaderSize);
         return frame;
     }
     static Bytes Frame(std::uint16_t id, std::string_view body) {
