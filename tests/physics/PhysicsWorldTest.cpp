@@ -396,6 +396,44 @@ INSTANTIATE_TEST_SUITE_P(
                     BodyEndCase{"ParkedColliderDestroyed", true, AfterTheBody::Destroyed}),
     testsupport::ByName{});
 
+// A body's trigger reaching past its solid box: the trigger's static copy wakes what it reaches
+// when the body goes, parked or not.
+TEST(BodyEnd, WakesWhatItsTriggerReaches) {
+    for (const bool parked : {false, true}) {
+        PhysicsWorld world;
+        StaticBox(world, glm::vec3(0.0f), glm::vec3(20.0f, 1.0f, 20.0f));
+        BodyDef boxDef;
+        boxDef.name = "neighbour";
+        boxDef.pose.position = glm::vec3(5.0f, 1.0f, 0.0f);
+        const BodyId neighbour = world.CreateBody(boxDef);
+        ColliderDef cube;
+        cube.name = "neighbour";
+        cube.body = neighbour;
+        world.CreateCollider(cube);
+        BodyDef carrierDef;
+        carrierDef.name = "carrier";
+        carrierDef.isKinematic = true;
+        carrierDef.pose.position = glm::vec3(0.0f, 1.0f, 0.0f);
+        const BodyId carrier = world.CreateBody(carrierDef);
+        ColliderDef part;
+        part.name = "carrier";
+        part.body = carrier;
+        world.CreateCollider(part);
+        part.isTrigger = true;
+        part.size = glm::vec3(10.0f, 1.0f, 1.0f);
+        world.CreateCollider(part);
+        for (int i = 0; i < 400 && !world.IsSleeping(neighbour); ++i)
+            world.Step();
+        ASSERT_TRUE(world.IsSleeping(neighbour));
+        if (parked) {
+            world.DestroyBodyBeforeColliders(carrier);
+        } else {
+            world.DestroyBody(carrier);
+        }
+        EXPECT_FALSE(world.IsSleeping(neighbour)) << (parked ? "parked" : "made static");
+    }
+}
+
 TEST(Overlap, SphereFindsEveryColliderOnceTriggersIncludedAndHonoursTheMask) {
     PhysicsWorld world;
     const ColliderId ground = StaticBox(world, glm::vec3(0.0f), glm::vec3(4.0f, 1.0f, 4.0f));
