@@ -154,9 +154,10 @@ void Scene::RunLive(Hook hook, unsigned char idle, const char* hookName) {
     const std::size_t count = m_live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = m_live[i];
-        if (!component || !component->m_started || (component->m_idleHooks & idle)) continue;
-        Call(*component, hook, hookName);
-        // Started and without any per-frame hook: it stays live but leaves the per-frame list.
+        if (!component || !component->m_started) continue;
+        if (!(component->m_idleHooks & idle)) Call(*component, hook, hookName);
+        // Started and without any per-frame hook, found so now or copied from a template that
+        // was: it stays live but leaves the per-frame list.
         if (m_live[i] == component && component->m_idleHooks == Component::kIdleAll) {
             m_live[i] = nullptr;
             ++m_removedLive;

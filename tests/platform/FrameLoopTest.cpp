@@ -1,3 +1,4 @@
+#include "platform/Instantiate.h"
 #include "support/RuntimeFixture.h"
 
 #include <algorithm>
@@ -114,6 +115,39 @@ TEST_F(FrameOrder, AComponentWithoutPerFrameHooksKeepsItsOtherHooks) {
                 ElementsAre("OnEnable", "OnDisable", "OnEnable", "OnDisable", "OnDestroy"));
     EXPECT_EQ(object.GetComponent<Quiet>(), nullptr);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.Update"), 4);
+}
+
+// A copy made after the original's first frames carries what the original found out about its
+// hooks: the copy's per-frame hooks still run every frame, its other hooks still come.
+TEST_F(FrameOrder, ACopyOfARunningObjectKeepsItsHooks) {
+    struct OnlyUpdate : Component {
+        int calls = 0;
+        void Update() override { ++calls; }
+    };
+    struct Quiet : Component {
+        explicit Quiet(Journal* into) : journal(into) {}
+        Journal* journal;
+        void OnEnable() override { journal->push_back("OnEnable"); }
+        void OnDisable() override { journal->push_back("OnDisable"); }
+        void OnDestroy() override { journal->push_back("OnDestroy"); }
+    };
+    Journal quietHooks;
+    GameObject& original = Make("a");
+    original.AddComponent<OnlyUpdate>();
+    original.AddComponent<Quiet>(&quietHooks);
+    Frame(0.02f);
+    Frame(0.02f);
+    GameObject& copy = Instantiate(original);
+    Destroy(original);
+    OnlyUpdate& updated = *copy.GetComponent<OnlyUpdate>();
+    updated.calls = 0;
+    for (int i = 0; i < 3; ++i)
+        Frame(0.02f);
+    EXPECT_EQ(updated.calls, 3);
+    quietHooks.clear();
+    Destroy(copy);
+    Frame(0.02f);
+    EXPECT_THAT(quietHooks, ElementsAre("OnDisable", "OnDestroy"));
 }
 
 TEST_F(FrameOrder, TimeScaleZeroUpdatesWithZeroDelta) {

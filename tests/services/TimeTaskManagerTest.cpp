@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +15,14 @@
 namespace {
 
 using testing::ElementsAre;
+
+// A once task put back in the queue would make Tick spin forever; past this many runs in one test
+// the action throws, so such a fault fails at once.
+constexpr std::size_t kRunLimit = 10'000;
+
+void CountRun(std::size_t& runs) {
+    if (++runs > kRunLimit) throw std::runtime_error("tasks keep running within one tick");
+}
 
 class TimeTaskManagerTest : public testing::Test {
 protected:
@@ -24,12 +32,16 @@ protected:
 
     static TimeTaskManager& manager() { return TimeTaskManager::Instance(); }
     std::function<void()> Record(std::string name) {
-        return [this, name] { runs.push_back(name); };
+        return [this, name] {
+            CountRun(count);
+            runs.push_back(name);
+        };
     }
 
     testing_support::FreshRuntime runtime;
     testing_support::FakeClock clock;
     std::vector<std::string> runs;
+    std::size_t count = 0;
 };
 
 TEST_F(TimeTaskManagerTest, OnceTaskRunsAtTheNextTickAndIsDropped) {
@@ -79,27 +91,29 @@ TEST_F(TimeTaskManagerTest, StartIsCountedFromTheCurrentTick) {
     EXPECT_THAT(runs, ElementsAre("task"));
 }
 
-TEST_F(TimeTaskManagerTest, IdsCountUpByOne) {
+TEST_F(TimeTaskManagerTest, IdsCountUpByOneAndATaskWithoutAnActionRunsAsNothing) {
     std::uint32_t first = manager().AddTimer(0, 0, nullptr);
     EXPECT_GE(first, 1u);
     EXPECT_EQ(manager().AddTimer(0, 0, nullptr), first + 1);
-    manager().Tick();  // a task without an action runs as nothing
+    manager().AddTimer(0, 0, Record("after"));
+    manager().Tick();
+    EXPECT_THAT(runs, ElementsAre("after"));
 }
 
 TEST_F(TimeTaskManagerTest, TasksAddedFromSeveralThreadsAllRunOnceWithDistinctIds) {
     constexpr int kThreads = 4, kEach = 500;
     std::vector<std::vector<std::uint32_t>> ids(kThreads);
-    int ran = 0;
+    std::size_t ran = 0;
     {
         std::vector<std::jthread> threads;
         for (int t = 0; t < kThreads; ++t)
             threads.emplace_back([&, t] {
                 for (int i = 0; i < kEach; ++i)
-                    ids[t].push_back(manager().AddTimer(0, 0, [&ran] { ++ran; }));
+                    ids[t].push_back(manager().AddTimer(0, 0, [&ran] { CountRun(ran); }));
             });
     }
     manager().Tick();
-    EXPECT_EQ(ran, kThreads * kEach);
+    EXPECT_EQ(ran, std::size_t{kThreads * kEach});
     std::vector<std::uint32_t> all;
     for (const auto& some : ids)
         all.insert(all.end(), some.begin(), some.end());
