@@ -118,6 +118,12 @@ public:
         CollectInChildren(found, includeInactive);
         return found;
     }
+    // The same into a caller's list (cleared first), so a per-frame search reuses its memory.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+        found.clear();
+        CollectInChildren(found, includeInactive);
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         auto found = GetComponentsInChildren<T>(includeInactive);
