@@ -80,8 +80,6 @@ private:
     BodyDef Definition() const;
     // Makes the body (refused for a bad mass) and takes over the colliders below.
     void CreateBody();
-    // A body further up would take its colliders over when it goes.
-    bool BodyAbove() const;
 
     float m_mass = 1.0f;
     bool m_isKinematic = false;
