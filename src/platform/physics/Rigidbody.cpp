@@ -74,14 +74,32 @@ void Rigidbody::CreateBody() {
 void Rigidbody::OnDisable() {
     if (!m_physics) return;
     if (m_body) {
-        m_physics->World().DestroyBody(m_body);
-        m_body = {};
-        for (Collider* collider : m_physics->Colliders()) {
-            if (collider->m_owner == this) collider->Refresh();
+        PhysicsWorld& world = m_physics->World();
+        // Going with its object, its colliders would only turn static to be destroyed next.
+        if (GetGameObject().DestroyRequested() && !BodyAbove()) {
+            world.DestroyBodyBeforeColliders(m_body);
+            m_body = {};
+            for (Collider* collider : m_physics->Colliders()) {
+                if (collider->m_owner == this) collider->m_owner = nullptr;
+            }
+        } else {
+            world.DestroyBody(m_body);
+            m_body = {};
+            for (Collider* collider : m_physics->Colliders()) {
+                if (collider->m_owner == this) collider->Refresh();
+            }
         }
     }
     m_physics->Remove(*this);
     m_physics = nullptr;
+}
+
+bool Rigidbody::BodyAbove() const {
+    for (const Transform* at = GetTransform().Parent(); at; at = at->Parent()) {
+        const auto* body = at->GetGameObject().GetComponent<Rigidbody>();
+        if (body && body->m_body && body->m_physics == m_physics) return true;
+    }
+    return false;
 }
 
 void Rigidbody::SetMass(float mass) {

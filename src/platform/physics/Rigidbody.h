@@ -31,7 +31,7 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
 
 enum class CollisionDetectionMode { Discrete, Continuous };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     Rigidbody() = default;
     // Copies the settings, not the body.
@@ -80,6 +80,8 @@ private:
     BodyDef Definition() const;
     // Makes the body (refused for a bad mass) and takes over the colliders below.
     void CreateBody();
+    // A body further up would take its colliders over when it goes.
+    bool BodyAbove() const;
 
     float m_mass = 1.0f;
     bool m_isKinematic = false;
