@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -154,6 +155,34 @@ TEST(ResetRuntime, AloneLeavesTheDefaultsAndDropsPostedCalls) {
     EXPECT_EQ(platform::ResourceRoot(), defaultRoot);
     EXPECT_EQ(platform::DataFolder(), home.Path() / "critter-tower");
     EXPECT_EQ(platform::Random::value(), firstValue);
+}
+
+// The set-up's seed, not only the default one, starts the sequence.
+TEST(ResetRuntime, TheSetUpsSeedStartsTheRandomSequence) {
+    testing_support::FreshRuntime runtime;
+    for (std::uint64_t seed : {platform::Random::kDefaultSeed, std::uint64_t{77}}) {
+        SCOPED_TRACE(seed);
+        platform::Random::Seed(seed);
+        const float first = platform::Random::value();
+        platform::SetUpRuntime(
+            {.resourceRoot = {}, .dataFolder = runtime.Data().Path(), .seed = seed});
+        EXPECT_EQ(platform::Random::value(), first);
+    }
+}
+
+// The game's frame phases drive the main tweens each frame.
+TEST(InstalledFrameHooks, AdvanceTheMainTweensEachFrame) {
+    testing_support::FreshRuntime runtime;
+    platform::FrameLoop loop;
+    platform::InstallFrameHooks(loop);
+    float value = 0.0f;
+    platform::Tweens::Main().To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+    loop.Tick(0.25f);
+    EXPECT_GT(value, 0.0f);
+    EXPECT_LT(value, 1.0f);
+    for (int frame = 0; frame < 3; ++frame)
+        loop.Tick(0.25f);
+    EXPECT_EQ(value, 1.0f);
 }
 
 // The old store's last write is on disk, and the next store is the new data folder's.
