@@ -67,9 +67,11 @@ void AddBtnPressComponent::Update() {
         platform::GameObject& object = widget->GetGameObject();
         if (!object.GetComponent<OnButtonAudio>()) object.AddComponent<OnButtonAudio>();
     };
-    for (platform::Button* button : GetGameObject().GetComponentsInChildren<platform::Button>())
+    GetGameObject().GetComponentsInChildren(m_buttons);
+    GetGameObject().GetComponentsInChildren(m_toggles);
+    for (platform::Button* button : m_buttons)
         fit(button);
-    for (platform::Toggle* toggle : GetGameObject().GetComponentsInChildren<platform::Toggle>())
+    for (platform::Toggle* toggle : m_toggles)
         fit(toggle);
 }
 

@@ -7,9 +7,13 @@
 
 #include <glm/vec3.hpp>
 
+#include <vector>
+
 namespace platform {
+class Button;
 class ComponentRegistry;
-}
+class Toggle;
+}  // namespace platform
 
 // Notes a press and writes "长按" once when it is held longer than `delay` seconds.
 class PressWatch : public platform::Component {
@@ -56,6 +60,10 @@ public:
 class AddBtnPressComponent : public platform::Component {
 protected:
     void Update() override;
+
+private:
+    std::vector<platform::Button*> m_buttons;
+    std::vector<platform::Toggle*> m_toggles;
 };
 
 void RegisterButtonFeedback(platform::ComponentRegistry& registry);

@@ -9,11 +9,23 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
 
 class Scene;
+
+// The component as a T, or null. Nothing derives from a final class, so comparing types is
+// exact there and far cheaper than a cast.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 // What a new object starts with; name only what differs.
 struct GameObjectDef {
@@ -80,7 +92,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : m_components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (auto* typed = ComponentAs<T>(component.get())) return typed;
         return nullptr;
     }
     template <class T>
@@ -106,6 +118,12 @@ public:
         CollectInChildren(found, includeInactive);
         return found;
     }
+    // The same into a caller's list (cleared first), so a per-frame search reuses its memory.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+        found.clear();
+        CollectInChildren(found, includeInactive);
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         auto found = GetComponentsInChildren<T>(includeInactive);
@@ -125,7 +143,7 @@ private:
     template <class T>
     void CollectComponents(std::vector<T*>& found) const {
         for (const auto& component : m_components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            if (auto* typed = ComponentAs<T>(component.get())) found.push_back(typed);
     }
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {

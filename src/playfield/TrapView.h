@@ -18,7 +18,7 @@ class TrapfloorView;
 class TrapGroupView;
 class TrapViewfw;
 
-class TrapView : public platform::Component {
+class TrapView final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry);
 

@@ -10,7 +10,7 @@ class ComponentRegistry;
 
 class TrapView;
 
-class TrapViewfw : public platform::Component {
+class TrapViewfw final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry);
 

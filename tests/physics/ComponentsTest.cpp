@@ -362,4 +362,43 @@ TEST_F(PhysicsComponents, ARestingStackOfSceneObjectsFallsAsleepAndStays) {
     }
 }
 
+// A carrier (a kinematic body with a plate below it) with a box resting on the plate: destroyed,
+// it takes the plate along and the box falls; when a hook moves the plate out as the carrier
+// goes, the plate stays, static now, and holds the box up.
+class CarrierEnds : public PhysicsComponents, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CarrierEnds, ThePlateGoesWithItUnlessMovedOut) {
+    struct Releaser : Component {
+        Transform* plate = nullptr;
+        void OnDisable() override {
+            if (plate) plate->SetParent(nullptr, true);
+        }
+    };
+    const bool movedOut = GetParam();
+    GameObject& carrier = Make("carrier");
+    Body(carrier, true);
+    GameObject& plate = Box("plate", glm::vec3(0.0f), &carrier);
+    plate.GetComponent<BoxCollider>()->SetSize(glm::vec3(4.0f, 1.0f, 4.0f));
+    if (movedOut) carrier.AddComponent<Releaser>().plate = &plate.GetTransform();
+    GameObject& box = Box("box", glm::vec3(0.0f, 1.0f, 0.0f));
+    Body(box);
+    Frames(150);
+    const float resting = box.GetTransform().Position().y;
+    ASSERT_NEAR(resting, 1.0f, 0.01f);
+    Destroy(carrier);
+    Frames(25);
+    if (movedOut) {
+        EXPECT_NEAR(box.GetTransform().Position().y, resting, 1e-3f);
+        EXPECT_EQ(plate.GetComponent<BoxCollider>()->AttachedRigidbody(), nullptr);
+        EXPECT_EQ(Physics::OverlapSphere(glm::vec3(1.5f, 0.0f, 1.5f), 0.1f),
+                  std::vector<Collider*>{plate.GetComponent<BoxCollider>()});
+    } else {
+        EXPECT_LT(box.GetTransform().Position().y, resting - 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plates, CarrierEnds, ::testing::Bool(), [](const auto& info) {
+    return info.param ? std::string("MovedOut") : std::string("Below");
+});
+
 }  // namespace

@@ -307,6 +307,133 @@ TEST(Layers, BodiesPassThroughLayersThatDoNotCollide) {
     EXPECT_LT(world.BodyPose(rests).position.y, -1.0f);
 }
 
+enum class AfterTheBody { Nothing, AskedFor, Changed, Destroyed };
+
+struct BodyEndCase {
+    const char* name;
+    bool parked;  // DestroyBodyBeforeColliders instead of DestroyBody
+    AfterTheBody next;
+};
+
+void PrintTo(const BodyEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BodyEnds : public testing::TestWithParam<BodyEndCase> {};
+
+// A box asleep on a kinematic carrier: when the carrier's body goes, the box wakes; the
+// carrier's collider holds it up as a static collider until it is destroyed too, whichever way
+// the body went and whatever was done with the collider in between.
+TEST_P(BodyEnds, TheBoxOnTopWakesAndRestsOnTheColliderUntilItGoes) {
+    const BodyEndCase& c = GetParam();
+    PhysicsWorld world;
+    BodyDef carrierDef;
+    carrierDef.name = "carrier";
+    carrierDef.isKinematic = true;
+    const BodyId carrier = world.CreateBody(carrierDef);
+    ColliderDef plate;
+    plate.name = "carrier";
+    plate.size = glm::vec3(4.0f, 1.0f, 4.0f);
+    plate.body = carrier;
+    const ColliderId collider = world.CreateCollider(plate);
+    BodyDef boxDef;
+    boxDef.name = "box";
+    boxDef.pose.position = glm::vec3(0.0f, 1.0f, 0.0f);
+    const BodyId box = world.CreateBody(boxDef);
+    ColliderDef cube;
+    cube.name = "box";
+    cube.body = box;
+    world.CreateCollider(cube);
+    for (int i = 0; i < 400 && !world.IsSleeping(box); ++i)
+        world.Step();
+    ASSERT_TRUE(world.IsSleeping(box));
+    const float resting = world.BodyPose(box).position.y;
+
+    if (c.parked) {
+        world.DestroyBodyBeforeColliders(carrier);
+    } else {
+        world.DestroyBody(carrier);
+    }
+    EXPECT_FALSE(world.IsSleeping(box));
+    ASSERT_TRUE(world.IsValid(collider));
+    EXPECT_FALSE(world.Definition(collider)->body);
+    const std::vector<ColliderId> plateOnly{collider};
+    const glm::vec3 besideTheBox(1.5f, 0.0f, 1.5f);
+    switch (c.next) {
+        case AfterTheBody::Nothing:
+            break;
+        case AfterTheBody::AskedFor:
+            EXPECT_EQ(world.OverlapSphere(besideTheBox, 0.1f), plateOnly);
+            break;
+        case AfterTheBody::Changed: {
+            ColliderDef moved = *world.Definition(collider);
+            moved.pose.position.x = 0.5f;
+            EXPECT_TRUE(world.ChangeCollider(collider, moved));
+            break;
+        }
+        case AfterTheBody::Destroyed:
+            world.DestroyCollider(collider);
+            break;
+    }
+    for (int i = 0; i < 25; ++i)
+        world.Step();
+    if (c.next == AfterTheBody::Destroyed) {
+        EXPECT_LT(world.BodyPose(box).position.y, resting - 0.5f);
+        EXPECT_TRUE(world.OverlapSphere(besideTheBox, 0.1f).empty());
+    } else {
+        EXPECT_NEAR(world.BodyPose(box).position.y, resting, 1e-3f);
+        EXPECT_EQ(world.OverlapSphere(besideTheBox, 0.1f), plateOnly);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, BodyEnds,
+    testing::Values(BodyEndCase{"ColliderKept", false, AfterTheBody::Nothing},
+                    BodyEndCase{"ColliderDestroyed", false, AfterTheBody::Destroyed},
+                    BodyEndCase{"ParkedColliderKept", true, AfterTheBody::Nothing},
+                    BodyEndCase{"ParkedColliderAskedFor", true, AfterTheBody::AskedFor},
+                    BodyEndCase{"ParkedColliderChanged", true, AfterTheBody::Changed},
+                    BodyEndCase{"ParkedColliderDestroyed", true, AfterTheBody::Destroyed}),
+    testsupport::ByName{});
+
+// A body's trigger reaching past its solid box: the trigger's static copy wakes what it reaches
+// when the body goes, parked or not.
+TEST(BodyEnd, WakesWhatItsTriggerReaches) {
+    for (const bool parked : {false, true}) {
+        PhysicsWorld world;
+        StaticBox(world, glm::vec3(0.0f), glm::vec3(20.0f, 1.0f, 20.0f));
+        BodyDef boxDef;
+        boxDef.name = "neighbour";
+        boxDef.pose.position = glm::vec3(5.0f, 1.0f, 0.0f);
+        const BodyId neighbour = world.CreateBody(boxDef);
+        ColliderDef cube;
+        cube.name = "neighbour";
+        cube.body = neighbour;
+        world.CreateCollider(cube);
+        BodyDef carrierDef;
+        carrierDef.name = "carrier";
+        carrierDef.isKinematic = true;
+        carrierDef.pose.position = glm::vec3(0.0f, 1.0f, 0.0f);
+        const BodyId carrier = world.CreateBody(carrierDef);
+        ColliderDef part;
+        part.name = "carrier";
+        part.body = carrier;
+        world.CreateCollider(part);
+        part.isTrigger = true;
+        part.size = glm::vec3(10.0f, 1.0f, 1.0f);
+        world.CreateCollider(part);
+        for (int i = 0; i < 400 && !world.IsSleeping(neighbour); ++i)
+            world.Step();
+        ASSERT_TRUE(world.IsSleeping(neighbour));
+        if (parked) {
+            world.DestroyBodyBeforeColliders(carrier);
+        } else {
+            world.DestroyBody(carrier);
+        }
+        EXPECT_FALSE(world.IsSleeping(neighbour)) << (parked ? "parked" : "made static");
+    }
+}
+
 TEST(Overlap, SphereFindsEveryColliderOnceTriggersIncludedAndHonoursTheMask) {
     PhysicsWorld world;
     const ColliderId ground = StaticBox(world, glm::vec3(0.0f), glm::vec3(4.0f, 1.0f, 4.0f));

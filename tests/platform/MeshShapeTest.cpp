@@ -40,7 +40,7 @@ void CheckMesh(const MeshShape& shape, int segments) {
         const auto& b = mesh.vertices.at(mesh.indices[i + 1]);
         const auto& c = mesh.vertices.at(mesh.indices[i + 2]);
         glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-        if (glm::length(face) < 1e-6f) continue;  // the poles of round shapes
+        ASSERT_GT(glm::length(face), 1e-6f) << "triangle " << i / 3 << " has no area";
         EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << i / 3;
     }
     if (shape.kind == MeshKind::Wedge) return;
@@ -56,21 +56,31 @@ void CheckMesh(const MeshShape& shape, int segments) {
 }
 
 TEST_P(MeshShapeTest, TrianglesFaceTheirNormalsAndFillTheSize) {
-    for (int segments : {8, 12, 16})
+    for (int segments : {4, 8, 12, 16})
         CheckMesh(GetParam().shape, segments);
-}
-
-TEST_P(MeshShapeTest, RoundShapesHaveTheSegmentsAsked) {
-    const MeshShape& shape = GetParam().shape;
-    bool round = shape.kind == MeshKind::Sphere || shape.kind == MeshKind::Cylinder ||
-                 shape.kind == MeshKind::Cone;
-    std::size_t coarse = platform::BuildMesh(shape, 8).indices.size();
-    std::size_t fine = platform::BuildMesh(shape, 16).indices.size();
-    EXPECT_EQ(fine, round ? 2 * coarse * (shape.kind == MeshKind::Sphere ? 2 : 1) : coarse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MeshShapeTest, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RoundShapeTest, HasTheSegmentsAskedAndNoEmptyTriangles) {
+    // A sphere of n segments has n / 2 rings, fans at both poles; a cylinder a fan per cap and
+    // n quads around; a cone a fan at its base and one to its tip.
+    struct Case {
+        MeshKind kind;
+        int segments;
+        std::size_t triangles;
+    };
+    const Case cases[] = {
+        {MeshKind::Sphere, 4, 8},    {MeshKind::Sphere, 8, 48},    {MeshKind::Sphere, 16, 224},
+        {MeshKind::Cylinder, 4, 16}, {MeshKind::Cylinder, 12, 48}, {MeshKind::Cone, 8, 16},
+        {MeshKind::Cone, 16, 32},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::BuildMesh({c.kind, {1, 1, 1}}, c.segments).indices.size(),
+                  3 * c.triangles)
+            << int(c.kind) << " at " << c.segments;
+}
 
 TEST(WedgeTest, ContainsWhatLiesInsideItsRingAndNothingBeyond) {
     const MeshShape wedge{MeshKind::Wedge, {0, 4.0f, 2.0f}, 6.0f, 30.0f};
@@ -99,13 +109,13 @@ TEST(WedgeTest, ContainsWhatLiesInsideItsRingAndNothingBeyond) {
 }
 
 TEST(RoundSegmentsTest, TheFewestThatKeepTheOutlineWithinAPixel) {
-    // 8 segments fall short of the circle by 0.0761 r, 12 by 0.0341 r.
+    // 4 segments fall short of the circle by 0.293 r, 8 by 0.0761 r, 12 by 0.0341 r.
     struct Case {
         float radiusPixels;
         int segments;
     };
-    const Case cases[] = {{0.0f, 8},   {13.0f, 8},  {13.3f, 12},
-                          {29.2f, 12}, {29.5f, 16}, {500.0f, 16}};
+    const Case cases[] = {{0.0f, 4},   {3.4f, 4},   {3.5f, 8},   {13.0f, 8},
+                          {13.3f, 12}, {29.2f, 12}, {29.5f, 16}, {500.0f, 16}};
     for (const Case& c : cases)
         EXPECT_EQ(platform::RoundSegments(c.radiusPixels), c.segments) << c.radiusPixels;
 }

@@ -4,8 +4,27 @@
 #include "platform/audio/detail/MixerAudioDevice.h"
 #include "platform/audio/detail/NullAudioDevice.h"
 
+#include <SDL.h>
+
+#include <filesystem>
+#include <vector>
+
 namespace platform {
 namespace {
+
+// SDL's own choice tries each sound system in turn. ALSA with no card under /dev/snd cannot open
+// one, and failing it costs a tenth of a second at start-up (SDL waits for its device watcher to
+// stop), so there the others are tried by name and ALSA is left out.
+std::vector<std::string> DriversToTry() {
+    if (SDL_getenv("SDL_AUDIODRIVER") || std::filesystem::exists("/dev/snd")) return {""};
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        std::string name = SDL_GetAudioDriver(i);
+        // SDL's own choice never takes the dummy and disk drivers either.
+        if (name != "alsa" && name != "dummy" && name != "disk") drivers.push_back(name);
+    }
+    return drivers;
+}
 
 std::unique_ptr<AudioDevice>& Slot() {
     static std::unique_ptr<AudioDevice> device = std::make_unique<NullAudioDevice>();
@@ -32,10 +51,14 @@ std::uint64_t AudioDevice::Generation() {
 }
 
 void OpenAudioDevice() {
-    std::string error;
-    std::unique_ptr<AudioDevice> device = MixerAudioDevice::Open("", error);
+    std::string error, errors;
+    std::unique_ptr<AudioDevice> device;
+    for (const std::string& driver : DriversToTry()) {
+        if ((device = MixerAudioDevice::Open(driver, error))) break;
+        errors += (errors.empty() ? "" : "; ") + (driver.empty() ? "" : driver + ": ") + error;
+    }
     if (!device) {
-        Log::Warning("no sound device ({}): trying SDL's dummy audio driver", error);
+        Log::Warning("no sound device ({}): trying SDL's dummy audio driver", errors);
         device = MixerAudioDevice::Open("dummy", error);
     }
     if (!device) Log::Warning("no audio mixer ({}): sounds play silently", error);

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
 public:
     const glm::vec3& Size() const { return m_size; }
     // Sizes must be positive; a bad size is refused with an error naming the object.

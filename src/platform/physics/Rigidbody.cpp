@@ -74,10 +74,21 @@ void Rigidbody::CreateBody() {
 void Rigidbody::OnDisable() {
     if (!m_physics) return;
     if (m_body) {
-        m_physics->World().DestroyBody(m_body);
+        // Going with its object, its colliders would only turn static to be destroyed next.
+        const bool collidersGoToo = GetGameObject().DestroyRequested();
+        if (collidersGoToo) {
+            m_physics->World().DestroyBodyBeforeColliders(m_body);
+        } else {
+            m_physics->World().DestroyBody(m_body);
+        }
         m_body = {};
         for (Collider* collider : m_physics->Colliders()) {
-            if (collider->m_owner == this) collider->Refresh();
+            if (collider->m_owner != this) continue;
+            if (collidersGoToo) {
+                collider->m_owner = nullptr;
+            } else {
+                collider->Refresh();
+            }
         }
     }
     m_physics->Remove(*this);

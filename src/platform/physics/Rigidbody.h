@@ -31,7 +31,7 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
 
 enum class CollisionDetectionMode { Discrete, Continuous };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     Rigidbody() = default;
     // Copies the settings, not the body.

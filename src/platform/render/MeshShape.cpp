@@ -72,11 +72,16 @@ MeshData Revolve(const std::vector<ProfilePoint>& profile, glm::vec3 size, int s
             mesh.vertices.push_back({position, normal, {float(s) / float(segments), p.v}});
         }
     }
+    // A row on the axis closes a fan and a row on its neighbour's point only turns the normal:
+    // their triangles have no area, and a software GPU would still pay for each one.
     auto row = std::uint32_t(segments + 1);
     for (std::uint32_t r = 0; r + 1 < profile.size(); ++r) {
+        glm::vec2 low = profile[r].point, high = profile[r + 1].point;
+        if (low == high) continue;
         for (std::uint32_t s = 0; s < std::uint32_t(segments); ++s) {
             std::uint32_t a = r * row + s, b = a + 1, c = a + row + 1, d = a + row;
-            mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
+            if (low.x != 0.0f) mesh.indices.insert(mesh.indices.end(), {a, b, c});
+            if (high.x != 0.0f) mesh.indices.insert(mesh.indices.end(), {a, c, d});
         }
     }
     return mesh;
@@ -88,6 +93,7 @@ MeshData Sphere(glm::vec3 size, int segments) {
     for (int r = 0; r <= rings; ++r) {
         float t = kPi * float(r) / float(rings) - kPi / 2;
         glm::vec2 p{std::cos(t), std::sin(t)};
+        if (r == 0 || r == rings) p = {0.0f, r == 0 ? -1.0f : 1.0f};  // exactly on the axis
         profile.push_back({p, p, float(r) / float(rings)});
     }
     return Revolve(profile, size, segments);
@@ -159,7 +165,7 @@ MeshData Wedge(const MeshShape& wedge) {
 
 int RoundSegments(float radiusPixels) {
     // The outline of n segments falls short of the circle by r (1 - cos(pi / n)) at most.
-    for (int segments : {8, 12})
+    for (int segments : {4, 8, 12})
         if (radiusPixels * (1.0f - std::cos(kPi / float(segments))) <= 1.0f) return segments;
     return 16;
 }

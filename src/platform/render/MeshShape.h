@@ -51,7 +51,7 @@ struct MeshData {
 // full width on both axes); the other kinds have none.
 MeshData BuildMesh(const MeshShape& shape, int roundSegments);
 
-// The fewest segments, 8, 12 or 16, whose outline stays within a pixel of a circle of that
+// The fewest segments, 4, 8, 12 or 16, whose outline stays within a pixel of a circle of that
 // radius on screen (16 beyond).
 int RoundSegments(float radiusPixels);
 

@@ -12,6 +12,54 @@ namespace platform {
 
 namespace {
 
+// Bullet's broadphase sizes its next clean-up of stale pairs by the pairs made since the last
+// one. Static copies of a parked body's colliders would have entered the world twice (when the
+// body went, and when their owners re-synced them), each time making a pair with every box they
+// touched, the other copies included; they count as made, so the clean-up runs as it would have.
+class PairsNotMade {
+public:
+    explicit PairsNotMade(btDbvtBroadphase& broadphase) : m_broadphase(broadphase) {}
+
+    void Enter(const btCollisionShape& shape, const btTransform& at) {
+        Box box;
+        shape.getAabb(at, box.min, box.max);
+        m_made += Touching(box) + Touched(box);
+        m_copies.push_back(box);
+    }
+    void EnterAllAgain() {
+        // Each copy touches itself, which makes no pair.
+        for (const Box& box : m_copies)
+            m_made += Touching(box) + Touched(box) - 1;
+    }
+    void Count() const { m_broadphase.m_newpairs += m_made; }
+
+private:
+    struct Box {
+        btVector3 min, max;
+    };
+    struct Counter : btBroadphaseAabbCallback {
+        int found = 0;
+        bool process(const btBroadphaseProxy*) override {
+            ++found;
+            return true;
+        }
+    };
+    int Touching(const Box& box) {
+        Counter counter;
+        m_broadphase.aabbTest(box.min, box.max, counter);
+        return counter.found;
+    }
+    int Touched(const Box& box) const {
+        return static_cast<int>(std::count_if(m_copies.begin(), m_copies.end(), [&](const Box& c) {
+            return TestAabbAgainstAabb2(box.min, box.max, c.min, c.max);
+        }));
+    }
+
+    btDbvtBroadphase& m_broadphase;
+    std::vector<Box> m_copies;
+    int m_made = 0;
+};
+
 constexpr float kFriction = 0.5f;
 constexpr float kAngularDamping = 0.05f;
 // Bullet's defaults, and for a body with its lock held a slower speed, so that a landing that
@@ -214,6 +262,10 @@ void PhysicsWorld::Impl::RebuildBody(uint32_t index, BodyRecord& body) {
 }
 
 void PhysicsWorld::Impl::WakeNeighbours(const btCollisionObject& object) {
+    WakeNeighbours(*object.getCollisionShape(), object.getWorldTransform());
+}
+
+void PhysicsWorld::Impl::WakeNeighbours(const btCollisionShape& shape, const btTransform& at) {
     struct Waker : btBroadphaseAabbCallback {
         const Impl* impl;
         bool process(const btBroadphaseProxy* proxy) override {
@@ -232,7 +284,7 @@ void PhysicsWorld::Impl::WakeNeighbours(const btCollisionObject& object) {
     } waker;
     waker.impl = this;
     btVector3 min, max;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    shape.getAabb(at, min, max);
     const btVector3 slack(0.1f, 0.1f, 0.1f);
     broadphase.aabbTest(min - slack, max + slack, waker);
 }
@@ -300,24 +352,42 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
     return {index, generation};
 }
 
-void PhysicsWorld::DestroyBody(BodyId id) {
-    BodyRecord* body = m_impl->Body(id);
+void PhysicsWorld::Impl::DestroyBody(BodyId id, bool parkColliders) {
+    BodyRecord* body = Body(id);
     if (!body) return;
-    const btTransform objectTransform = m_impl->BodyObjectTransform(*body);
-    m_impl->WakeNeighbours(*body->rigid);
-    m_impl->RemoveBody(*body);
+    const btTransform objectTransform = BodyObjectTransform(*body);
+    WakeNeighbours(*body->rigid);
+    RemoveBody(*body);
+    PairsNotMade notMade(broadphase);
     for (ColliderId cid : body->colliders) {
-        ColliderRecord& c = *m_impl->Collider(cid);
+        ColliderRecord& c = *Collider(cid);
         if (c.inWorld) {
-            m_impl->world.removeCollisionObject(c.object.get());
+            world.removeCollisionObject(c.object.get());
             c.inWorld = false;
         }
         c.object.reset();
         c.def.pose = ToPose(objectTransform * ToBt(c.def.pose));
         c.def.body = {};
-        m_impl->AttachCollider(cid, c);
+        if (parkColliders) {
+            Park(cid, c);
+            if (c.def.enabled) notMade.Enter(*c.shape, ColliderWorldTransform(c));
+        } else {
+            AttachCollider(cid, c);
+        }
     }
-    m_impl->bodies.Erase(id.index);
+    if (parkColliders) {
+        notMade.EnterAllAgain();
+        notMade.Count();
+    }
+    bodies.Erase(id.index);
+}
+
+void PhysicsWorld::DestroyBody(BodyId id) {
+    m_impl->DestroyBody(id, false);
+}
+
+void PhysicsWorld::DestroyBodyBeforeColliders(BodyId id) {
+    m_impl->DestroyBody(id, true);
 }
 
 bool PhysicsWorld::IsValid(BodyId id) const {

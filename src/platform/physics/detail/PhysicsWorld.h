@@ -36,6 +36,10 @@ public:
     // Colliders of the body stay where they are as static colliders; bodies that rested on it
     // wake up.
     void DestroyBody(BodyId body);
+    // The same, for a body whose colliders are about to be destroyed as well: they become static
+    // colliders outside the world, entering it only when it is next stepped or asked, so that
+    // destroying them then costs nothing.
+    void DestroyBodyBeforeColliders(BodyId body);
     bool IsValid(BodyId body) const;
 
     // Teleports a dynamic body; a kinematic body moves there during the next step, pushing what

@@ -60,6 +60,8 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;
     FilterInfo filter;
     bool inWorld = false;
+    // Static, waiting to enter the world (see DestroyBodyBeforeColliders).
+    bool parked = false;
     // A trigger on a body: its pose in Bullet's frame of the body, which it follows.
     btTransform onBody = btTransform::getIdentity();
 };
@@ -136,6 +138,11 @@ struct PhysicsWorld::Impl {
     void ApplyMassAndFlags(BodyRecord& body);
     void ApplyFactors(BodyRecord& body);
     void WakeNeighbours(const btCollisionObject& object);
+    void WakeNeighbours(const btCollisionShape& shape, const btTransform& at);
+    void DestroyBody(BodyId id, bool parkColliders);
+    void Park(ColliderId id, ColliderRecord& collider);
+    // Parked colliders enter the world before anything reads it.
+    void AttachParked();
 
     void AttachCollider(ColliderId id, ColliderRecord& collider);
     void DetachCollider(ColliderId id, ColliderRecord& collider);
@@ -173,6 +180,7 @@ struct PhysicsWorld::Impl {
     std::vector<TriggerPair> lastFound;
     std::vector<TriggerEvent> events;
     std::vector<BodyId> moved;
+    std::vector<ColliderId> parked;
     struct Lightened {
         btRigidBody* rigid;
         btScalar mass;

@@ -119,6 +119,23 @@ void PhysicsWorld::Impl::AttachCollider(ColliderId id, ColliderRecord& c) {
     }
 }
 
+void PhysicsWorld::Impl::Park(ColliderId id, ColliderRecord& c) {
+    c.parked = true;
+    parked.push_back(id);
+    // Whatever entering the world would wake wakes now.
+    if (c.def.enabled) WakeNeighbours(*c.shape, ColliderWorldTransform(c));
+}
+
+void PhysicsWorld::Impl::AttachParked() {
+    for (ColliderId id : parked) {
+        ColliderRecord* c = Collider(id);
+        if (!c || !c->parked) continue;
+        c->parked = false;
+        AttachCollider(id, *c);
+    }
+    parked.clear();
+}
+
 void PhysicsWorld::Impl::DetachCollider(ColliderId id, ColliderRecord& c) {
     if (c.inWorld) {
         world.removeCollisionObject(c.object.get());
@@ -160,6 +177,7 @@ bool PhysicsWorld::ChangeCollider(ColliderId id, const ColliderDef& def) {
     if (!c || !Validate(def)) return false;
     if (def.body && !m_impl->Body(def.body)) return Refuse(def, "its body no longer exists");
     m_impl->DetachCollider(id, *c);
+    c->parked = false;
     c->def = def;
     c->def.pose.rotation = glm::normalize(def.pose.rotation);
     c->shape = MakeShape(def);
@@ -172,6 +190,8 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
     ColliderRecord* c = m_impl->Collider(id);
     if (!c) return;
     if (c->inWorld) m_impl->WakeNeighbours(*c->object);
+    if (c->parked && c->def.enabled)
+        m_impl->WakeNeighbours(*c->shape, m_impl->ColliderWorldTransform(*c));
     if (BodyRecord* body = m_impl->Body(c->def.body)) m_impl->WakeNeighbours(*body->rigid);
     m_impl->DetachCollider(id, *c);
     m_impl->DropPairsOf(id);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <typeinfo>
 
 namespace platform {
 
@@ -109,7 +110,7 @@ bool FootprintsApart(const btCollisionObject& a, const btCollisionObject& b) {
 // Stands in for the narrow phase of a pair found apart: no manifold, nothing to compute, until
 // one of the two moves or turns free. Allocated like the dispatcher's own algorithms, which
 // frees it with the pair.
-class ApartPair : public btCollisionAlgorithm {
+class ApartPair final : public btCollisionAlgorithm {
 public:
     void processCollision(const btCollisionObjectWrapper*, const btCollisionObjectWrapper*,
                           const btDispatcherInfo&, btManifoldResult*) override {}
@@ -120,8 +121,9 @@ public:
     void getAllContactManifolds(btManifoldArray&) override {}
 };
 
+// Nothing derives from it: its type alone says, without the cost of a cast.
 bool IsApartPair(const btBroadphasePair& pair) {
-    return dynamic_cast<const ApartPair*>(pair.m_algorithm) != nullptr;
+    return pair.m_algorithm && typeid(*pair.m_algorithm) == typeid(ApartPair);
 }
 
 // The manifolds of a pair, in a buffer reused from call to call.

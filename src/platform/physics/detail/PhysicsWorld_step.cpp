@@ -72,6 +72,7 @@ void PhysicsWorld::Impl::RefilterPairs() {
 
 const std::vector<TriggerEvent>& PhysicsWorld::Step() {
     Impl& w = *m_impl;
+    w.AttachParked();
     w.MarkMovedObjects();
     w.world.stepSimulation(kStep, 0, kStep);
     w.RelockResting();
@@ -104,6 +105,7 @@ std::vector<ColliderId> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radi
     } collect;
     std::vector<ColliderId> result;
     if (!IsFinite(centre) || !(radius >= 0.0f)) return result;
+    m_impl->AttachParked();
     const btVector3 extent(radius, radius, radius);
     m_impl->broadphase.aabbTest(ToBt(centre) - extent, ToBt(centre) + extent, collect);
     const auto test = [&](ColliderId id) {

@@ -50,6 +50,7 @@ SceneDraw::SceneDraw(bool es)
       m_lit(es, shaders::kLitVertex, shaders::kLitFragment),
       m_litTextured(es, shaders::kLitVertex, shaders::kLitFragment, "#define TEXTURED\n"),
       m_sky(es, shaders::kSkyVertex, shaders::kSkyFragment),
+      m_skyTextured(es, shaders::kSkyVertex, shaders::kSkyFragment, "#define TEXTURED\n"),
       m_particles(es, shaders::kParticleVertex, shaders::kParticleFragment) {
     glGenBuffers(1, &m_instanceBuffer);
     glGenVertexArrays(1, &m_skyVao);
@@ -202,9 +203,10 @@ void SceneDraw::DrawSky(TextureCache& textures) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
-    m_sky.Use();
     glm::vec4 top = kTop, horizon = kHorizon, bottom = kBottom;
     bool textured = sky && !sky->TexturePath().empty();
+    const GlProgram& program = textured ? m_skyTextured : m_sky;
+    program.Use();
     glActiveTexture(GL_TEXTURE0);
     if (sky) {
         const MaterialParameters& p = sky->Parameters();
@@ -213,13 +215,11 @@ void SceneDraw::DrawSky(TextureCache& textures) {
         horizon = p.Vector("horizon", kHorizon);
         bottom = p.Vector("bottom", kBottom);
         glBindTexture(GL_TEXTURE_2D, textures.Get(sky->TexturePath()));
-        glUniform2f(m_sky.Uniform("uTextureOffset"), sky->Offset().x, sky->Offset().y);
+        glUniform2f(program.Uniform("uTextureOffset"), sky->Offset().x, sky->Offset().y);
     }
-    glUniform4fv(m_sky.Uniform("uTop"), 1, glm::value_ptr(top));
-    glUniform4fv(m_sky.Uniform("uHorizon"), 1, glm::value_ptr(horizon));
-    glUniform4fv(m_sky.Uniform("uBottom"), 1, glm::value_ptr(bottom));
-    glUniform1i(m_sky.Uniform("uTextured"), textured ? 1 : 0);
-    glUniform1i(m_sky.Uniform("uTexture"), 0);
+    glUniform4fv(program.Uniform("uTop"), 1, glm::value_ptr(top));
+    glUniform4fv(program.Uniform("uHorizon"), 1, glm::value_ptr(horizon));
+    glUniform4fv(program.Uniform("uBottom"), 1, glm::value_ptr(bottom));
     glBindVertexArray(m_skyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);

@@ -76,7 +76,8 @@ private:
     void Stream(const void* data, std::size_t bytes);
 
     bool m_es;
-    GlProgram m_lit, m_litTextured, m_sky, m_particles;
+    // Variants rather than branches: a software GL shades every branch for every pixel.
+    GlProgram m_lit, m_litTextured, m_sky, m_skyTextured, m_particles;
     GLuint m_instanceBuffer = 0, m_skyVao = 0, m_particleVao = 0, m_cornerBuffer = 0;
     std::size_t m_instanceCapacity = 0;
     std::unordered_map<MeshKey, Mesh, MeshKeyHash> m_meshes;

@@ -82,18 +82,17 @@ in vec2 vUv;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uBottom;
-uniform int uTextured;
 uniform sampler2D uTexture;
 uniform vec2 uTextureOffset;
 out vec4 fragColor;
 void main() {
-    if (uTextured != 0) {
-        fragColor = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y) + uTextureOffset) * uTop;
-        return;
-    }
+#ifdef TEXTURED
+    fragColor = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y) + uTextureOffset) * uTop;
+#else
     float y = vUv.y;
     vec4 lower = mix(uBottom, uHorizon, smoothstep(0.0, 0.45, y));
     fragColor = mix(lower, uTop, smoothstep(0.45, 1.0, y));
+#endif
 }
 )";
 
@@ -156,7 +155,6 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vCanvas;
 uniform sampler2D uTexture;
-uniform int uEffect;
 uniform vec2 uCenter;
 uniform vec2 uHalf;
 uniform float uRadius;
@@ -164,21 +162,21 @@ uniform float uShake;
 uniform float uProgress;
 out vec4 fragColor;
 void main() {
-    if (uEffect == 1) {
-        float band = floor(vUv.y * 40.0);
-        float n = fract(sin(band * 12.9898 + uProgress * 78.233) * 43758.5453);
-        vec4 c = texture(uTexture, vUv + vec2((n - 0.5) * 0.08 * uShake, 0.0)) * vColor;
-        fragColor = vec4(mix(c.rgb, vec3(1.0), clamp(uShake * n * 0.6, 0.0, 1.0)), c.a);
-        return;
-    }
+#if EFFECT == 1
+    float band = floor(vUv.y * 40.0);
+    float n = fract(sin(band * 12.9898 + uProgress * 78.233) * 43758.5453);
+    vec4 c = texture(uTexture, vUv + vec2((n - 0.5) * 0.08 * uShake, 0.0)) * vColor;
+    fragColor = vec4(mix(c.rgb, vec3(1.0), clamp(uShake * n * 0.6, 0.0, 1.0)), c.a);
+#else
     vec4 c = texture(uTexture, vUv) * vColor;
-    if (uEffect == 2) {
-        vec2 d = abs(vCanvas - uCenter) - uHalf;
-        c.a *= smoothstep(0.0, 3.0, max(d.x, d.y));
-    } else if (uEffect == 3) {
-        c.a *= smoothstep(0.0, 3.0, length(vCanvas - uCenter) - uRadius);
-    }
+#if EFFECT == 2
+    vec2 d = abs(vCanvas - uCenter) - uHalf;
+    c.a *= smoothstep(0.0, 3.0, max(d.x, d.y));
+#elif EFFECT == 3
+    c.a *= smoothstep(0.0, 3.0, length(vCanvas - uCenter) - uRadius);
+#endif
     fragColor = c;
+#endif
 }
 )";
 

@@ -38,7 +38,11 @@ int EffectOf(const Material* material) {
 
 }  // namespace
 
-UiDraw::UiDraw(bool es) : m_program(es, shaders::kUiVertex, shaders::kUiFragment) {
+UiDraw::UiDraw(bool es)
+    : m_programs{GlProgram(es, shaders::kUiVertex, shaders::kUiFragment, "#define EFFECT 0\n"),
+                 GlProgram(es, shaders::kUiVertex, shaders::kUiFragment, "#define EFFECT 1\n"),
+                 GlProgram(es, shaders::kUiVertex, shaders::kUiFragment, "#define EFFECT 2\n"),
+                 GlProgram(es, shaders::kUiVertex, shaders::kUiFragment, "#define EFFECT 3\n")} {
     glGenVertexArrays(1, &m_vao);
     glBindVertexArray(m_vao);
     glGenBuffers(1, &m_buffer);
@@ -66,9 +70,7 @@ void UiDraw::Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    m_program.Use();
-    glUniform1i(m_program.Uniform("uTexture"), 0);
-    glUniform1i(m_program.Uniform("uEffect"), 0);
+    m_programs[0].Use();
     glActiveTexture(GL_TEXTURE0);
     m_vertices.clear();
     m_texture = 0;
@@ -129,16 +131,17 @@ bool UiDraw::UseEffect(const Material* material) {
     int effect = EffectOf(material);
     if (!effect) return false;
     Flush();
-    glUniform1i(m_program.Uniform("uEffect"), effect);
+    const GlProgram& program = m_programs[std::size_t(effect)];
+    program.Use();
     glm::vec2 half = m_screen / (2.0f * m_scale);
-    glUniform2f(m_program.Uniform("uCanvasHalf"), half.x, half.y);
+    glUniform2f(program.Uniform("uCanvasHalf"), half.x, half.y);
     const MaterialParameters& p = material->Parameters();
     glm::vec4 center = p.Vector("_Center", glm::vec4(0.0f));
-    glUniform2f(m_program.Uniform("uCenter"), center.x, center.y);
-    glUniform2f(m_program.Uniform("uHalf"), p.Float("_SliderX", 0.0f), p.Float("_SliderY", 0.0f));
-    glUniform1f(m_program.Uniform("uRadius"), p.Float("_Slider", 0.0f));
-    glUniform1f(m_program.Uniform("uShake"), p.Float("_ShakeStrength", 0.0f));
-    glUniform1f(m_program.Uniform("uProgress"), p.Float("_ProgressRate", 0.0f));
+    glUniform2f(program.Uniform("uCenter"), center.x, center.y);
+    glUniform2f(program.Uniform("uHalf"), p.Float("_SliderX", 0.0f), p.Float("_SliderY", 0.0f));
+    glUniform1f(program.Uniform("uRadius"), p.Float("_Slider", 0.0f));
+    glUniform1f(program.Uniform("uShake"), p.Float("_ShakeStrength", 0.0f));
+    glUniform1f(program.Uniform("uProgress"), p.Float("_ProgressRate", 0.0f));
     return true;
 }
 
@@ -149,7 +152,7 @@ void UiDraw::DrawImage(const UiDrawItem& item, const Image& image, TextureCache&
     if (UseEffect(image.m_material.get())) {
         Quad(-half, half, {0, 0}, {1, 1}, image.m_color);
         Flush();
-        glUniform1i(m_program.Uniform("uEffect"), 0);
+        m_programs[0].Use();
         return;
     }
     if (image.m_type == ImageType::Simple) {

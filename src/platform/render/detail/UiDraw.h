@@ -11,6 +11,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -45,7 +47,7 @@ private:
     void DrawText(const UiDrawItem& item, const Text& text);
     // A text reshaped by its mesh modifiers: its picture cut into one quad per character.
     void DrawTextMesh(const UiDrawItem& item, const Text& text);
-    // Switches the shader's effect for the next triangles to the material's (0: none).
+    // Switches to the shader of the material's effect for the next triangles; false for none.
     bool UseEffect(const Material* material);
     // A quad of the item's local rect [low, high] with uvs [uvLow, uvHigh].
     void Quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh, glm::vec4 color);
@@ -53,7 +55,10 @@ private:
     void Flush();
     glm::vec2 ToDevice(glm::vec2 local) const;
 
-    GlProgram m_program;
+    static constexpr std::size_t kEffects = 4;  // none, noise, rect and circle guidance
+    // One shader per effect, none first: a software GL runs every branch of a shader for every
+    // pixel, so an effect chosen at run time made each UI pixel pay for all of them.
+    std::array<GlProgram, kEffects> m_programs;
     GLuint m_vao = 0, m_buffer = 0;
     std::size_t m_capacity = 0;
     TextTextures m_texts;
