@@ -132,7 +132,9 @@ TEST_F(ConnectionTest, ALostConnectionShowsTheTipOtherwise) {
         manager->m_sceneInd = c.sceneInd;
         Connect(server.Accepted() + 1);
         net().m_isBackLogin = c.backLogin;
-        manager->recMsg(1, std::string("waiting"));
+        // More than the handlers take before the loss is seen, so some are still queued then.
+        for (int i = 0; i < 1000; ++i)
+            manager->recMsg(1, std::string("waiting"));
         tips.clear();
         server.ClosePeer();
         ASSERT_TRUE(FramesUntil([&] { return !tips.empty(); })) << c.name;
