@@ -42,6 +42,21 @@ std::unique_ptr<Preferences>& CurrentSlot() {
 
 }  // namespace
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A browser build without threads writes each snapshot at once, on the frame loop's thread.
+class Preferences::Writer {
+public:
+    explicit Writer(fs::path file) : m_file(std::move(file)) {}
+    void Submit(const std::string& text) {
+        m_lastOk = WriteAtomically(m_file, text, Durability::Durable);
+    }
+    bool WaitIdle() const { return m_lastOk; }
+
+private:
+    const fs::path m_file;
+    bool m_lastOk = true;
+};
+#else
 // Owns the thread that puts snapshots on disk. Only the newest snapshot not yet taken is kept.
 class Preferences::Writer {
 public:
@@ -98,6 +113,7 @@ private:
     bool m_lastOk = true;
     std::thread m_thread;  // last: starts after the fields it uses exist
 };
+#endif
 
 Preferences::Preferences(const fs::path& folder, Options options)
     : m_file(folder / "prefs.json"), m_options(options) {
