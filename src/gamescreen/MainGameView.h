@@ -242,8 +242,12 @@ private:
     void useBomb();
     void useColourBall();
     void scheduleBurstEnd(double delay);
+    // The score becomes the best score if it beats it, saved at once.
+    void keepBestScore();
 
     bool m_isBurstEndPending = false;  // an addEnd is scheduled
+    int m_pointsDue = 0;               // staggered points scheduled and not shown yet
+    bool m_isBestDue = false;          // a won level's best waits for the points still due
     double m_burstEndDue = 0.0;        // when it is to run, scaled time
 };
 

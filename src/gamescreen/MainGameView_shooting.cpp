@@ -90,6 +90,8 @@ void MainGameView::clickShot() {
     GameManager& game = GameManager::Instance();
     platform::GameObject* ball = m_ballNow.Get();
     if (!m_isStartGame || m_isChange || m_isEnd || !ball || game.m_ballNum < 0) return;
+    // The first shot shows the touch area is understood: the spotlight goes, the hints stay.
+    hud::Show(m_touchGuide, false);
     glm::vec3 world = shotPush();
     ball->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (auto* body = ball->GetComponentInChildren<platform::Rigidbody>(true)) {

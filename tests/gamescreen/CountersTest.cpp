@@ -210,6 +210,43 @@ TEST_F(Counters, APointBurstIsStaggeredAndEndsOneSecondAfterItsLastPoint) {
     platform::Scheduler::Instance().Clear();
 }
 
+TEST_F(Counters, AWinTakesTheBestScoreAgainOnceTheBurstThatWonHasPaidOut) {
+    struct Case {
+        const char* what;
+        int burst;  // points of the winning burst; all but the first are still due at the win
+        int bestAtWin;
+        int bestAfter;  // once the burst is in and three later points have come
+    };
+    for (Case c : {Case{"a single point", 1, 1, 1}, Case{"a burst of ten", 10, 1, 10}}) {
+        SCOPED_TRACE(c.what);
+        platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Scores"));
+        platform::FrameLoop loop;
+        auto& screen =
+            platform::SceneLoading::Active()->CreateObject({}).AddComponent<MainGameView>();
+        auto& user = *GameManager::Instance().m_UserInfo;
+        user.m_hightSrc = 0;
+        for (int i = 0; i < c.burst; ++i)
+            screen.addScore(1);
+        screen.endGameView(true);
+        EXPECT_EQ(user.m_hightSrc, c.bestAtWin);
+        for (int f = 0; f < 60; ++f)
+            loop.Tick(0.01f);
+        EXPECT_EQ(screen.m_scoreVal, c.burst);
+        EXPECT_EQ(user.m_hightSrc, c.bestAfter);
+        DeposeManagers();
+        EXPECT_EQ(GameManager::Instance().m_UserInfo->m_hightSrc, c.bestAfter) << "saved";
+        // Points after the win's burst are not a win's: the best stays.
+        for (int i = 0; i < 3; ++i)
+            screen.addScore(1);
+        for (int f = 0; f < 100; ++f)
+            loop.Tick(0.01f);
+        EXPECT_EQ(screen.m_scoreVal, c.burst + 3);
+        EXPECT_EQ(GameManager::Instance().m_UserInfo->m_hightSrc, c.bestAfter);
+        platform::SceneLoading::Reset();
+        platform::Scheduler::Instance().Clear();
+    }
+}
+
 TEST_F(Counters, AStoredLevelAtTheIntLimitWinsAndPlaysTheNextLevel) {
     Prefs().SetString("SaveData", R"({"UserData":{"m_missInd":2147483647}})");
     auto& game = GameManager::Instance();
