@@ -2,6 +2,7 @@
 
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
+#include "gamescreen/ShotPath.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/physics/BoxCollider.h"
@@ -47,29 +48,6 @@ bool AnimalShown(const TrapView& cell) {
     return animal && animal->GetGameObject().ActiveInHierarchy();
 }
 
-// The standing cells under a tower node, without looking inside a cell: cells hold no cells, and
-// their animals' insides are most of the tree.
-void CollectCells(const platform::Transform& node, const std::optional<glm::mat4>& view,
-                  Glance& glance) {
-    for (const platform::Transform* child : node.Children()) {
-        const platform::GameObject& object = child->GetGameObject();
-        if (!object.ActiveInHierarchy()) continue;
-        const TrapView* cell = object.GetComponent<TrapView>();
-        if (!cell) {
-            CollectCells(*child, view, glance);
-            continue;
-        }
-        if (cell->m_isDel || !object.GetComponent<platform::BoxCollider>()) continue;
-        glance.cells.push_back(cell);
-        glm::vec3 centre = child->Position();
-        glm::vec4 clip = view ? *view * glm::vec4(centre, 1.0f) : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
-        glance.centres.push_back(centre);
-        glance.inSight.push_back(clip.w > 0.0f && std::abs(clip.x) <= clip.w &&
-                                 std::abs(clip.y) <= clip.w);
-        glance.colours.push_back(cell->m_isInit && AnimalShown(*cell) ? cell->m_colorInd : -1);
-    }
-}
-
 // From world to the game camera's clip space; without a camera everything is in sight.
 std::optional<glm::mat4> ViewOf(const MainGameView& screen) {
     const platform::Camera* camera =
@@ -93,7 +71,19 @@ bool GlanceAt(const MainGameView& screen, Glance& glance) {
     if (!screen.m_isStartGame || !screen.m_trapBg || !screen.GetGameObject().ActiveInHierarchy())
         return false;
     glance.pivot = screen.m_cameraBg ? screen.m_cameraBg->Position() : glm::vec3(0.0f);
-    CollectCells(*screen.m_trapBg, ViewOf(screen), glance);
+    shotpath::CellsUnder(*screen.m_trapBg, glance.cells);
+    std::erase_if(glance.cells, [](const TrapView* cell) {
+        return cell->m_isDel || !cell->GetGameObject().GetComponent<platform::BoxCollider>();
+    });
+    std::optional<glm::mat4> view = ViewOf(screen);
+    for (const TrapView* cell : glance.cells) {
+        glm::vec3 centre = cell->GetTransform().Position();
+        glm::vec4 clip = view ? *view * glm::vec4(centre, 1.0f) : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+        glance.centres.push_back(centre);
+        glance.inSight.push_back(clip.w > 0.0f && std::abs(clip.x) <= clip.w &&
+                                 std::abs(clip.y) <= clip.w);
+        glance.colours.push_back(cell->m_isInit && AnimalShown(*cell) ? cell->m_colorInd : -1);
+    }
     return true;
 }
 
@@ -132,12 +122,12 @@ void Look(const MainGameView& screen, const Glance& glance, Sight& sight) {
     sight.cells.resize(glance.cells.size());
     for (std::size_t i = 0; i < glance.cells.size(); ++i) {
         const TrapView* cell = glance.cells[i];
-        const auto* box = cell->GetGameObject().GetComponent<platform::BoxCollider>();
-        const platform::Transform& at = cell->GetTransform();
+        shotpath::Box box;
+        shotpath::BoxOf(*cell, box);
         SeenCell& seen = sight.cells[i];
-        seen.centre = glance.centres[i];
-        seen.rotation = at.Rotation();
-        seen.half = box->Size() * at.LossyScale() * 0.5f;
+        seen.centre = box.centre;
+        seen.rotation = box.rotation;
+        seen.half = box.half;
         seen.colour = glance.colours[i];
         seen.touching.clear();
         index[cell] = static_cast<int>(i);

@@ -42,7 +42,7 @@ struct Sight {
 // whether it is in the camera's view, and what the view turns around. Its lists are kept from
 // look to look.
 struct Glance {
-    std::vector<const TrapView*> cells;
+    std::vector<TrapView*> cells;
     std::vector<glm::vec3> centres;
     std::vector<int> colours;   // as SeenCell::colour
     std::vector<char> inSight;  // the centre lies in the camera's view
