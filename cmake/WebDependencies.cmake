@@ -8,7 +8,7 @@ endif()
 
 set(ct_headers ${PROJECT_BINARY_DIR}/system-headers)
 file(MAKE_DIRECTORY ${ct_headers})
-foreach(entry nlohmann glm boost asio asio.hpp spdlog fmt stb)
+foreach(entry nlohmann glm boost asio asio.hpp spdlog fmt stb CLI)
   if(NOT EXISTS /usr/include/${entry})
     message(FATAL_ERROR "/usr/include/${entry} is missing: run scripts/install-deps")
   endif()
@@ -52,7 +52,7 @@ target_link_libraries(PkgConfig::Bullet INTERFACE ct_web_bullet_dynamics ct_web_
 
 add_library(ct_web_headers INTERFACE)
 target_include_directories(ct_web_headers SYSTEM INTERFACE ${ct_headers})
-foreach(target nlohmann_json::nlohmann_json glm::glm Boost::headers)
+foreach(target nlohmann_json::nlohmann_json glm::glm Boost::headers CLI11::CLI11)
   add_library(${target} ALIAS ct_web_headers)
 endforeach()
 add_library(spdlog::spdlog INTERFACE IMPORTED)
