@@ -21,6 +21,7 @@ from browser import SKIPPED, Browser, Server, Skip, require_page, wait_for  # no
 from shrink_screenshot import read_png  # noqa: E402
 
 SEED = 2
+SHOT_FRAME = 20  # level 1 before its first shot
 PREFS = "/data/prefs.json"
 
 
@@ -79,38 +80,44 @@ def next_level(browser):
     return record and record["UserData"]["m_missInd"]
 
 
-def hue_bucket(r, g, b):
-    """One of 12 hues for a saturated, bright pixel; None for greys and dark ones."""
-    top, low = max(r, g, b), min(r, g, b)
-    if top < 90 or top - low < 0.45 * top:
-        return None
-    span = top - low
-    if top == r:
-        hue = ((g - b) / span) % 6
-    elif top == g:
-        hue = (b - r) / span + 2
-    else:
-        hue = (r - g) / span + 4
-    return int(hue * 2) % 12
+def native_picture(native_game, path):
+    """The desktop game's picture of the same moment of level 1, in a window under Xvfb."""
+    with tempfile.TemporaryDirectory() as folder:
+        run = subprocess.run(["xvfb-run", "-a", native_game, "--start-level", "1", "--seed",
+                              str(SEED), "--screenshot", path, "--frames", str(SHOT_FRAME),
+                              "--data-dir", folder], capture_output=True, text=True, timeout=300,
+                             env={**os.environ, "SDL_AUDIODRIVER": "dummy"})
+        assert run.returncode == 0, run.stderr
 
 
-def check_level_picture(path):
-    """The tower's colours fill the middle of the picture and the HUD's light panels its top."""
-    width, height, channels, rows = read_png(path)
-    buckets = {}
-    middle = [(x, y) for y in range(height * 3 // 10, height * 9 // 10, 4)
-              for x in range(width // 5, width * 4 // 5, 4)]
-    for x, y in middle:
+def colours(picture, top, bottom):
+    """A band of the picture (fractions of its height) as shares of coarse colours (8 levels a
+    channel), and the share of light pixels (the HUD's panels and text)."""
+    width, height, channels, rows = picture
+    shares, light, count = {}, 0, 0
+    for y in range(int(height * top), int(height * bottom), 3):
         row = rows[y]
-        bucket = hue_bucket(*row[x * channels:x * channels + 3])
-        if bucket is not None:
-            buckets[bucket] = buckets.get(bucket, 0) + 1
-    strong = [b for b, n in buckets.items() if n >= 0.03 * len(middle)]
-    assert len(strong) >= 2, "the tower shows %d colours (hues %s)" % (len(strong), buckets)
-    top = [rows[y][x * channels:x * channels + 3] for y in range(0, height // 5, 2)
-           for x in range(0, width, 2)]
-    light = sum(1 for r, g, b in top if min(r, g, b) >= 215)
-    assert light >= 0.03 * len(top), "no HUD panels at the top (%d light pixels)" % light
+        for x in range(0, width, 3):
+            r, g, b = row[x * channels:x * channels + 3]
+            key = (r >> 5, g >> 5, b >> 5)
+            shares[key] = shares.get(key, 0) + 1
+            light += min(r, g, b) >= 215
+            count += 1
+    return {key: n / count for key, n in shares.items()}, light / count
+
+
+def check_level_picture(path, reference):
+    """The page shows what the desktop game shows: the tower's colours in the middle, the HUD's
+    light panels at the top, each band's colours overlapping the desktop's picture by at least
+    half (a menu or an empty canvas overlaps it by a fifth or less)."""
+    shot, wanted = read_png(path), read_png(reference)
+    for name, top, bottom in (("HUD", 0.0, 0.15), ("tower", 0.25, 0.9)):
+        (got, got_light), (want, want_light) = colours(shot, top, bottom), colours(wanted, top,
+                                                                                  bottom)
+        overlap = sum(min(got.get(key, 0), share) for key, share in want.items())
+        assert overlap >= 0.5, "the %s's colours overlap the desktop's by %.2f" % (name, overlap)
+        assert got_light >= 0.5 * want_light, "the %s has %.3f light pixels, the desktop %.3f" % (
+            name, got_light, want_light)
 
 
 def message(browser):
@@ -132,11 +139,12 @@ def case_first_frame(browser, server, _native):
 def case_level_1(browser, server, native):
     script = winning_script(native)
     open_page(browser, server, **{"start-level": 1, "seed": SEED, "input": script})
-    browser.wait_for_frames(20)
+    browser.wait_for_frames(SHOT_FRAME)
     with tempfile.TemporaryDirectory() as folder:
-        shot = os.path.join(folder, "level1.png")
+        shot, reference = os.path.join(folder, "page.png"), os.path.join(folder, "desktop.png")
         browser.screenshot(shot)
-        check_level_picture(shot)
+        native_picture(native, reference)
+        check_level_picture(shot, reference)
     wait_for("level 1 won and saved", lambda: next_level(browser) == 2, 300)
     # The store into IndexedDB was asked for when the file was written.
     wait_for("the record stored", lambda: browser.state("saves") > 0 and

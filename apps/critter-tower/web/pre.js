@@ -24,11 +24,18 @@ function autoResumeAudioContext(context) {
 
   // What a test or a benchmark reads back: frames presented (when the first was, in ms since
   // navigation; what each cost the game), stores finished and whether one runs, error lines.
-  var state = (window.critterTower = { frames: 0, firstFrameMs: null, frameWorkMs: [], saves: 0,
-                                       storing: false, errors: [] });
+  var state = (window.critterTower = { frames: 0, firstFrameMs: null, frameWorkMs: [],
+                                       frameIntervalMs: [], saves: 0, storing: false,
+                                       errors: [] });
+  var lastFrame = null;
   Module.onFrame = function (workMs) {
-    if (state.frames++ === 0) state.firstFrameMs = performance.now();
-    if (state.frameWorkMs.length < 100000) state.frameWorkMs.push(workMs);
+    var now = performance.now();
+    if (state.frames++ === 0) state.firstFrameMs = now;
+    if (state.frameWorkMs.length < 100000) {
+      state.frameWorkMs.push(workMs);
+      if (lastFrame !== null) state.frameIntervalMs.push(now - lastFrame);
+    }
+    lastFrame = now;
   };
 
   function show(text) {
