@@ -195,9 +195,10 @@ void Scene::FlushDestroyed() {
         const std::vector<ObjectId> batch = std::exchange(m_destroyQueue, {});
         for (ObjectId id : batch) {
             Object* target = Object::Find(id);
-            if (auto* object = dynamic_cast<GameObject*>(target)) {
+            if (!target) continue;
+            if (auto* object = target->AsGameObject()) {
                 RunDestroyHooks(*object);
-            } else if (auto* component = dynamic_cast<Component*>(target)) {
+            } else if (auto* component = target->AsComponent()) {
                 RunDestroyHooks(*component);
             }
         }
@@ -205,10 +206,11 @@ void Scene::FlushDestroyed() {
         TakeOutRoots(batch);
         for (ObjectId id : batch) {
             Object* target = Object::Find(id);
-            if (auto* object = dynamic_cast<GameObject*>(target)) {
+            if (!target) continue;
+            if (auto* object = target->AsGameObject()) {
                 // A target without a parent was a root before and has been taken out.
                 object->m_scene->Delete(*object, object->m_transform.Parent() != nullptr);
-            } else if (auto* component = dynamic_cast<Component*>(target)) {
+            } else if (auto* component = target->AsComponent()) {
                 component->GetGameObject().m_scene->Delete(*component);
             }
         }
@@ -256,7 +258,7 @@ void Scene::TakeOutRoots(const std::vector<ObjectId>& batch) {
     std::vector<const Transform*> leaving;
     std::vector<Scene*> scenes;
     for (ObjectId id : batch) {
-        auto* object = dynamic_cast<GameObject*>(Object::Find(id));
+        auto* object = FindGameObject(id);
         if (!object || object->m_transform.Parent()) continue;
         leaving.push_back(&object->m_transform);
         if (std::find(scenes.begin(), scenes.end(), object->m_scene) == scenes.end())

@@ -95,7 +95,8 @@ void PhysicsScene::Remove(Collider& collider) {
 Collider* PhysicsScene::ColliderOf(ColliderId id) const {
     const ColliderDef* def = m_world.Definition(id);
     if (!def) return nullptr;
-    auto* collider = dynamic_cast<Collider*>(Object::Find(UnpackId(def->user)));
+    Component* component = FindComponent(UnpackId(def->user));
+    auto* collider = component ? ComponentAs<Collider>(component) : nullptr;
     return collider && collider->m_collider == id ? collider : nullptr;
 }
 

@@ -30,7 +30,7 @@ void CollectTree(const Transform& at, const glm::mat4& matrix, const Canvas& can
     if (!object.ActiveInHierarchy()) return;
     const UiRect* rect = object.GetComponent<UiRect>();
     for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = ComponentAs<Graphic>(component.get());
         if (graphic && graphic->Enabled())
             items.push_back({graphic, &canvas, matrix, rect ? rect->m_size : glm::vec2(0.0f)});
     }
@@ -40,7 +40,7 @@ void CollectTree(const Transform& at, const glm::mat4& matrix, const Canvas& can
 
 bool FiltersAgree(const GameObject& object, glm::vec2 screenPoint) {
     for (const auto& component : object.Components()) {
-        auto* filter = dynamic_cast<const RaycastFilter*>(component.get());
+        auto* filter = ComponentAs<const RaycastFilter>(component.get());
         if (filter && component->IsActiveAndEnabled() && !filter->RaycastLocationValid(screenPoint))
             return false;
     }
