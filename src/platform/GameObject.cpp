@@ -27,12 +27,14 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
     if (active == m_activeSelf) return;
     m_activeSelf = active;
+    m_transform.TouchSubtree();
     m_scene->RefreshActive(*this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_gameObject = this;
     component->NumberType();
+    m_transform.TouchSubtree();
     m_components.push_back(std::move(component));
     if (m_activeInHierarchy) m_scene->AwakeAndEnable(*m_components.back());
 }

@@ -240,6 +240,7 @@ void Scene::RunDestroyHooks(Component& component) {
 void Scene::Delete(Component& component) {
     if (component.m_live) Unregister(component);
     Scheduler::Instance().Forget(component.Id());
+    component.GetGameObject().m_transform.TouchSubtree();
     auto& components = component.GetGameObject().m_components;
     std::erase_if(components, [&](const auto& owned) { return owned.get() == &component; });
 }
@@ -249,6 +250,7 @@ void Scene::Delete(GameObject& object, bool listed) {
         Delete(object.m_transform.Children().back()->GetGameObject());
     while (!object.m_components.empty())
         Delete(*object.m_components.back());
+    if (Transform* parent = object.m_transform.Parent()) parent->TouchSubtree();
     if (listed) object.m_transform.Unlink();
     Release(object);  // the object goes with the released pointer
 }
