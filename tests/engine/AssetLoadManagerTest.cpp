@@ -33,6 +33,7 @@ protected:
     AssetLoadManagerTest() { WriteFolder(folder, false); }
 
     void WriteFolder(const std::filesystem::path& root, bool scrambled) {
+        std::string error;
         auto write = [&](const std::string& name, const platform::BundleDef& def) {
             auto bytes = Packed(def);
             WriteFile(root / name, scrambled ? Scrambled(bytes) : bytes);
@@ -57,9 +58,10 @@ protected:
                .dependencies = {}});
         WriteFile(root / "prefab/lost.u3d", std::string_view("not a zip"));
         WriteFile(root / "AssetbundlesWindow",
-                  platform::PackManifestBundle({{"prefab/coins.u3d", {"shared/art.u3d"}},
-                                                {"prefab/gems.u3d", {"shared/art.u3d"}},
-                                                {"shared/art.u3d", {"shared/shaders.u3d"}}}));
+                  *platform::PackManifestBundle({{"prefab/coins.u3d", {"shared/art.u3d"}},
+                                                 {"prefab/gems.u3d", {"shared/art.u3d"}},
+                                                 {"shared/art.u3d", {"shared/shaders.u3d"}}},
+                                                error));
         WriteFile(root / "AssetsTotal.txt", kCatalog);
     }
 
@@ -251,12 +253,16 @@ TEST(AssetLoadManagerPaths, BundlePathsAndPlatformFolders) {
         std::string streaming = c.platform == PlayerPlatform::Android
                                     ? "jar:file:///base.apk!/assets"
                                     : "/app/Data/Raw";
-        BundleFolders roots = FoldersFor(c.platform, "cdn/", streaming, "AssetbundlesWindow",
-                                         "/base.apk!assets/AssetbundlesAndroid/");
+        BundleFolders roots = CatalogFolders(c.platform, "cdn/", streaming);
         EXPECT_EQ(roots.assetBundlePath, c.roots.assetBundlePath);
         EXPECT_EQ(roots.localAssetBundlePath, c.roots.localAssetBundlePath);
         EXPECT_EQ(roots.localAssetFromFilePath, c.roots.localAssetFromFilePath);
     }
+}
+
+TEST(AssetLoadManagerPaths, ThePackageFileIsTheStreamingAssetsPathsJarFile) {
+    EXPECT_EQ(PackageFile("jar:file:///data/app/game/base.apk!/assets"), "/data/app/game/base.apk");
+    EXPECT_EQ(PackageFile("/data/app/game/base.apk"), "/data/app/game/base.apk");
 }
 
 TEST_F(AssetLoadManagerTest, LoadResFillsTheCatalogAndCompletes) {

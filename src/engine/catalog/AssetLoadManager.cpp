@@ -49,8 +49,7 @@ void AssetLoadManager::RunIfCreated() {
 
 void AssetLoadManager::InitAssetBundlePath(const std::string& serverPrefix) {
     PlayerPlatform platform = CurrentPlayerPlatform();
-    BundleFolders roots = FoldersFor(platform, serverPrefix, StreamingAssetsPath(),
-                                     "AssetbundlesWindow", "!assets/AssetbundlesAndroid/");
+    BundleFolders roots = CatalogFolders(platform, serverPrefix, StreamingAssetsPath());
     m_assetBundlePath = roots.assetBundlePath;
     m_localAssetBundlePath = roots.localAssetBundlePath;
     m_localAssetFromFilePath = roots.localAssetFromFilePath;
@@ -207,8 +206,7 @@ platform::Task AssetLoadManager::LoadBundle(std::string name,
         }
         bytes = www->bytes();
     }
-    if (m_assetImportData.m_bEncrypt) bytes = SystemManager::DecryptBundleFile(std::move(bytes));
-    auto open = platform::AssetBundleCreateRequest::LoadFromMemoryAsync(std::move(bytes));
+    auto open = SystemManager::OpenBundleAsync(std::move(bytes), m_assetImportData.m_bEncrypt);
     co_await open;
     bundle = open->assetBundle();
 }
