@@ -70,6 +70,12 @@ TEST(UiRaycast, AMaskClipsWhatLiesUnderItToWhereTheMasksOverlap) {
     inner.AddComponent<RectMask>();
     for (const Case& c : masked)
         check(c);
+    // A mask switched off clips nothing.
+    pager.GetComponent<RectMask>()->SetEnabled(false);
+    inner.GetComponent<RectMask>()->SetEnabled(false);
+    for (const Case& c : unmasked)
+        check(c);
+    pager.GetComponent<RectMask>()->SetEnabled(true);
     // What is drawn carries the same clip: the card's is the pager's rect.
     card.SetActive(true);
     for (const auto& item : platform::CollectUiDrawList(ui.scene)) {
