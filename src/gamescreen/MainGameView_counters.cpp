@@ -110,6 +110,11 @@ void MainGameView::breakTrap(int ind) {
     if (m_aniNum[c] == m_aniNumMax[c]) GameManager::Instance().removeColorInd(ind);
 }
 
+void MainGameView::catchTrap(int ind) {
+    if (!m_isEnd && ind >= 0 && ind < kColours) ++m_caughtNum;
+    breakTrap(ind);
+}
+
 void MainGameView::addScore(int) {
     if (!m_isAddTxt) {
         m_isAddTxt = true;

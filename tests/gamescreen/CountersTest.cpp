@@ -138,6 +138,27 @@ TEST_F(CounterPanels, ACounterCountsToItsTargetThenLetsTheColourGoAndWinsWithThe
     EXPECT_EQ(screen->m_aniNum[4], 60);
 }
 
+TEST_F(CounterPanels, ACatchFreesItsAnimalWithoutAPointAndIsCountedApartUntilTheEnd) {
+    auto& game = GameManager::Instance();
+    game.m_colorData = {1, 4};
+    screen->setFloors(0, 0, {0, 3, 0, 0, 3, 0});
+    screen->catchTrap(1);
+    screen->breakTrap(1);
+    EXPECT_EQ(screen->m_animaNum[1]->m_text, "2/60");
+    EXPECT_EQ(screen->m_caughtNum, 1);
+    screen->catchTrap(6);  // not a colour: nothing counted
+    EXPECT_EQ(screen->m_caughtNum, 1);
+    for (int i = 0; i < 58; ++i)
+        screen->breakTrap(1);
+    for (int i = 0; i < 60; ++i)
+        screen->catchTrap(4);
+    EXPECT_TRUE(screen->m_isEnd) << "the catch that reaches the last target wins";
+    EXPECT_EQ(screen->m_caughtNum, 61);
+    screen->catchTrap(4);
+    EXPECT_EQ(screen->m_caughtNum, 61) << "after the end nothing is counted";
+    EXPECT_EQ(screen->m_scoreVal, 0);
+}
+
 TEST_F(Counters, AColourIndexOutsideTheSixIsRefusedWithAWarning) {
     MainGameView screen;
     screen.m_aniNumMax.fill(1);
