@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/ReadWholeFile.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/resources/Texture.h"
 #include "platform/text/Font.h"
 #include "platform/window/Window.h"
 
@@ -61,6 +62,22 @@ std::optional<autoplay::Replay> ReadReplayFile(const std::string& path, std::str
     auto replay = autoplay::ReadReplay(read.text, why);
     if (!replay) error = path + ": " + why;
     return replay;
+}
+
+// The picture the desktop shows for the window; the install puts the same in the icon theme.
+void SetWindowIcon(platform::Window& window) {
+    const std::filesystem::path file = platform::ResourceRoot() / "Icon/critter-tower-64.png";
+    constexpr std::uintmax_t kMostBytes = 1 << 20;
+    platform::FileRead read = platform::ReadWholeFile(file, kMostBytes);
+    std::string error = "cannot read it";
+    std::shared_ptr<platform::Texture> picture;
+    if (read.status == platform::FileRead::Status::Read)
+        picture = platform::Texture::Read(file.string(), read.text, error);
+    if (!picture) {
+        platform::Log::Warning("the window gets no icon from {}: {}", file.string(), error);
+        return;
+    }
+    window.SetIcon(*picture);
 }
 
 }  // namespace
@@ -114,6 +131,7 @@ int main(int argc, char** argv) {
                .dataFolder = line->dataDir.value_or(""),
                .seed = line->seed.value_or(platform::Random::kDefaultSeed)});
     platform::Log::Info("data folder: {}", platform::DataFolder().string());
+    if (window) SetWindowIcon(*window);
     int status = 0;
     if (window) {
         // The game plays on the sound card; headless keeps the null device, which keeps time.
