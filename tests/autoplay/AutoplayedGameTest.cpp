@@ -5,7 +5,9 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -89,6 +91,25 @@ TEST(AutoplayedGame, ARecordedRunReplaysToTheSameEndAndRecord) {
     std::string record = scratch.Read("first/prefs.json");
     EXPECT_NE(record.find("m_hightSrc"), std::string::npos);
     EXPECT_EQ(scratch.Read("second/prefs.json"), record);
+}
+
+TEST(AutoplayedGame, AStartLevelBelowTheRecordsLevelLeavesTheRecordsLevel) {
+    TempFolder scratch;
+    fs::create_directories(scratch.Path() / "data");
+    for (int reached : {7, 2}) {
+        SCOPED_TRACE(reached);
+        nlohmann::json prefs = {
+            {"SaveData", R"({"UserData":{"m_missInd":)" + std::to_string(reached) + "}}"}};
+        scratch.Write("data/prefs.json", prefs.dump());
+        GameRun run = RunGame({"--headless", "--autoplay", "--start-level", "3", "--seed", "1",
+                               "--data-dir", (scratch.Path() / "data").string()},
+                              scratch);
+        ASSERT_EQ(run.status, 0) << run.err;
+        bool won = OutcomeLine(run).starts_with("level 3 seed 1: won");
+        auto stored = nlohmann::json::parse(
+            nlohmann::json::parse(scratch.Read("data/prefs.json"))["SaveData"].get<std::string>());
+        EXPECT_EQ(stored["UserData"]["m_missInd"], std::max(reached, won ? 4 : 3)) << run.out;
+    }
 }
 
 TEST(AutoplayedGame, ARecordedRunReplaysInASmallerWindowToTheSameEnd) {
