@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr const char* kProgram = "critter-tower";
+
 // As early as the program can take it: the start-up times in the log count from here.
 const auto kStarted = std::chrono::steady_clock::now();
 
@@ -33,14 +35,16 @@ const auto kStarted = std::chrono::steady_clock::now();
 int main(int argc, char** argv) {
     std::string error;
     auto line = ParseCommandLine({argv + 1, argv + argc}, error);
-    if (!line) {
-        std::fprintf(stderr, "critter-tower: %s\n%s", error.c_str(), kUsage);
-        return 2;
-    }
+    if (!line) return cli::Refuse(kProgram, error);
     if (line->help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(Usage().c_str(), stdout);
         return 0;
     }
+    if (line->version) {
+        std::printf("%s\n", cli::VersionLine(kProgram).c_str());
+        return 0;
+    }
+    cli::ApplyLogLevel(*line);
     // The window comes first: without a display nothing else is done, and nothing written.
     std::unique_ptr<platform::Window> window;
     if (!line->headless) {
@@ -57,10 +61,7 @@ int main(int argc, char** argv) {
     std::optional<autoplay::Replay> replay;
     if (line->autoplay.replay) {
         replay = autoplay::ReadReplayFile(*line->autoplay.replay, error);
-        if (!replay) {
-            std::fprintf(stderr, "critter-tower: %s\n", error.c_str());
-            return 2;
-        }
+        if (!replay) return cli::Refuse(kProgram, error);
         line->startLevel = replay->level;
         line->seed = replay->seed;
         line->dt = replay->dt;
@@ -75,10 +76,7 @@ int main(int argc, char** argv) {
                                   : glm::vec2(platform::Input::ScreenSize());
         script = platform::ReadInputScriptFile(*line->inputFile, static_cast<float>(line->dt),
                                                screen, error);
-        if (!script) {
-            std::fprintf(stderr, "critter-tower: %s\n%s", error.c_str(), kUsage);
-            return 2;
-        }
+        if (!script) return cli::Refuse(kProgram, error);
     }
     SetUpGame({.resourceRoot = line->resources.value_or(""),
                .dataFolder = line->dataDir.value_or(""),
@@ -91,7 +89,7 @@ int main(int argc, char** argv) {
                      "critter-tower: the data folder %s is in use by another game; close that one "
                      "first, or give this one another --data-dir\n",
                      platform::DataFolder().string().c_str());
-        return 2;
+        return cli::kExitRefused;
     }
     int status = 0;
     if (window) {

@@ -123,6 +123,8 @@ public:
     // One freed animal of colour ind; the colour leaves the pool when its target is reached, and
     // the level is won when every colour has reached its target.
     void breakTrap(int ind) override;
+    // breakTrap for a cell the catch volume caught, counted in m_caughtNum while the level runs.
+    void catchTrap(int ind) override;
     // One point. The points of a burst (many in one frame) come one after another, 0.05 s apart;
     // tp is not used.
     void addScore(int tp) override;
@@ -181,6 +183,7 @@ public:
     platform::Sequence m_cameraEff1;                              // the win camera move
     platform::Sequence m_cameraEff2;                              // the endless win orbit
     std::array<int, kColours> m_aniNum{};                         // animals freed per colour index
+    int m_caughtNum = 0;                      // of them, freed by the catch volume
     std::array<int, kColours> m_aniNumMax{};  // target per colour index, 0 for an absent colour
     platform::Ref<TrapGroupView> m_TrapGroupView;  // the current tower
     platform::Ref<platform::Transform> m_backBtn;
@@ -234,8 +237,12 @@ private:
     void useBomb();
     void useColourBall();
     void scheduleBurstEnd(double delay);
+    // The score becomes the best score if it beats it, saved at once.
+    void keepBestScore();
 
     bool m_isBurstEndPending = false;  // an addEnd is scheduled
+    int m_pointsDue = 0;               // staggered points scheduled and not shown yet
+    bool m_isBestDue = false;          // a won level's best waits for the points still due
     double m_burstEndDue = 0.0;        // when it is to run, scaled time
 };
 

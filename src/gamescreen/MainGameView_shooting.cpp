@@ -93,6 +93,8 @@ void MainGameView::clickShot() {
     GameManager& game = GameManager::Instance();
     platform::GameObject* ball = m_ballNow.Get();
     if (!m_isStartGame || m_isChange || m_isEnd || !ball || game.m_ballNum < 0) return;
+    // The first shot shows the touch area is understood: the spotlight goes, the hints stay.
+    hud::Show(m_touchGuide, false);
     glm::vec3 p1 = m_sizePos1 ? m_sizePos1->LocalPosition() : glm::vec3(0.0f);
     glm::vec3 p2 = m_sizePos2 ? m_sizePos2->LocalPosition() : glm::vec3(0.0f);
     glm::vec2 screen = platform::Input::ScreenSize();

@@ -54,7 +54,7 @@ TEST(DataFolder, AScriptThatIsNotARegularFileIsRefusedWithExitTwo) {
                               scratch);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.err.starts_with("critter-tower: cannot read " + script +
-                                        ": it is not a regular file\n"))
+                                        ": it is not a regular file"))
             << run.err;
     }
 }
