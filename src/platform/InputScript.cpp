@@ -185,7 +185,7 @@ std::optional<InputScript> ReadInputScriptFile(const std::filesystem::path& file
         case FileRead::Status::Read:
             break;
         case FileRead::Status::Missing:
-            error = "cannot read " + file.string() + ": no such file";
+            error = "cannot read " + file.string();
             return std::nullopt;
         case FileRead::Status::TooLarge:
             error = "cannot read " + file.string() + ": larger than " +
