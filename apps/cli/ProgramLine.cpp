@@ -28,8 +28,11 @@ public:
     std::string make_help(const CLI::App* app, std::string name,
                           CLI::AppFormatMode mode) const override {
         if (mode == CLI::AppFormatMode::Sub) return make_expanded(app);
+        // Every command with its own options, so that one --help (and the manual page made
+        // from it) says everything.
         return make_usage(app, name) + make_description(app) + make_positionals(app) +
-               make_groups(app, mode) + make_subcommands(app, mode) + "\n" + make_footer(app);
+               make_groups(app, mode) + make_subcommands(app, CLI::AppFormatMode::All) + "\n" +
+               make_footer(app);
     }
 };
 

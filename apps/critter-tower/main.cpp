@@ -10,7 +10,9 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
+#include "platform/ReadWholeFile.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/resources/Texture.h"
 #include "platform/text/Font.h"
 #include "platform/window/Window.h"
 
@@ -29,6 +31,22 @@ constexpr const char* kProgram = "critter-tower";
 
 // As early as the program can take it: the start-up times in the log count from here.
 const auto kStarted = std::chrono::steady_clock::now();
+
+// The picture the desktop shows for the window; the install puts the same in the icon theme.
+void SetWindowIcon(platform::Window& window) {
+    const std::filesystem::path file = platform::ResourceRoot() / "Icon/critter-tower-64.png";
+    constexpr std::uintmax_t kMostBytes = 1 << 20;
+    platform::FileRead read = platform::ReadWholeFile(file, kMostBytes);
+    std::string error = "cannot read it";
+    std::shared_ptr<platform::Texture> picture;
+    if (read.status == platform::FileRead::Status::Read)
+        picture = platform::Texture::Read(file.string(), read.text, error);
+    if (!picture) {
+        platform::Log::Warning("the window gets no icon from {}: {}", file.string(), error);
+        return;
+    }
+    window.SetIcon(*picture);
+}
 
 }  // namespace
 
@@ -91,6 +109,7 @@ int main(int argc, char** argv) {
                      platform::DataFolder().string().c_str());
         return cli::kExitRefused;
     }
+    if (window) SetWindowIcon(*window);
     int status = 0;
     if (window) {
         // The game plays on the sound card; headless keeps the null device, which keeps time.

@@ -137,7 +137,7 @@ TEST(AutoplayedGame, ARecordedRunReplaysInASmallerWindowToTheSameEnd) {
     std::string replay = (scratch.Path() / "run.json").string();
     // This run turns the view twice: a drag scaled with the window would turn it less.
     GameRun recorded =
-        RunGame({"--headless", "--autoplay", "--start-level", "1", "--seed", "1", "--record",
+        RunGame({"--headless", "--autoplay", "--start-level", "1", "--seed", "4", "--record",
                  replay, "--data-dir", (scratch.Path() / "first").string()},
                 scratch);
     ASSERT_EQ(recorded.status, 0) << recorded.err;
@@ -147,7 +147,7 @@ TEST(AutoplayedGame, ARecordedRunReplaysInASmallerWindowToTheSameEnd) {
                                scratch, {{"SDL_AUDIODRIVER", "dummy"}},
                                {xvfb->string(), "-a", "-s", "-screen 0 720x1280x24"});
     ASSERT_EQ(replayed.status, 0) << replayed.err;
-    EXPECT_TRUE(OutcomeLine(recorded).starts_with("level 1 seed 1: won")) << recorded.out;
+    EXPECT_TRUE(OutcomeLine(recorded).starts_with("level 1 seed 4: won")) << recorded.out;
     EXPECT_EQ(OutcomeLine(replayed), OutcomeLine(recorded));
     EXPECT_EQ(scratch.Read("second/prefs.json"), scratch.Read("first/prefs.json"));
 }

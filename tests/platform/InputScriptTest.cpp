@@ -152,8 +152,7 @@ TEST(InputScript, AScriptFileMustBeARegularFileOfAtMost16MB) {
         {fifo, "cannot read " + fifo + ": it is not a regular file"},
         {"/dev/zero", "cannot read /dev/zero: it is not a regular file"},
         {folder.Path(), "cannot read " + folder.Path().string() + ": it is a folder"},
-        {folder.Path() / "none.txt",
-         "cannot read " + (folder.Path() / "none.txt").string()},
+        {folder.Path() / "none.txt", "cannot read " + (folder.Path() / "none.txt").string()},
     };
     for (const auto& [file, why] : refused) {
         EXPECT_FALSE(platform::ReadInputScriptFile(file, 0.01f, kScreen, error)) << file;
