@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -114,19 +113,20 @@ TEST(AutoplayedGame, ARecordedRunReplaysToTheSameEndAndRecord) {
 TEST(AutoplayedGame, AStartLevelBelowTheRecordsLevelLeavesTheRecordsLevel) {
     TempFolder scratch;
     fs::create_directories(scratch.Path() / "data");
-    for (int reached : {7, 2}) {
+    // Level 1 on seed 1 is won: the win saves the level after the one played.
+    for (auto [reached, stored] : {std::pair{7, 7}, std::pair{1, 2}}) {
         SCOPED_TRACE(reached);
         nlohmann::json prefs = {
             {"SaveData", R"({"UserData":{"m_missInd":)" + std::to_string(reached) + "}}"}};
         scratch.Write("data/prefs.json", prefs.dump());
-        GameRun run = RunGame({"--headless", "--autoplay", "--start-level", "3", "--seed", "1",
+        GameRun run = RunGame({"--headless", "--autoplay", "--start-level", "1", "--seed", "1",
                                "--data-dir", (scratch.Path() / "data").string()},
                               scratch);
         ASSERT_EQ(run.status, 0) << run.err;
-        bool won = OutcomeLine(run).starts_with("level 3 seed 1: won");
-        auto stored = nlohmann::json::parse(
+        ASSERT_TRUE(OutcomeLine(run).starts_with("level 1 seed 1: won")) << run.out;
+        auto record = nlohmann::json::parse(
             nlohmann::json::parse(scratch.Read("data/prefs.json"))["SaveData"].get<std::string>());
-        EXPECT_EQ(stored["UserData"]["m_missInd"], std::max(reached, won ? 4 : 3)) << run.out;
+        EXPECT_EQ(record["UserData"]["m_missInd"], stored);
     }
 }
 
