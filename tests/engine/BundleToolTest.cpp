@@ -23,11 +23,11 @@ protected:
         folder.Write("src/notes.txt", "three coins");
     }
 
-    // The tool's exit status; its standard output in out.
-    int Run(const std::string& args, std::string* out = nullptr) {
+    // The tool's exit status; its standard output in out. env: more VAR=value words for it.
+    int Run(const std::string& args, std::string* out = nullptr, const std::string& env = "") {
         std::string command = "cd '" + folder.Path().string() +
-                              "' && CRITTER_TOWER_BUNDLE_KEY_BYTE=92 '" + CT_BINARY_DIR +
-                              "/bin/bundle-tool' " + args + " 2>/dev/null";
+                              "' && CRITTER_TOWER_BUNDLE_KEY_BYTE=92 " + env + " '" +
+                              CT_BINARY_DIR + "/bin/bundle-tool' " + args + " 2>/dev/null";
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string text;
         char buffer[256];
@@ -163,9 +163,12 @@ TEST_F(BundleToolExtract, AMemberThatFailsLeavesNoFolderBehind) {
 }
 
 TEST_F(BundleTool, PacksOfOneFolderAreTheSameBytesAndAWrongKeyIsNamed) {
-    ASSERT_EQ(Run("pack src one.u3d"), 0);
-    ASSERT_EQ(Run("pack src two.u3d"), 0);
+    // In any time zone, at any time.
+    ASSERT_EQ(Run("pack src one.u3d", nullptr, "TZ=UTC0"), 0);
+    ASSERT_EQ(Run("pack src two.u3d", nullptr, "TZ=JST-9"), 0);
+    ASSERT_EQ(Run("pack src three.u3d", nullptr, "TZ=EST5EDT,M3.2.0,M11.1.0"), 0);
     EXPECT_EQ(folder.Read("one.u3d"), folder.Read("two.u3d"));
+    EXPECT_EQ(folder.Read("one.u3d"), folder.Read("three.u3d"));
 
     ASSERT_EQ(Run("scramble one.u3d one.s.u3d"), 0);
     const std::string tool = "'" CT_BINARY_DIR "/bin/bundle-tool'";

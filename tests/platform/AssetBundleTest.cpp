@@ -269,20 +269,19 @@ private:
     std::optional<std::string> m_saved;
 };
 
-// Every member's time as libzip reads it back.
-std::vector<std::time_t> MemberTimes(std::vector<std::uint8_t>& bytes) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    zip_t* zip = zip_open_from_source(source, ZIP_RDONLY, &error);
-    std::vector<std::time_t> times;
-    for (zip_int64_t i = 0; zip && i < zip_get_num_entries(zip, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat);
-        times.push_back(stat.mtime);
+// Every member's date and time as the central directory holds them ("2000-01-01 00:00:00").
+std::vector<std::string> MemberTimes(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::string> times;
+    const std::string central = "PK\x01\x02";
+    std::string text(bytes.begin(), bytes.end());
+    for (std::size_t at = text.find(central); at != std::string::npos;
+         at = text.find(central, at + 1)) {
+        unsigned time = bytes[at + 12] | bytes[at + 13] << 8;
+        unsigned date = bytes[at + 14] | bytes[at + 15] << 8;
+        times.push_back(fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", 1980 + (date >> 9),
+                                    (date >> 5) & 15, date & 31, time >> 11, (time >> 5) & 63,
+                                    (time & 31) * 2));
     }
-    zip ? zip_discard(zip) : zip_source_free(source);
-    zip_error_fini(&error);
     return times;
 }
 
@@ -291,14 +290,17 @@ std::vector<std::time_t> MemberTimes(std::vector<std::uint8_t>& bytes) {
 TEST(BundlePacker, TwoPacksOfTheSameMembersAreTheSameBytesDatedBySourceDateEpoch) {
     struct Case {
         const char* epoch;
-        std::optional<std::time_t> time;  // nothing: refused
+        const char* time;  // in UTC, whatever the time zone; null: refused
     };
     const Case cases[] = {
-        {nullptr, kBundleMemberTime},  // 2000-01-01
-        {"1700000000", 1700000000},   {"315619202", 315619202},
-        {"315619200", 315619200},     {"0", 315619200},  // before ZIP's times: raised to 1980-01-02
-        {"12x", std::nullopt},        {"", std::nullopt},
-        {"-5", std::nullopt},
+        {nullptr, "2000-01-01 00:00:00"},
+        {"1700000000", "2023-11-14 22:13:20"},
+        {"315619202", "1980-01-02 00:00:02"},
+        {"315619200", "1980-01-02 00:00:00"},
+        {"0", "1980-01-02 00:00:00"},  // before ZIP's times: raised to its second day
+        {"12x", nullptr},
+        {"", nullptr},
+        {"-5", nullptr},
     };
     EXPECT_EQ(kBundleMemberTime, 946684800);
     for (const Case& c : cases) {
@@ -315,7 +317,7 @@ TEST(BundlePacker, TwoPacksOfTheSameMembersAreTheSameBytesDatedBySourceDateEpoch
         }
         ASSERT_TRUE(first) << error;
         EXPECT_EQ(PackBundle(kCoins, error), first);
-        EXPECT_EQ(MemberTimes(*first), std::vector<std::time_t>(4, *c.time));
+        EXPECT_EQ(MemberTimes(*first), std::vector<std::string>(4, c.time));
     }
 }
 

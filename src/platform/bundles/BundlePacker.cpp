@@ -15,6 +15,20 @@
 namespace platform {
 namespace {
 
+// ZIP stores a time as local date and time fields, which libzip takes from localtime: the time
+// whose local fields are time's UTC fields, so that every time zone writes the same bytes.
+std::time_t AsLocal(std::time_t time) {
+    std::tm utc{}, local{};
+    gmtime_r(&time, &utc);
+    std::time_t shifted = time;
+    // Twice: the offset at the shifted time may differ from the one at time (a DST change).
+    for (int i = 0; i < 2; ++i) {
+        localtime_r(&shifted, &local);
+        shifted = time - local.tm_gmtoff;
+    }
+    return shifted;
+}
+
 // A ZIP archive built in memory; its members' bytes must live until Finish.
 class ZipWriter {
 public:
@@ -39,7 +53,7 @@ public:
             zip_source_free(source);
             return;
         }
-        zip_file_set_mtime(m_zip, static_cast<zip_uint64_t>(index), time, 0);
+        zip_file_set_mtime(m_zip, static_cast<zip_uint64_t>(index), AsLocal(time), 0);
     }
 
     std::vector<std::uint8_t> Finish() {
