@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "playfield/Cascade.h"
 #include "playfield/Effects.h"
 #include "playfield/Explosion.h"
 #include "playfield/PlayfieldScreen.h"
@@ -160,6 +161,7 @@ void TrapView::lightClear() {
         effect->GetTransform().SetEulerAngles(angles);
         RemoveAfter(*effect, 1.5f);
     }
+    LoosenWhatStoodOn(*this);
     m_isDel = true;
     RemoveObject(GetGameObject());
 }
@@ -176,6 +178,7 @@ void TrapView::breakCell(int num) {
         Blast(GetTransform().Position(), kBombRadius, kBombForce);
     }
     glm::vec3 localPosition = GetTransform().LocalPosition();
+    LoosenWhatStoodOn(*this);
     m_isDel = true;
     RemoveObject(GetGameObject());
     if (PlayfieldScreen* screen = CurrentScreen()) {
