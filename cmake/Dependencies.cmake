@@ -7,8 +7,8 @@ find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Boost 1.81 REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+# The programs' command lines.
+find_package(CLI11 2.1 REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 find_package(SDL2_ttf REQUIRED)
@@ -31,5 +31,10 @@ if(NOT EXISTS ${CT_FONT_FILE})
 endif()
 # libzip's CONFIG package needs its command-line tools installed; pkg-config does not.
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
-# The tests' loopback HTTP server; its pkg-config file names the compiled library.
-pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+# Only the tests and benchmarks need these.
+if(BUILD_TESTING)
+  find_package(GTest REQUIRED)
+  find_package(benchmark REQUIRED)
+  # The tests' loopback HTTP server; its pkg-config file names the compiled library.
+  pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()

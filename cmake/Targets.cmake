@@ -1,20 +1,27 @@
 # Helpers that turn the folder layout into targets.
 include(GoogleTest)
 
+# Where the framework's headers go when installed; a header is still included as "NAME/Header.h".
+set(CT_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/critter-tower)
+
 # ct_library(NAME DEPS ...): the sources of src/NAME as library ct::NAME; headers are included as
-# "NAME/Header.h" from src/.
+# "NAME/Header.h" from src/ (from CT_INSTALL_INCLUDEDIR once installed).
 function(ct_library name)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  set(headers $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
+              $<INSTALL_INTERFACE:${CT_INSTALL_INCLUDEDIR}>)
   if(sources)
     add_library(ct_${name} STATIC ${sources})
-    target_include_directories(ct_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(ct_${name} PUBLIC ${headers})
     target_link_libraries(ct_${name} PUBLIC ${L_DEPS})
   else()
     add_library(ct_${name} INTERFACE)
-    target_include_directories(ct_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(ct_${name} INTERFACE ${headers})
     target_link_libraries(ct_${name} INTERFACE ${L_DEPS})
   endif()
+  # Exported (cmake/Install.cmake) as ct::NAME too.
+  set_target_properties(ct_${name} PROPERTIES EXPORT_NAME ${name})
   add_library(ct::${name} ALIAS ct_${name})
 endfunction()
 
@@ -28,7 +35,8 @@ function(ct_protos name)
   # protoc names the files by their path from the project root: generated/src/NAME/proto/...
   protobuf_generate(TARGET ct_${name} LANGUAGE cpp PROTOC_OUT_DIR ${out})
   # Generated code is not ours to keep warning-free; the .pb.cc files include from ${out}.
-  target_include_directories(ct_${name} SYSTEM PUBLIC ${out}/src PRIVATE ${out})
+  target_include_directories(ct_${name} SYSTEM PUBLIC $<BUILD_INTERFACE:${out}/src>
+                             PRIVATE ${out})
 endfunction()
 
 # Every game and framework library, for the app's wiring.

@@ -52,7 +52,7 @@ def pictures():
     ui_looks.cloud()
     ui_looks.ring_picture()
     ui_looks.spinner()
-    ui_looks.dot(SCREENS + "dot", (1, 1, 1))
+    ui_looks.dot(SCREENS + "dot", (1, 1, 1), rim=(0.35, 0.4, 0.55))
     ui_looks.dot("Texture/UI/Help/point_1", (0.7, 0.7, 0.75))
     ui_looks.dot("Texture/UI/Help/point_2", (1.0, 0.78, 0.15))
 
@@ -256,20 +256,36 @@ def menu_panel():
         "m_unlockTxt": ref(BAR + "/unlockHolder/unlockBg/unlockTxt", "Text"),
     }], [
         title("title", (0, 330), [700, 130], "Critter Tower", 88, YELLOW),
-        node("scoreBg", (0, 215), card([420, 76], [0.2, 0.15, 0.35, 0.55], raycast=False), [
-            picture("star", (-170, 2), [56, 56], SCREENS + "star"),
-            node("bestScore", (20, 0), text([340, 60], "Highest Score: 0", 34, WHITE))]),
+        # Wide enough for "Highest Score: 9999999" on one line.
+        node("scoreBg", (0, 215), card([500, 76], [0.2, 0.15, 0.35, 0.55], raycast=False), [
+            picture("star", (-214, 2), [52, 52], SCREENS + "star"),
+            node("bestScore", (30, 0), text([412, 60], "Highest Score: 0", 30, WHITE))]),
         button("startBtn", (0, -380), [400, 140], GREEN, "PLAY", 68, icon=SCREENS + "play",
                calls=[(MENU, "MainMenuView", "clickStartMissGame")]),
     ])
 
 
+ON_MARK = [0.3, 0.78, 0.3, 1]
+OFF_MARK = [0.9, 0.25, 0.25, 1]
+
+
+def state_mark(name, colour, glyph):
+    """The badge at a setting's top-right corner: a tick when on, a cross when off."""
+    return node(name, (30, 32), rect([36, 36], colour, SCREENS + "round", raycast=False),
+                [picture("Icon", (0, 2), [24, 24], SCREENS + glyph)])
+
+
 def setting(name, position, icon, label, method):
+    # On: the blue button with its icon and a tick. Off: the cover over it, greyed with the icon
+    # struck through and a cross, shown by the menu exactly while the setting is off.
     off = node(name.replace("Btn", "OffBtn"), None,
-               rect([90, 90], [0.85, 0.2, 0.25, 0.85], SCREENS + "round", raycast=False),
-               [node("Label", (0, FACE_LIFT), text([90, 40], "OFF", 26, WHITE))], active=False)
+               rect([90, 90], [0.6, 0.6, 0.68, 1], SCREENS + "round", raycast=False), [
+                   picture("Icon", (0, FACE_LIFT), [54, 54], SCREENS + icon, [1, 1, 1, 0.55]),
+                   picture("slash", (0, FACE_LIFT), [60, 60], SCREENS + "slash", OFF_MARK),
+                   state_mark("offMark", OFF_MARK, "cross")], active=False)
     return round_button(name, position, 90, BLUE, icon, label,
-                        calls=[(MENU, "MainMenuView", method)], children=[off])
+                        calls=[(MENU, "MainMenuView", method)],
+                        children=[state_mark("onMark", ON_MARK, "tick"), off])
 
 
 def menu_bar():
@@ -332,7 +348,9 @@ def shop():
     return node("ShopView", None, backdrop() + [dict(type="ShopView", **fields)], [
         node("Body", None, card([660, 1000], [0.8, 0.9, 1, 1]), [
             title("title", (0, 430), [600, 90], "Sky Themes", 60, YELLOW),
+            # The cards end at the pager's edge; the next one peeks in from the side.
             node("pager", (0, 40), rect([600, 640], [1, 1, 1, 0]) + [
+                {"type": "RectMask"},
                 {"type": "ScrollContent", "content": ref(SHOP + "/Body/pager/content")},
                 {"type": "ScrollViewListener", "content": ref(SHOP + "/Body/pager/content"),
                  "MaxIndex": 3, "m_diandain": [ref(d, "Image") for d in dots]},
@@ -382,18 +400,31 @@ def overlay():
     ])
 
 
+def fail_counter(n):
+    """The freed count of colour n (1 to 6) against its target; the panel places and fills it."""
+    return node("counter%d" % n, None, card([96, 104], [0.93, 0.9, 0.98, 1], raycast=False), [
+        picture("icon", (0, 20), [56, 56], "Texture/Ui/Game/critter%d" % n),
+        node("num", (0, -28), text([96, 34], "0/0", 26)),
+    ], active=False)
+
+
 def fail():
     body = FAIL + "/Body"
     return node("FailView", None, backdrop() + [{
         "type": "FailView", "m_obj": ref(body), "m_saveBtn": ref(body + "/saveBtn"),
         "m_noBtn": ref(body + "/noBtn"), "m_rwBtn": ref(body + "/rwBtn"),
-        "m_closeBtn": ref(body + "/closeBtn"), "m_sp": ref(body + "/ring", "Image"),
-        "m_rwIcon": ref(body + "/rwBtn/rwIcon", "Image")}], [
-        node("Body", (0, 40), card([620, 780]), [
-            title("title", (0, 310), [580, 90], "Out of balls!", 58, [1, 0.55, 0.5, 1]),
-            node("ring", (0, 110), rect([240, 240], sprite=SCREENS + "ring", raycast=False,
-                                        image_type=1),
-                 [node("ask", None, text([200, 60], "Continue?", 34))]),
+        "m_closeBtn": ref(body + "/closeBtn"), "m_retryBtn": ref(body + "/retryBtn"),
+        "m_sp": ref(body + "/ring", "Image"), "m_rwIcon": ref(body + "/rwBtn/rwIcon", "Image"),
+        "m_counters": [ref(body + "/counters/counter%d" % n) for n in range(1, 7)],
+        "m_counterTxts": [ref(body + "/counters/counter%d/num" % n, "Text")
+                          for n in range(1, 7)]}], [
+        node("Body", (0, 40), card([620, 880]), [
+            title("title", (0, 370), [580, 90], "Out of balls!", 58, [1, 0.55, 0.5, 1]),
+            node("counters", (0, 262), [{"type": "UiRect", "size": [600, 104]}],
+                 [fail_counter(n) for n in range(1, 7)]),
+            node("ring", (0, 95), rect([200, 200], sprite=SCREENS + "ring", raycast=False,
+                                       image_type=1),
+                 [node("ask", None, text([180, 60], "Continue?", 30))]),
             button("saveBtn", (0, -80), [440, 110], GREEN, "Revive +5 balls (ad)", 32,
                    calls=[(FAIL, "FailView", "clickSave")]),
             button("noBtn", (0, -210), [300, 76], GREY, "No thanks", 30, active=False,
@@ -404,6 +435,8 @@ def fail():
                    icon_name="rwIcon"),
             button("closeBtn", (0, -210), [300, 80], GREY, "Close", 34, active=False,
                    calls=[(FAIL, "FailView", "clickClose")]),
+            button("retryBtn", (0, -320), [300, 80], BLUE, "Retry", 34, active=False,
+                   calls=[(FAIL, "FailView", "clickRetry")]),
         ]),
     ], active=False)
 

@@ -117,6 +117,14 @@ def tick():
     return union(segment(18, 50, 38, 70, 8), segment(38, 70, 78, 26, 8))
 
 
+def slash():
+    return segment(20, 76, 76, 20, 7)
+
+
+def cross():
+    return union(segment(26, 26, 70, 70, 10), segment(70, 26, 26, 70, 10))
+
+
 def sky_icon():
     """The shop's icon: a sun behind a cloud, in their own colours."""
     p = Picture(96, 96, (1, 0.85, 0.3, 0))
@@ -189,10 +197,13 @@ def colour_ball():
     p.save("Texture/Ui/Game/Color_ball")
 
 
-def dot(name, colour):
-    """A small round marker; the pager's dots are white and tinted by the pager."""
+def dot(name, colour, rim=None):
+    """A small round marker; the pager's dots are white and tinted by the pager. A rim keeps a
+    white dot visible on a light panel."""
     p = Picture(24, 24, colour + (0,))
-    p.paint(circle(12, 12, 10), vertical(mix(colour, WHITE, 0.3), colour, 2, 22))
+    if rim:
+        p.paint(circle(12, 12, 11), rim)
+    p.paint(circle(12, 12, 10 if not rim else 8), vertical(mix(colour, WHITE, 0.3), colour, 2, 22))
     p.save(name)
 
 
@@ -334,7 +345,7 @@ def spinner():
 def glyphs():
     for name, shape in (("gear", gear()), ("speaker", speaker()), ("vibration", vibration()),
                         ("back", chevron_left()), ("play", play()), ("swap", swap()),
-                        ("tick", tick())):
+                        ("tick", tick()), ("slash", slash()), ("cross", cross())):
         glyph(name, shape)
     sky_icon()
     star_icon()

@@ -1,35 +1,29 @@
-// bundle-tool: the build pipeline's side of asset bundles (docs/bundle-format.md).
-//   pack DIR OUT.u3d [--main NAME] [--depends A,B]   every file under DIR as a member
-//   manifest DIR OUT                                  the folder manifest of the bundles under DIR
-//   list BUNDLE                                       member names, one a line
-//   extract BUNDLE DIR                                members as files under DIR
-//   scramble SRC DST | unscramble SRC DST             the 4-byte marker and the key byte
-// The key byte is the setting "bundle_key_byte" (resources beside the tool, or the environment
-// variable CRITTER_TOWER_BUNDLE_KEY_BYTE).
+// bundle-tool: the build pipeline's side of asset bundles (docs/bundle-format.md): packs,
+// lists, extracts and scrambles them. --help says how.
+#include "cli/ProgramLine.h"
 #include "engine/SystemManager.h"
 #include "platform/ReplaceFile.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/BundlePacker.h"
 
+#include <CLI/CLI.hpp>
+
+#include <unistd.h>
+#include <array>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace SM = Engine::SystemManager;
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: bundle-tool pack DIR OUT.u3d [--main NAME] [--depends A,B]\n"
-                 "       bundle-tool manifest DIR OUT\n"
-                 "       bundle-tool list BUNDLE\n"
-                 "       bundle-tool extract BUNDLE DIR\n"
-                 "       bundle-tool scramble|unscramble SRC DST\n");
-    return 2;
-}
+// A bundle of a few megabytes may unpack to gigabytes; extract stops short of this unless told.
+constexpr std::uint64_t kExtractMostBytes = 256ull << 20;
 
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -73,47 +67,31 @@ std::vector<std::string> SplitCommas(std::string_view text) {
 std::shared_ptr<platform::AssetBundle> OpenBundle(const char* path) {
     auto bytes = ReadAll(path);
     if (!bytes) return nullptr;
-    if (Marked(*bytes)) {
-        if (!SM::BundleKeyByte()) {
-            std::fprintf(stderr, "the setting bundle_key_byte is missing or not 0-255\n");
-            return nullptr;
-        }
-        *bytes = SM::DecryptBundleFile(std::move(*bytes));
+    if (Marked(*bytes) && !SM::BundleKeyByte()) {
+        std::fprintf(stderr, "the setting bundle_key_byte is missing or not 0-255\n");
+        return nullptr;
     }
     std::string error;
-    auto bundle = platform::AssetBundle::LoadFromMemory(std::move(*bytes), error);
+    auto bundle = SM::OpenBundle(std::move(*bytes), error);
     if (!bundle) std::fprintf(stderr, "%s: %s\n", path, error.c_str());
     return bundle;
 }
 
-int Pack(int argc, char** argv) {
-    if (argc < 4) return Usage();
-    platform::BundleDef def;
-    for (int i = 4; i < argc; i += 2) {
-        std::string_view option = argv[i];
-        if (i + 1 >= argc) return Usage();
-        if (option == "--main") {
-            def.mainAsset = argv[i + 1];
-        } else if (option == "--depends") {
-            def.dependencies = SplitCommas(argv[i + 1]);
-        } else {
-            return Usage();
-        }
-    }
+int Pack(const std::string& folder, const std::string& destination, platform::BundleDef def) {
     std::string error;
-    auto members = platform::ReadBundleFolder(argv[2], error);
+    auto members = platform::ReadBundleFolder(folder, error);
     std::optional<std::vector<std::uint8_t>> bytes;
     if (members) {
         def.members = std::move(*members);
         bytes = platform::PackBundle(def, error);
     }
     if (!bytes) {
-        std::fprintf(stderr, "cannot pack %s: %s\n", argv[2], error.c_str());
+        std::fprintf(stderr, "cannot pack %s: %s\n", folder.c_str(), error.c_str());
         return 1;
     }
-    if (!WriteAll(argv[3], View(*bytes))) return 1;
+    if (!WriteAll(destination, View(*bytes))) return 1;
     std::printf("packed %zu members, %zu bytes, to %s\n", def.members.size(), bytes->size(),
-                argv[3]);
+                destination.c_str());
     return 0;
 }
 
@@ -131,7 +109,13 @@ int Manifest(const char* folder, const char* destination) {
         std::fprintf(stderr, "cannot read folder %s: %s\n", folder, code.message().c_str());
         return 1;
     }
-    if (!WriteAll(destination, View(platform::PackManifestBundle(direct)))) return 1;
+    std::string error;
+    auto bytes = platform::PackManifestBundle(direct, error);
+    if (!bytes) {
+        std::fprintf(stderr, "cannot write %s: %s\n", destination, error.c_str());
+        return 1;
+    }
+    if (!WriteAll(destination, View(*bytes))) return 1;
     std::printf("manifest of %zu bundles written to %s\n", direct.size(), destination);
     return 0;
 }
@@ -144,29 +128,62 @@ int List(const char* path) {
     return 0;
 }
 
-int Extract(const char* path, const std::filesystem::path& folder) {
+// The members under a new folder beside the destination, renamed into place once all are
+// written, so that a failure leaves no half-filled folder.
+int Extract(const char* path, const std::filesystem::path& folder, std::uint64_t mostBytes) {
     auto bundle = OpenBundle(path);
     if (!bundle) return 1;
     std::vector<std::string> names = bundle->GetAllAssetNames();
     // A member name that could leave the folder refuses the whole bundle before anything is
-    // written.
+    // written, and so does a total over the bound (sizes as the members declare them).
+    std::uint64_t total = 0;
     for (const std::string& name : names) {
         if (!platform::IsRelativeMemberName(name)) {
             std::fprintf(stderr, "%s: member name refused (not a plain relative path): %s\n", path,
                          name.c_str());
             return 1;
         }
+        std::optional<std::uint64_t> size = bundle->MemberSize(name);
+        total += size.value_or(0);
+        if (total > mostBytes) {
+            std::fprintf(stderr,
+                         "%s: the members hold more than %llu bytes; nothing extracted (raise "
+                         "--max-bytes)\n",
+                         path, static_cast<unsigned long long>(mostBytes));
+            return 1;
+        }
+    }
+    std::error_code code;
+    if (!std::filesystem::is_empty(folder, code) && !code) {
+        std::fprintf(stderr, "%s is not empty; nothing extracted\n", folder.c_str());
+        return 1;
+    }
+    std::filesystem::path staging = folder;
+    staging += ".partial-" + std::to_string(::getpid());
+    std::filesystem::remove_all(staging, code);
+    auto fail = [&] {
+        std::filesystem::remove_all(staging, code);
+        return 1;
+    };
+    if (!std::filesystem::create_directories(staging, code)) {
+        std::fprintf(stderr, "cannot make %s: %s\n", staging.c_str(), code.message().c_str());
+        return fail();
     }
     for (const std::string& name : names) {
         std::string error;
         std::optional<std::string> bytes = bundle->ReadMember(name, error);
-        std::error_code code;
-        std::filesystem::create_directories((folder / name).parent_path(), code);
         if (!bytes) {
-            std::fprintf(stderr, "%s: %s\n", path, error.c_str());
-            return 1;
+            std::fprintf(stderr, "%s: %s; nothing extracted\n", path, error.c_str());
+            return fail();
         }
-        if (!WriteAll(folder / name, *bytes)) return 1;
+        std::filesystem::create_directories((staging / name).parent_path(), code);
+        if (!WriteAll(staging / name, *bytes)) return fail();
+    }
+    std::filesystem::rename(staging, folder, code);
+    if (code) {
+        std::fprintf(stderr, "cannot rename %s to %s: %s\n", staging.c_str(), folder.c_str(),
+                     code.message().c_str());
+        return fail();
     }
     std::printf("extracted %zu members to %s\n", names.size(), folder.c_str());
     if (!bundle->mainAssetName().empty())
@@ -206,17 +223,67 @@ int Unscramble(const char* source, const char* destination) {
     return 0;
 }
 
+// A command's paths, each needed, as its positionals.
+void AddPaths(CLI::App& command, std::array<std::string, 2>& paths,
+              std::initializer_list<std::pair<const char*, const char*>> namesAndHelp) {
+    std::size_t i = 0;
+    for (auto [name, help] : namesAndHelp)
+        command.add_option(name, paths[i++], help)->required()->type_name("");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return Usage();
-    std::string_view command = argv[1];
-    if (command == "pack") return Pack(argc, argv);
-    if (command == "list" && argc == 3) return List(argv[2]);
-    if (argc != 4) return Usage();
-    if (command == "manifest") return Manifest(argv[2], argv[3]);
-    if (command == "extract") return Extract(argv[2], argv[3]);
-    if (command == "scramble") return Scramble(argv[2], argv[3]);
-    if (command == "unscramble") return Unscramble(argv[2], argv[3]);
-    return Usage();
+    cli::SharedOptions shared;
+    auto app = cli::MakeApp(
+        {.name = "bundle-tool",
+         .summary = "The build pipeline's side of asset bundles (docs/bundle-format.md). The key "
+                    "byte is the setting bundle_key_byte (the resources beside the tool, or "
+                    "CRITTER_TOWER_BUNDLE_KEY_BYTE).",
+         .exitCodes = "0 done, 1 a file could not be read, written or understood"},
+        shared);
+    app->require_subcommand(0, 1);
+    std::array<std::string, 2> paths;
+    platform::BundleDef def;
+    std::string depends;
+    CLI::App* pack = app->add_subcommand("pack", "every file under DIR as a member of OUT");
+    AddPaths(*pack, paths, {{"DIR", "the folder packed"}, {"OUT", "the bundle written"}});
+    pack->add_option("--main", def.mainAsset, "the bundle's main asset, one of its members")
+        ->type_name("NAME");
+    pack->add_option("--depends", depends, "bundles this one needs, comma-separated")
+        ->type_name("A,B");
+    CLI::App* manifest =
+        app->add_subcommand("manifest", "the folder manifest of the bundles under DIR");
+    AddPaths(*manifest, paths,
+             {{"DIR", "the folder of bundles (*.u3d)"}, {"OUT", "the manifest written"}});
+    CLI::App* list = app->add_subcommand("list", "member names, one a line");
+    AddPaths(*list, paths, {{"BUNDLE", "the bundle read"}});
+    CLI::App* extract = app->add_subcommand(
+        "extract", "members as files under DIR, all of them or none (DIR new or empty)");
+    AddPaths(*extract, paths, {{"BUNDLE", "the bundle read"}, {"DIR", "the folder made"}});
+    std::uint64_t mostBytes = kExtractMostBytes;
+    cli::AddValue(
+        *extract, "--max-bytes", "N",
+        [&](const std::string& text) { return cli::ReadNumber(text, mostBytes) && mostBytes > 0; },
+        "the most bytes all members may hold together " +
+            cli::RangeAndDefault("1 or more", std::to_string(kExtractMostBytes) + ", 256 MiB"));
+    CLI::App* scramble = app->add_subcommand("scramble", "adds the 4-byte marker and the key byte");
+    AddPaths(*scramble, paths, {{"SRC", "the bundle read"}, {"DST", "the bundle written"}});
+    CLI::App* unscramble = app->add_subcommand("unscramble", "takes them off again");
+    AddPaths(*unscramble, paths, {{"SRC", "the bundle read"}, {"DST", "the bundle written"}});
+    if (auto status = cli::Start(*app, shared, argc, argv)) return *status;
+
+    const auto& [first, second] = paths;
+    if (pack->parsed()) {
+        def.dependencies = SplitCommas(depends);
+        return Pack(first, second, std::move(def));
+    }
+    if (manifest->parsed()) return Manifest(first.c_str(), second.c_str());
+    if (list->parsed()) return List(first.c_str());
+    if (extract->parsed()) return Extract(first.c_str(), second, mostBytes);
+    if (scramble->parsed()) return Scramble(first.c_str(), second.c_str());
+    if (unscramble->parsed()) return Unscramble(first.c_str(), second.c_str());
+    return cli::Refuse(
+        app->get_name(),
+        "a command is needed: pack, manifest, list, extract, scramble or unscramble");
 }

@@ -1,31 +1,30 @@
 #include "critter-tower/AutoplayOptions.h"
 
+#include "cli/ProgramLine.h"
 #include "rules/AppConst.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
-#include <charconv>
 #include <thread>
 
 namespace {
 
-bool ParseInt(std::string_view text, int& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
+using cli::RangeAndDefault;
 
 bool IsLevel(int level) {
     return level >= 1 && level <= AppConst::kLastLevelRow;
 }
 
 // "A-B" or "A", levels of the table with A <= B.
-bool ParseLevels(const std::string& text, AutoplayLine& line) {
+bool ReadLevels(const std::string& text, AutoplayLine& line) {
     std::size_t dash = text.find('-');
     int first = 0, last = 0;
     if (dash == std::string::npos) {
-        if (!ParseInt(text, first)) return false;
+        if (!cli::ReadNumber(text, first)) return false;
         last = first;
-    } else if (!ParseInt(std::string_view(text).substr(0, dash), first) ||
-               !ParseInt(std::string_view(text).substr(dash + 1), last)) {
+    } else if (!cli::ReadNumber(text.substr(0, dash), first) ||
+               !cli::ReadNumber(text.substr(dash + 1), last)) {
         return false;
     }
     if (!IsLevel(first) || !IsLevel(last) || first > last) return false;
@@ -36,40 +35,37 @@ bool ParseLevels(const std::string& text, AutoplayLine& line) {
 
 }  // namespace
 
-bool TakeAutoplayOption(const std::vector<std::string>& args, std::size_t& i, AutoplayLine& line,
-                        std::string& error) {
-    const std::string& arg = args[i];
-    if (arg == "--autoplay" || arg == "--revive") {
-        (arg == "--autoplay" ? line.autoplay : line.revive) = true;
-        return true;
-    }
-    bool number = arg == "--levels" || arg == "--seeds" || arg == "--jobs";
-    bool path = arg == "--report" || arg == "--record" || arg == "--replay" || arg == "--result";
-    if (!number && !path) return false;
-    if (i + 1 >= args.size()) {
-        error = arg + " needs a value";
-        return true;
-    }
-    const std::string& text = args[++i];
-    if (path) {
-        // An empty path would mean the current folder, never what was meant.
-        if (text.empty()) {
-            error = arg + " needs a path, got an empty one";
-            return true;
-        }
-        (arg == "--report"   ? line.report
-         : arg == "--record" ? line.record
-         : arg == "--replay" ? line.replay
-                             : line.result) = text;
-        return true;
-    }
-    bool ok = arg == "--levels"  ? ParseLevels(text, line)
-              : arg == "--seeds" ? ParseInt(text, line.seeds) && line.seeds >= 1 &&
-                                       line.seeds < AutoplayLine::kSeedsPerLevel
-                                 : ParseInt(text, line.jobs) && line.jobs >= 1 &&
-                                       line.jobs <= AutoplayLine::kMaxJobs;
-    if (!ok) error = "bad value for " + arg + ": " + text;
-    return true;
+void AddAutoplayOptions(CLI::App& app, AutoplayLine& line) {
+    app.add_flag("--autoplay", line.autoplay,
+                 "the autoplayer plays (with --headless; --start-level N or --levels)");
+    cli::AddValue(
+        app, "--levels", "A-B", [&](const std::string& text) { return ReadLevels(text, line); },
+        "autoplay levels A to B, --seeds runs each, for --report " +
+            RangeAndDefault("1 to " + std::to_string(AppConst::kLastLevelRow), "none"));
+    cli::AddValue(
+        app, "--seeds", "N",
+        [&](const std::string& text) {
+            return cli::ReadNumber(text, line.seeds) && line.seeds >= 1 &&
+                   line.seeds < AutoplayLine::kSeedsPerLevel;
+        },
+        "runs per level " +
+            RangeAndDefault("1 to " + std::to_string(AutoplayLine::kSeedsPerLevel - 1), "1"));
+    cli::AddPath(app, "--report", "DIR", line.report,
+                 "write DIR/report.csv and DIR/report.html of the autoplayed runs");
+    cli::AddValue(
+        app, "--jobs", "N",
+        [&](const std::string& text) {
+            return cli::ReadNumber(text, line.jobs) && line.jobs >= 1 &&
+                   line.jobs <= AutoplayLine::kMaxJobs;
+        },
+        "runs played at once for --report " +
+            RangeAndDefault("1 to " + std::to_string(AutoplayLine::kMaxJobs), "one per core"));
+    app.add_flag("--revive", line.revive, "the autoplayer takes the fail screen's revive");
+    cli::AddPath(app, "--record", "FILE", line.record, "write the run's input to a replay file");
+    cli::AddPath(app, "--replay", "FILE", line.replay,
+                 "play a replay file (level, seed and frames come from it)");
+    cli::AddPath(app, "--result", "FILE", line.result,
+                 "write an autoplayed run's report row to FILE");
 }
 
 bool CheckAutoplayLine(const AutoplayLine& line, bool headless, bool startLevel, bool seed,

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace CLI {
+class App;
+}  // namespace CLI
+
 struct AutoplayLine {
     static constexpr int kMaxJobs = 64;
     // Seeds per level; the seed of run s of level n is n * kSeedsPerLevel + s.
@@ -21,10 +25,8 @@ struct AutoplayLine {
     int jobs = 0;                       // runs at once for --report; 0 for one per core
 };
 
-// Whether args[i] is one of the autoplayer's options; if so takes it (and its value, moving i on)
-// into line. On a bad value returns true with error set.
-bool TakeAutoplayOption(const std::vector<std::string>& args, std::size_t& i, AutoplayLine& line,
-                        std::string& error);
+// The autoplayer's options on the game's command line, read into line.
+void AddAutoplayOptions(CLI::App& app, AutoplayLine& line);
 
 // The options that only go together: false with error set when they do not.
 bool CheckAutoplayLine(const AutoplayLine& line, bool headless, bool startLevel, bool seed,

@@ -18,7 +18,7 @@
 
 namespace {
 
-// Longer than any level lasts; a run that does not end by then is cut off and counted as lost.
+// Longer than any level lasts; a run that does not end by then is cut off and not won.
 constexpr double kMostPlaySeconds = 900.0;
 
 bool Write(const std::string& path, const std::string& text) {
@@ -32,9 +32,13 @@ bool Write(const std::string& path, const std::string& text) {
 std::string Outcome(const autoplay::RunResult& run, int score) {
     return fmt::format(
         "level {} seed {}: {} after {} shots, {} balls left, {} revives, {:.2f} s, {} cells "
-        "broken, {} thrown off, score {}",
-        run.level, run.seed, run.won ? "won" : "lost", run.shots, run.ballsLeft, run.revives,
-        run.gameSeconds, run.cellsBroken, run.cellsFallen, score);
+        "broken, {} caught, score {}",
+        run.level, run.seed,
+        run.end == autoplay::RunEnd::Won          ? "won"
+        : run.end == autoplay::RunEnd::OutOfBalls ? "lost"
+                                                  : "cut off",
+        run.shots, run.ballsLeft, run.revives, run.gameSeconds, run.cellsBroken, run.cellsFallen,
+        score);
 }
 
 // What the run came to, printed, or nothing when the game screen is gone.

@@ -2,119 +2,96 @@
 
 #include "rules/AppConst.h"
 
-#include <charconv>
+#include <CLI/CLI.hpp>
 
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
+using cli::RangeAndDefault;
+using cli::ReadNumber;
 
 // "WxH" with both sides positive.
-bool ParseSize(const std::string& text, glm::ivec2& out) {
+bool ReadSize(const std::string& text, glm::ivec2& out) {
     std::size_t x = text.find('x');
     if (x == std::string::npos) return false;
     glm::ivec2 size;
-    if (!ParseNumber(text.substr(0, x), size.x) || !ParseNumber(text.substr(x + 1), size.y) ||
+    if (!ReadNumber(text.substr(0, x), size.x) || !ReadNumber(text.substr(x + 1), size.y) ||
         size.x <= 0 || size.y <= 0)
         return false;
     out = size;
     return true;
 }
 
+std::unique_ptr<CLI::App> MakeGameApp(CommandLine& line) {
+    auto app = cli::MakeApp({.name = "critter-tower",
+                             .summary = "A casual 3D shooting game: break the tower's cells with "
+                                        "balls of their colour and free the critters inside.",
+                             .exitCodes = "0 the game ended normally, 1 it could not run (the "
+                                          "reason is logged)"},
+                            line);
+    app->add_flag("--headless", line.headless, "run without a window");
+    cli::AddValue(
+        *app, "--frames", "N",
+        [&](const std::string& text) { return ReadNumber(text, line.frames) && line.frames >= 0; },
+        "frames to run (headless, before the screenshot, or in the window) " +
+            RangeAndDefault("0 or more", "0, until the game ends"));
+    cli::AddValue(
+        *app, "--dt", "S",
+        [&](const std::string& text) {
+            return ReadNumber(text, line.dt) && line.dt >= CommandLine::kMinDt &&
+                   line.dt <= CommandLine::kMaxDt;
+        },
+        "seconds per counted frame " + RangeAndDefault("0.0001 to 0.3333", "1/60"));
+    cli::AddPath(*app, "--screenshot", "FILE", line.screenshot,
+                 "save the frame after --frames N frames as a PNG and exit");
+    app->add_flag_callback(
+        "--no-vsync", [&line] { line.vsync = false; }, "draw as fast as possible (for measuring)");
+    app->add_flag("--show-fps", line.showFps, "show the frame rate in the top-left corner");
+    cli::AddValue(
+        *app, "--window-size", "WxH",
+        [&](const std::string& text) { return ReadSize(text, line.windowSize); },
+        "the window's size " + RangeAndDefault("1x1 or more", "450x800"));
+    const std::string levels = "1 to " + std::to_string(AppConst::kLastLevelRow);
+    app->add_option_function<std::string>(
+           "--start-level",
+           [&line, levels](const std::string& text) {
+               int level = 0;
+               if (!ReadNumber(text, level) || level < 1 || level > AppConst::kLastLevelRow)
+                   throw CLI::ValidationError("--start-level needs a level from " + levels +
+                                              ", got " + text);
+               line.startLevel = level;
+           },
+           "build level N and play it at once, skipping the menu " +
+               RangeAndDefault(levels, "the menu"))
+        ->type_name("N");
+    cli::AddPath(*app, "--input", "FILE", line.inputFile,
+                 "a scripted player (docs/input-script.md)");
+    cli::AddValue(
+        *app, "--seed", "N",
+        [&](const std::string& text) { return ReadNumber(text, line.seed.emplace()); },
+        "seed of the random numbers " + RangeAndDefault("0 to 2^64-1", "a fixed seed"));
+    cli::AddPath(*app, "--data-dir", "DIR", line.dataDir,
+                 "where prefs.json is kept (default $XDG_DATA_HOME/critter-tower, else "
+                 "~/.local/share/critter-tower)");
+    cli::AddPath(*app, "--resources", "DIR", line.resources,
+                 "the game's resource folder (default resources/ beside the program, else "
+                 "share/critter-tower/ of its install)");
+    AddAutoplayOptions(*app, line.autoplay);
+    return app;
+}
+
 }  // namespace
 
-const char* const kUsage =
-    "usage: critter-tower [options]\n"
-    "  --help             print this and exit\n"
-    "  --headless         run without a window\n"
-    "  --frames N         frames to run (headless, before the screenshot, or in the window)\n"
-    "  --dt S             seconds per counted frame, 0.0001 to 0.3333 (default 1/60)\n"
-    "  --screenshot FILE  save the frame after --frames N frames as a PNG and exit\n"
-    "  --no-vsync         draw as fast as possible (for measuring)\n"
-    "  --show-fps         show the frame rate in the top-left corner\n"
-    "  --window-size WxH  the window's size (default 450x800)\n"
-    "  --start-level N    build level N and play it at once, skipping the menu\n"
-    "  --input FILE       a scripted player (docs/input-script.md)\n"
-    "  --seed N           seed of the random numbers\n"
-    "  --data-dir DIR     where prefs.json is kept\n"
-    "  --resources DIR    the game's resource folder\n"
-    "  --autoplay         the autoplayer plays (with --headless; --start-level N or --levels)\n"
-    "  --levels A-B       autoplay levels A to B, --seeds runs each, for --report\n"
-    "  --seeds N          runs per level, 1 to 999 (default 1)\n"
-    "  --report DIR       write DIR/report.csv and DIR/report.html of the autoplayed runs\n"
-    "  --jobs N           runs played at once for --report, 1 to 64 (default: one per core)\n"
-    "  --revive           the autoplayer takes the fail screen's revive\n"
-    "  --record FILE      write the run's input to a replay file\n"
-    "  --replay FILE      play a replay file (level, seed and frames come from it)\n"
-    "  --result FILE      write an autoplayed run's report row to FILE\n";
+std::string Usage() {
+    CommandLine line;
+    return MakeGameApp(line)->help();
+}
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
     CommandLine line;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (arg == "--help" || arg == "-h") {
-            line.help = true;
-        } else if (arg == "--headless") {
-            line.headless = true;
-        } else if (arg == "--no-vsync") {
-            line.vsync = false;
-        } else if (arg == "--show-fps") {
-            line.showFps = true;
-        } else if (arg == "--frames" || arg == "--dt" || arg == "--seed" ||
-                   arg == "--window-size") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
-            bool ok = arg == "--frames" ? ParseNumber(*text, line.frames) && line.frames >= 0
-                      : arg == "--dt"
-                          ? ParseNumber(*text, line.dt) && line.dt >= CommandLine::kMinDt &&
-                                line.dt <= CommandLine::kMaxDt
-                      : arg == "--seed" ? ParseNumber(*text, line.seed.emplace())
-                                        : ParseSize(*text, line.windowSize);
-            if (!ok) {
-                error = "bad value for " + arg + ": " + *text;
-                return std::nullopt;
-            }
-        } else if (arg == "--start-level") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
-            int level = 0;
-            if (!ParseNumber(*text, level) || level < 1 || level > AppConst::kLastLevelRow) {
-                error = "--start-level needs a level from 1 to " +
-                        std::to_string(AppConst::kLastLevelRow) + ", got " + *text;
-                return std::nullopt;
-            }
-            line.startLevel = level;
-        } else if (arg == "--data-dir" || arg == "--resources" || arg == "--input" ||
-                   arg == "--screenshot") {
-            const std::string* text = value();
-            if (!text) return std::nullopt;
-            // An empty path would mean the current folder, never what was meant.
-            if (text->empty()) {
-                error = arg + " needs a path, got an empty one";
-                return std::nullopt;
-            }
-            (arg == "--data-dir"    ? line.dataDir
-             : arg == "--resources" ? line.resources
-             : arg == "--input"     ? line.inputFile
-                                    : line.screenshot) = *text;
-        } else if (TakeAutoplayOption(args, i, line.autoplay, error)) {
-            if (!error.empty()) return std::nullopt;
-        } else {
-            error = "unknown argument: " + arg;
-            return std::nullopt;
-        }
-    }
+    auto app = MakeGameApp(line);
+    if (!cli::Parse(*app, args, line, error)) return std::nullopt;
+    if (line.help || line.version) return line;
     if (line.screenshot && line.headless) {
         error = "--screenshot draws in the window; it does not go with --headless";
         return std::nullopt;

@@ -1,6 +1,7 @@
 // The game's command line.
 #pragma once
 
+#include "cli/ProgramLine.h"
 #include "critter-tower/AutoplayOptions.h"
 
 #include <glm/vec2.hpp>
@@ -9,12 +10,12 @@
 #include <string>
 #include <vector>
 
-struct CommandLine {
+// The shared options (help, version, log level) come first.
+struct CommandLine : cli::SharedOptions {
     // The range of --dt: a shorter frame rounds towards nothing, a longer one the clock cuts.
     static constexpr double kMinDt = 0.0001;
     static constexpr double kMaxDt = 1.0 / 3.0;
 
-    bool help = false;
     bool headless = false;
     int frames = 0;          // frames to run (headless, or before a screenshot)
     double dt = 1.0 / 60.0;  // seconds per frame when the frames are counted
@@ -30,8 +31,8 @@ struct CommandLine {
     AutoplayLine autoplay;
 };
 
-// Every option, one a line, for --help and after a refused command line.
-extern const char* const kUsage;
+// The help: every option, one a line, with its range and default, and the exit codes.
+std::string Usage();
 
 // Parses argv; on bad input returns nothing and sets error to a message naming the argument.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,

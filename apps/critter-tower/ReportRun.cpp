@@ -12,10 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/chrono.h>
 #include <spdlog/fmt/fmt.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <map>
 
@@ -95,6 +98,29 @@ std::optional<autoplay::RunResult> Collect(const Run& run, int status) {
     return std::nullopt;
 }
 
+// Which program played: its compiler, whether it checks assertions, and when it was linked.
+std::string BuildName() {
+#if defined(__clang__)
+    std::string name = fmt::format("Clang {}", __clang_version__);
+#else
+    std::string name = fmt::format("GCC {}", __VERSION__);
+#endif
+#ifdef NDEBUG
+    name += ", optimised";
+#else
+    name += ", with assertions";
+#endif
+    std::error_code error;
+    auto linked = fs::last_write_time("/proc/self/exe", error);
+    if (!error) {
+        std::time_t at = std::chrono::system_clock::to_time_t(
+            std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+                std::chrono::file_clock::to_sys(linked)));
+        name += fmt::format(", linked {:%Y-%m-%d %H:%M} UTC", fmt::gmtime(at));
+    }
+    return name;
+}
+
 }  // namespace
 
 int RunReport(const CommandLine& line) {
@@ -161,11 +187,15 @@ int RunReport(const CommandLine& line) {
     std::vector<autoplay::RunResult> results;
     for (const Run& run : runs)
         if (run.result) results.push_back(*run.result);
+    autoplay::ReportSettings settings{
+        *options.firstLevel, *options.lastLevel, options.seeds, options.revive, line.dt,
+        BuildName()};
     std::string why;
     for (auto [name, text] :
          {std::pair{"report.csv", autoplay::ReportCsv(results)},
           std::pair{"report.html",
-                    autoplay::ReportHtml(autoplay::FiguresByLevel(results, ballsOf))}}) {
+                    autoplay::ReportHtml(settings, results,
+                                         autoplay::FiguresByLevel(results, ballsOf))}}) {
         if (!platform::ReplaceFile(dir / name, {text}, why)) {
             std::fprintf(stderr, "critter-tower: cannot write %s: %s\n", (dir / name).c_str(),
                          why.c_str());

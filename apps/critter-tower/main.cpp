@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/ReadWholeFile.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/resources/Texture.h"
 #include "platform/text/Font.h"
 #include "platform/window/Window.h"
 
@@ -26,6 +27,8 @@
 #include <sstream>
 
 namespace {
+
+constexpr const char* kProgram = "critter-tower";
 
 // As early as the program can take it: the start-up times in the log count from here.
 const auto kStarted = std::chrono::steady_clock::now();
@@ -61,19 +64,37 @@ std::optional<autoplay::Replay> ReadReplayFile(const std::string& path, std::str
     return replay;
 }
 
+// The picture the desktop shows for the window; the install puts the same in the icon theme.
+void SetWindowIcon(platform::Window& window) {
+    const std::filesystem::path file = platform::ResourceRoot() / "Icon/critter-tower-64.png";
+    constexpr std::uintmax_t kMostBytes = 1 << 20;
+    platform::FileRead read = platform::ReadWholeFile(file, kMostBytes);
+    std::string error = "cannot read it";
+    std::shared_ptr<platform::Texture> picture;
+    if (read.status == platform::FileRead::Status::Read)
+        picture = platform::Texture::Read(file.string(), read.text, error);
+    if (!picture) {
+        platform::Log::Warning("the window gets no icon from {}: {}", file.string(), error);
+        return;
+    }
+    window.SetIcon(*picture);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
     auto line = ParseCommandLine({argv + 1, argv + argc}, error);
-    if (!line) {
-        std::fprintf(stderr, "critter-tower: %s\n%s", error.c_str(), kUsage);
-        return 2;
-    }
+    if (!line) return cli::Refuse(kProgram, error);
     if (line->help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(Usage().c_str(), stdout);
         return 0;
     }
+    if (line->version) {
+        std::printf("%s\n", cli::VersionLine(kProgram).c_str());
+        return 0;
+    }
+    cli::ApplyLogLevel(*line);
     // The window comes first: without a display nothing else is done, and nothing written.
     std::unique_ptr<platform::Window> window;
     if (!line->headless) {
@@ -90,10 +111,7 @@ int main(int argc, char** argv) {
     std::optional<autoplay::Replay> replay;
     if (line->autoplay.replay) {
         replay = ReadReplayFile(*line->autoplay.replay, error);
-        if (!replay) {
-            std::fprintf(stderr, "critter-tower: %s\n", error.c_str());
-            return 2;
-        }
+        if (!replay) return cli::Refuse(kProgram, error);
         line->startLevel = replay->level;
         line->seed = replay->seed;
         line->dt = replay->dt;
@@ -107,15 +125,13 @@ int main(int argc, char** argv) {
         glm::vec2 screen = window ? glm::vec2(window->CanvasViewport().size)
                                   : glm::vec2(platform::Input::ScreenSize());
         script = ReadScript(*line->inputFile, line->dt, screen, error);
-        if (!script) {
-            std::fprintf(stderr, "critter-tower: %s\n%s", error.c_str(), kUsage);
-            return 2;
-        }
+        if (!script) return cli::Refuse(kProgram, error);
     }
     SetUpGame({.resourceRoot = line->resources.value_or(""),
                .dataFolder = line->dataDir.value_or(""),
                .seed = line->seed.value_or(platform::Random::kDefaultSeed)});
     platform::Log::Info("data folder: {}", platform::DataFolder().string());
+    if (window) SetWindowIcon(*window);
     int status = 0;
     if (window) {
         // The game plays on the sound card; headless keeps the null device, which keeps time.

@@ -1,13 +1,15 @@
 // net-probe HOST PORT --ping ID [--text T] [--seconds S]: checks that a game server speaks the
 // client's frames. Sends one Ping (index 1, text T) under protocol id ID, then reports every frame
-// that arrives within S seconds (default 2). Exit 0 when one did, 1 when none did or the
-// connection failed, 2 on a wrong command line. The client's log goes to stderr.
+// that arrives within S seconds. --help says the rest.
+#include "cli/ProgramLine.h"
 #include "net/ProtoDic.h"
 #include "net/ProtoFrame.h"
 #include "net/SocketClient.h"
 #include "net/proto/Ping.pb.h"
+#include "platform/Log.h"
 
-#include <charconv>
+#include <CLI/CLI.hpp>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -18,59 +20,44 @@
 
 namespace {
 
-struct Options {
+struct Options : cli::SharedOptions {
     std::string host;
     std::uint16_t port = 0;
-    std::uint16_t id = 0;
+    std::optional<std::uint16_t> id;
     std::string text;
     double seconds = 2.0;
 };
 
-int Usage(const char* why) {
-    std::fprintf(stderr,
-                 "net-probe: %s\nusage: net-probe HOST PORT --ping ID [--text T] [--seconds S]\n",
-                 why);
-    return 2;
-}
-
-template <class T>
-std::optional<T> Number(std::string_view text) {
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// Why the line is wrong, or nothing when options were filled.
-std::optional<std::string> Parse(int argc, char** argv, Options& options) {
-    if (argc < 3) return "HOST and PORT are needed";
-    options.host = argv[1];
-    auto port = Number<std::uint16_t>(argv[2]);
-    if (!port || *port == 0) return "PORT must be 1 to 65535";
-    options.port = *port;
-    bool ping = false;
-    for (int i = 3; i < argc; i += 2) {
-        std::string_view flag = argv[i];
-        if (i + 1 >= argc) return std::string(flag) + " needs a value";
-        std::string_view value = argv[i + 1];
-        if (flag == "--ping") {
-            auto id = Number<std::uint16_t>(value);
-            if (!id) return "ID must be 0 to 65535";
-            options.id = *id;
-            ping = true;
-        } else if (flag == "--text") {
-            options.text = value;
-        } else if (flag == "--seconds") {
-            auto seconds = Number<double>(value);
-            if (!seconds || !(*seconds > 0 && *seconds <= 3600))
-                return "S must be above 0 and at most 3600";
-            options.seconds = *seconds;
-        } else {
-            return "unknown option " + std::string(flag);
-        }
-    }
-    if (!ping) return "--ping ID is needed";
-    return std::nullopt;
+std::unique_ptr<CLI::App> MakeProbeApp(Options& options) {
+    auto app = cli::MakeApp(
+        {.name = "net-probe",
+         .summary = "Checks that a game server speaks the client's frames: sends one Ping (index "
+                    "1) and reports every frame that arrives. The client's log goes to stderr.",
+         .exitCodes = "0 a frame arrived, 1 none did or the connection failed"},
+        options);
+    app->add_option("HOST", options.host, "the server's address")->type_name("");
+    cli::AddValue(
+        *app, "PORT", "",
+        [&](const std::string& text) {
+            return cli::ReadNumber(text, options.port) && options.port != 0;
+        },
+        "the server's port " + cli::RangeAndDefault("1 to 65535", "none"));
+    cli::AddValue(
+        *app, "--ping", "ID",
+        [&](const std::string& text) { return cli::ReadNumber(text, options.id.emplace()); },
+        "the protocol id the Ping is sent under, needed " +
+            cli::RangeAndDefault("0 to 65535", "none"));
+    app->add_option("--text", options.text,
+                    "the Ping's text " + cli::RangeAndDefault("any text", "empty"))
+        ->type_name("T");
+    cli::AddValue(
+        *app, "--seconds", "S",
+        [&](const std::string& text) {
+            return cli::ReadNumber(text, options.seconds) && options.seconds > 0 &&
+                   options.seconds <= 3600;
+        },
+        "how long to wait for frames " + cli::RangeAndDefault("above 0 to 3600", "2"));
+    return app;
 }
 
 // Prints each frame as it arrives (on the client's thread) and lets main wait for the state.
@@ -89,8 +76,9 @@ public:
         std::atomic<std::int32_t> count{0};
         if (auto received = Net::DecodeFrame(frame, count)) {
             if (auto* ping = dynamic_cast<const Proto::Ping*>(received->object.get()))
+                // The server's text must not drive the user's terminal.
                 std::printf("ping %lld %s\n", static_cast<long long>(ping->index()),
-                            ping->text().c_str());
+                            platform::Log::Escaped(ping->text()).c_str());
         }
         std::fflush(stdout);
         Change([&] { ++m_frames; });
@@ -126,10 +114,15 @@ private:
 
 int main(int argc, char** argv) {
     Options options;
-    if (auto wrong = Parse(argc, argv, options)) return Usage(wrong->c_str());
+    auto app = MakeProbeApp(options);
+    if (auto status = cli::Start(*app, options, argc, argv)) return *status;
+    if (options.host.empty() || options.port == 0)
+        return cli::Refuse("net-probe", "HOST and PORT are needed");
+    if (!options.id) return cli::Refuse("net-probe", "--ping ID is needed");
+    std::uint16_t id = *options.id;
 
-    Proto::ProtoDic::AddRecProto(options.id, Proto::Ping());
-    Proto::ProtoDic::AddSendProto(options.id, Proto::Ping());
+    Proto::ProtoDic::AddRecProto(id, Proto::Ping());
+    Proto::ProtoDic::AddSendProto(id, Proto::Ping());
     Probe probe;
     Net::SocketClient client(probe);
     client.Init();
@@ -152,9 +145,9 @@ int main(int argc, char** argv) {
     ping.set_index(1);
     ping.set_text(options.text);
     // Printed first, so that an answer's lines always come after it.
-    std::printf("sent %u %zu\n", options.id, ping.ByteSizeLong());
+    std::printf("sent %u %zu\n", id, ping.ByteSizeLong());
     std::fflush(stdout);
-    client.SendMessage(Net::PackMessage(options.id, ping));
+    client.SendMessage(Net::PackMessage(id, ping));
 
     probe.WaitFor(std::chrono::duration<double>(options.seconds), [&] { return probe.Closed(); });
     client.Close();

@@ -2,21 +2,18 @@
 
 #include "gamescreen/MainGameView.h"
 #include "gamescreen/ShotForce.h"
+#include "gamescreen/ShotPath.h"
 #include "platform/Input.h"
 #include "platform/Transform.h"
 #include "rules/AppConst.h"
 
 #include <glm/geometric.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace autoplay {
 namespace {
-
-// The ball's trigger sphere, whose touch with a cell is the contact.
-constexpr float kBallReach = 0.55f;
 
 float PixelsPerCanvasUnit(const Aiming& aiming) {
     return aiming.screen.x / 720.0f;
@@ -25,29 +22,6 @@ float PixelsPerCanvasUnit(const Aiming& aiming) {
 glm::vec3 Push(const Aiming& aiming, glm::vec2 pixel) {
     return ShotForce(aiming.areaTopLeft, aiming.areaBottomRight, aiming.screen, pixel,
                      aiming.testLayout);
-}
-
-// Where a line enters a box inflated by the ball's reach, as a distance along it; infinity when
-// it misses or the box lies behind.
-float Entry(const SeenCell& cell, glm::vec3 from, glm::vec3 direction) {
-    glm::quat back = glm::inverse(cell.rotation);
-    glm::vec3 o = back * (from - cell.centre);
-    glm::vec3 d = back * direction;
-    float near = 0.0f, far = std::numeric_limits<float>::infinity();
-    for (int axis = 0; axis < 3; ++axis) {
-        float half = cell.half[axis] + kBallReach;
-        if (std::abs(d[axis]) < 1e-9f) {
-            if (std::abs(o[axis]) > half) return std::numeric_limits<float>::infinity();
-            continue;
-        }
-        float t1 = (-half - o[axis]) / d[axis];
-        float t2 = (half - o[axis]) / d[axis];
-        if (t1 > t2) std::swap(t1, t2);
-        near = std::max(near, t1);
-        far = std::min(far, t2);
-        if (near > far) return std::numeric_limits<float>::infinity();
-    }
-    return near;
 }
 
 }  // namespace
@@ -85,7 +59,9 @@ int FirstHit(const Sight& sight, glm::vec3 from, glm::vec3 direction) {
     int best = -1;
     float nearest = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < sight.cells.size(); ++i) {
-        float t = Entry(sight.cells[i], from, direction);
+        const SeenCell& cell = sight.cells[i];
+        float t = shotpath::Entry({cell.centre, cell.rotation, cell.half}, from, direction,
+                                  shotpath::kBallReach);
         if (t < nearest) {
             nearest = t;
             best = static_cast<int>(i);

@@ -1,26 +1,30 @@
 #include "autoplay/LevelRun.h"
 
 #include "autoplay/Autoplayer.h"
-#include "autoplay/Sight.h"
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
 #include "platform/FrameLoop.h"
-#include "playfield/TrapView.h"
+#include "playfield/TrapGroupView.h"
+#include "rules/AppConst.h"
 #include "rules/GameManager.h"
 #include "screens/FailView.h"
 #include "screens/GameScreen.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace autoplay {
 namespace {
 
-// Cells stand about 6 units from the tower's axis; one this far out has left it.
-constexpr float kThrownOff = 10.0f;
-
 bool InFlight(const platform::GameObject* ball, const MainGameView& screen) {
     return ball && screen.m_ballRunBg && ball->GetTransform().Parent() == screen.m_ballRunBg.Get();
+}
+
+std::string TemplateOf(const MainGameView& screen) {
+    const TrapGroupView* tower = screen.m_TrapGroupView.Get();
+    if (!tower || tower->m_trapInd < 0 ||
+        tower->m_trapInd >= static_cast<int>(AppConst::m_TrapInfo.size()))
+        return "";
+    return std::string(AppConst::m_TrapInfo[static_cast<std::size_t>(tower->m_trapInd)].m_name);
 }
 
 }  // namespace
@@ -31,16 +35,6 @@ void LevelWatch::AfterFrame(const MainGameView& screen) {
     m_loaded = screen.m_ballNow.Get();
     if (m_wasEnded && !screen.m_isEnd) ++m_revives;
     m_wasEnded = screen.m_isEnd;
-    if (screen.m_isEnd || !screen.m_trapBg) return;
-    glm::vec3 axis = screen.m_cameraBg ? screen.m_cameraBg->Position() : glm::vec3(0.0f);
-    for (TrapView* cell : CellsUnder(*screen.m_trapBg)) {
-        if (cell->m_isDel) continue;
-        glm::vec3 at = cell->GetTransform().Position() - axis;
-        if (std::hypot(at.x, at.z) < kThrownOff) continue;
-        bool counted = std::any_of(m_thrown.begin(), m_thrown.end(),
-                                   [cell](const auto& seen) { return seen.Get() == cell; });
-        if (!counted) m_thrown.emplace_back(cell);
-    }
 }
 
 RunResult LevelWatch::Result(const MainGameView& screen, double dt) const {
@@ -52,9 +46,13 @@ RunResult LevelWatch::Result(const MainGameView& screen, double dt) const {
     result.shots = m_shots;
     result.revives = m_revives;
     result.gameSeconds = m_frames * dt;
+    int freed = 0;
     for (int c = 0; c < MainGameView::kColours; ++c)
-        result.cellsBroken += screen.m_aniNum[c];
-    result.cellsFallen = static_cast<int>(m_thrown.size());
+        freed += screen.m_aniNum[c];
+    result.cellsFallen = screen.m_caughtNum;
+    result.cellsBroken = freed - screen.m_caughtNum;
+    result.floorTemplate = TemplateOf(screen);
+    result.end = result.won ? RunEnd::Won : screen.m_isEnd ? RunEnd::OutOfBalls : RunEnd::CutOff;
     return result;
 }
 

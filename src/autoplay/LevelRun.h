@@ -5,10 +5,10 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
+#include <string>
 #include <vector>
 
 class MainGameView;
-class TrapView;
 
 namespace platform {
 class FrameLoop;
@@ -19,6 +19,10 @@ namespace autoplay {
 
 class Autoplayer;
 
+// How a run ended: the level won, lost with no balls (and no revive) left, or still in play when
+// its time ran out.
+enum class RunEnd { Won, OutOfBalls, CutOff };
+
 struct RunResult {
     int level = 0;
     unsigned long long seed = 0;
@@ -27,8 +31,10 @@ struct RunResult {
     int ballsLeft = 0;
     int revives = 0;
     double gameSeconds = 0.0;
-    int cellsBroken = 0;  // broken by a ball and so freed their animal
-    int cellsFallen = 0;  // thrown off the tower without breaking
+    int cellsBroken = 0;  // broken, each freeing its animal and scoring a point
+    int cellsFallen = 0;  // caught by the catch volume, each freeing its animal without a point
+    std::string floorTemplate;  // the tower's floor templates, as named in the template table
+    RunEnd end = RunEnd::OutOfBalls;
     bool operator==(const RunResult&) const = default;
 };
 
@@ -44,8 +50,8 @@ private:
     int m_shots = 0;
     int m_revives = 0;
     bool m_wasEnded = false;
+    int m_caught = 0;  // cells the catch volume caught up to the end of play
     platform::Ref<platform::GameObject> m_loaded;  // the ball loaded after the last frame
-    std::vector<platform::Ref<TrapView>> m_thrown;
 };
 
 // Whether the level is over for good: won, or failed with no revive to come (none wanted, or

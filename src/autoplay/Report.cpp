@@ -9,7 +9,9 @@
 namespace autoplay {
 namespace {
 
-constexpr int kColumns = 9;
+constexpr int kColumns = 11;
+constexpr std::pair<RunEnd, std::string_view> kEnds[] = {
+    {RunEnd::Won, "won"}, {RunEnd::OutOfBalls, "out_of_balls"}, {RunEnd::CutOff, "cut_off"}};
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0.0;
@@ -30,10 +32,16 @@ std::string Band(const LevelFigures& f) {
 
 }  // namespace
 
+std::string_view EndName(RunEnd end) {
+    for (auto [value, name] : kEnds)
+        if (value == end) return name;
+    return "";
+}
+
 std::string ReportRow(const RunResult& run) {
-    return fmt::format("{},{},{},{},{},{},{:.2f},{},{}", run.level, run.seed, run.won ? 1 : 0,
+    return fmt::format("{},{},{},{},{},{},{:.2f},{},{},{},{}", run.level, run.seed, run.won ? 1 : 0,
                        run.shots, run.ballsLeft, run.revives, run.gameSeconds, run.cellsBroken,
-                       run.cellsFallen);
+                       run.cellsFallen, run.floorTemplate, EndName(run.end));
 }
 
 std::optional<RunResult> ParseReportRow(std::string_view row) {
@@ -53,6 +61,11 @@ std::optional<RunResult> ParseReportRow(std::string_view row) {
         !Parse(fields[8], run.cellsFallen))
         return std::nullopt;
     run.won = won == 1;
+    run.floorTemplate = fields[9];
+    auto end = std::find_if(std::begin(kEnds), std::end(kEnds),
+                            [&](const auto& e) { return e.second == fields[10]; });
+    if (end == std::end(kEnds) || (end->first == RunEnd::Won) != run.won) return std::nullopt;
+    run.end = end->first;
     return run;
 }
 
@@ -71,6 +84,7 @@ std::vector<LevelFigures> FiguresByLevel(const std::vector<RunResult>& runs,
         int wins = 0;
         for (const RunResult* run : played) {
             wins += run->won ? 1 : 0;
+            f.cutOff += run->end == RunEnd::CutOff ? 1 : 0;
             shots.push_back(run->shots);
             left.push_back(run->ballsLeft);
         }
@@ -84,12 +98,36 @@ std::vector<LevelFigures> FiguresByLevel(const std::vector<RunResult>& runs,
     return levels;
 }
 
+std::vector<TemplateFigures> FiguresByTemplate(const std::vector<RunResult>& runs) {
+    std::map<std::string, TemplateFigures> byName;
+    TemplateFigures every;
+    for (const RunResult& run : runs) {
+        TemplateFigures& named = byName[run.floorTemplate];
+        named.name = run.floorTemplate;
+        for (TemplateFigures* f : {&named, &every}) {
+            f->all.runs += 1;
+            f->all.wins += run.won ? 1 : 0;
+            for (int b = 0; b < kBandCount; ++b)
+                if (run.level >= kBands[b].first && run.level <= kBands[b].last) {
+                    f->bands[b].runs += 1;
+                    f->bands[b].wins += run.won ? 1 : 0;
+                }
+        }
+    }
+    std::vector<TemplateFigures> rows;
+    for (auto& [name, figures] : byName)
+        rows.push_back(std::move(figures));
+    rows.push_back(std::move(every));
+    return rows;
+}
+
 std::string SummaryLine(const LevelFigures& f) {
     int wins = static_cast<int>(std::lround(f.winRate * f.runs));
     std::string line = fmt::format(
         "level {}: won {}/{} ({:.0f}%), median {:g} shots, median {:g} "
         "of {} balls left",
         f.level, wins, f.runs, f.winRate * 100, f.medianShots, f.medianBallsLeft, f.balls);
+    if (f.cutOff > 0) line += fmt::format(", {} cut off", f.cutOff);
     if (!Band(f).empty()) line += ", " + Band(f);
     return line;
 }

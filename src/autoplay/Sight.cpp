@@ -2,8 +2,8 @@
 
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
+#include "gamescreen/ShotPath.h"
 #include "platform/GameObject.h"
-#include "platform/physics/BoxCollider.h"
 #include "playfield/BallView.h"
 #include "playfield/TrapAnimalView.h"
 #include "playfield/TrapView.h"
@@ -39,23 +39,10 @@ bool AnimalShown(const TrapView& cell) {
     return animal && animal->GetGameObject().ActiveInHierarchy();
 }
 
-void CollectCells(const platform::Transform& node, std::vector<TrapView*>& cells) {
-    for (const platform::Transform* child : node.Children()) {
-        const platform::GameObject& object = child->GetGameObject();
-        if (!object.ActiveInHierarchy()) continue;
-        if (TrapView* cell = object.GetComponent<TrapView>())
-            cells.push_back(cell);
-        else
-            CollectCells(*child, cells);
-    }
-}
-
 }  // namespace
 
 std::vector<TrapView*> CellsUnder(const platform::Transform& tower) {
-    std::vector<TrapView*> cells;
-    CollectCells(tower, cells);
-    return cells;
+    return shotpath::CellsUnder(tower);
 }
 
 std::optional<Sight> Look(const MainGameView& screen) {
@@ -77,13 +64,12 @@ std::optional<Sight> Look(const MainGameView& screen) {
     std::vector<const TrapView*> standing;
     for (const TrapView* cell : CellsUnder(*screen.m_trapBg)) {
         if (cell->m_isDel) continue;
-        const auto* box = cell->GetGameObject().GetComponent<platform::BoxCollider>();
-        if (!box) continue;
-        const platform::Transform& at = cell->GetTransform();
+        shotpath::Box box;
+        if (!shotpath::BoxOf(*cell, box)) continue;
         SeenCell seen;
-        seen.centre = at.Position();
-        seen.rotation = at.Rotation();
-        seen.half = box->Size() * at.LossyScale() * 0.5f;
+        seen.centre = box.centre;
+        seen.rotation = box.rotation;
+        seen.half = box.half;
         if (cell->m_isInit && AnimalShown(*cell)) seen.colour = cell->m_colorInd;
         index[cell] = static_cast<int>(sight.cells.size());
         sight.cells.push_back(seen);

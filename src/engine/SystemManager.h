@@ -8,11 +8,17 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform {
+class AssetBundle;
+class AssetBundleCreateRequest;
+}  // namespace platform
 
 namespace Engine::SystemManager {
 
@@ -31,6 +37,14 @@ using MaybeUnits = std::optional<std::span<const std::uint16_t>>;
 // information line names the head it found; fewer than 4 bytes pass silently). A marked file
 // with no usable key setting comes back as it is, with an error line.
 std::vector<std::uint8_t> DecryptBundleFile(std::vector<std::uint8_t> bytes);
+// Opens a bundle's bytes, unscrambled first when they carry the marker. Null and an error text
+// when they are no bundle; for scrambled bytes the text adds that the key byte may be wrong.
+std::shared_ptr<platform::AssetBundle> OpenBundle(std::vector<std::uint8_t> bytes,
+                                                  std::string& error);
+// The same in a stepwise task (done at once), unscrambling only when descramble is set; a failure
+// is logged, the key hint as a line of its own.
+std::shared_ptr<platform::AssetBundleCreateRequest> OpenBundleAsync(std::vector<std::uint8_t> bytes,
+                                                                    bool descramble = true);
 // Writes marker + scrambled source to destination (atomically replaced) and answers the written
 // length. A source that already carries the marker is left alone: nothing is written and the
 // answer is its length. -1 when the source cannot be read, the destination cannot be written or

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/ReplaceFile.h"
 #include "platform/Settings.h"
+#include "platform/bundles/AssetBundle.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,8 +21,14 @@ std::u16string HeadText(std::span<const std::uint8_t> head) {
 }
 
 bool HasMarker(std::span<const std::uint8_t> bytes) {
-    return HeadText(bytes.first(m_EncryptSign.size())) == u"WZMB";
+    return bytes.size() >= m_EncryptSign.size() &&
+           HeadText(bytes.first(m_EncryptSign.size())) == u"WZMB";
 }
+
+// A bundle scrambled under another key descrambles into noise, which libzip only calls "Not a
+// zip archive".
+constexpr std::string_view kMaybeWrongKey =
+    "; it was scrambled, so the key byte (setting bundle_key_byte) may be wrong";
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -79,6 +86,24 @@ std::vector<std::uint8_t> DecryptBundleFile(std::vector<std::uint8_t> bytes) {
     std::vector<std::uint8_t> plain(bytes.begin() + m_EncryptSign.size(), bytes.end());
     DecryptResData(plain, plain.size(), *key);
     return plain;
+}
+
+std::shared_ptr<platform::AssetBundle> OpenBundle(std::vector<std::uint8_t> bytes,
+                                                  std::string& error) {
+    bool marked = HasMarker(bytes);
+    auto bundle = platform::AssetBundle::LoadFromMemory(DecryptBundleFile(std::move(bytes)), error);
+    if (!bundle && marked) error += kMaybeWrongKey;
+    return bundle;
+}
+
+std::shared_ptr<platform::AssetBundleCreateRequest> OpenBundleAsync(std::vector<std::uint8_t> bytes,
+                                                                    bool descramble) {
+    bool marked = descramble && HasMarker(bytes);
+    auto open = platform::AssetBundleCreateRequest::LoadFromMemoryAsync(
+        descramble ? DecryptBundleFile(std::move(bytes)) : std::move(bytes));
+    if (!open->assetBundle() && marked)
+        Log::Error("the bundle does not open after descrambling{}", kMaybeWrongKey);
+    return open;
 }
 
 int EncryptBundleFile(const std::filesystem::path& source, const std::filesystem::path& destination,

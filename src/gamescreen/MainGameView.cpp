@@ -144,6 +144,7 @@ void MainGameView::OnDisable() {
 }
 
 void MainGameView::Update() {
+    if (m_isAiming) showAim();
     if (m_isConShoot && m_rEndImg) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.1fs",

@@ -7,6 +7,7 @@
 // effects under its holders and destroys them at each build and when leaving to the menu.
 #pragma once
 
+#include "gamescreen/AimPreview.h"
 #include "platform/Component.h"
 #include "platform/tween/Sequence.h"
 #include "playfield/PlayfieldScreen.h"
@@ -123,6 +124,8 @@ public:
     // One freed animal of colour ind; the colour leaves the pool when its target is reached, and
     // the level is won when every colour has reached its target.
     void breakTrap(int ind) override;
+    // breakTrap for a cell the catch volume caught, counted in m_caughtNum while the level runs.
+    void catchTrap(int ind) override;
     // One point. The points of a burst (many in one frame) come one after another, 0.05 s apart;
     // tp is not used.
     void addScore(int tp) override;
@@ -181,6 +184,7 @@ public:
     platform::Sequence m_cameraEff1;                              // the win camera move
     platform::Sequence m_cameraEff2;                              // the endless win orbit
     std::array<int, kColours> m_aniNum{};                         // animals freed per colour index
+    int m_caughtNum = 0;                      // of them, freed by the catch volume
     std::array<int, kColours> m_aniNumMax{};  // target per colour index, 0 for an absent colour
     platform::Ref<TrapGroupView> m_TrapGroupView;  // the current tower
     platform::Ref<platform::Transform> m_backBtn;
@@ -194,8 +198,11 @@ public:
     glm::vec3 m_touchSPos{0.0f};      // pointer at touch start, pixels
     float m_rotaVal = 0;              // rig's turn at touch start, degrees
     bool m_isMove = false;            // the current touch has become a drag
-    int m_scoreVal = 0;               // score, counted across levels
-    platform::Sequence m_txtSeq;      // last pulse of the score text
+    // The finger is down and has not dragged: the aim mark and the outline follow it.
+    bool m_isAiming = false;
+    AimPreview m_aimPreview;
+    int m_scoreVal = 0;           // score, counted across levels
+    platform::Sequence m_txtSeq;  // last pulse of the score text
     platform::Ref<platform::Text> m_missscoreTxt;
     platform::Ref<platform::Transform> m_missscoreTxtBg;  // holder of the "+1" pop-ups
     bool m_isAddTxt = false;                              // a score burst is running
@@ -211,7 +218,7 @@ protected:
     // Each time the screen shows: buttons refreshed, the ad poll running.
     void OnEnable() override;
     void OnDisable() override;
-    // Every frame: the colour-ball timer text, then the Back key.
+    // Every frame: the aim preview, the colour-ball timer text, then the Back key.
     void Update() override;
 
 private:
@@ -226,6 +233,10 @@ private:
     void showBallHud(bool shown);
     // Both back operations once their guard passed.
     void leaveToMenu(bool isAd);
+    // The world push a shot from the pointer gives the loaded ball.
+    glm::vec3 shotPush() const;
+    void showAim();
+    void stopAiming();
     // A new ball under the holder at a local position, growing from scale 0.1.
     platform::GameObject* makeBall(int colour, const glm::vec3& position, float scale);
     // Spends a booster or a rewarded ad for it, then runs use; nothing without a loaded ball.
@@ -234,8 +245,12 @@ private:
     void useBomb();
     void useColourBall();
     void scheduleBurstEnd(double delay);
+    // The score becomes the best score if it beats it, saved at once.
+    void keepBestScore();
 
     bool m_isBurstEndPending = false;  // an addEnd is scheduled
+    int m_pointsDue = 0;               // staggered points scheduled and not shown yet
+    bool m_isBestDue = false;          // a won level's best waits for the points still due
     double m_burstEndDue = 0.0;        // when it is to run, scaled time
 };
 

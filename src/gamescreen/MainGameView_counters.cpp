@@ -2,6 +2,7 @@
 #include "effects/ScoreTxtView.h"
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
+#include "gamescreen/ScreenLinks.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -109,6 +110,11 @@ void MainGameView::breakTrap(int ind) {
     if (m_aniNum[c] == m_aniNumMax[c]) GameManager::Instance().removeColorInd(ind);
 }
 
+void MainGameView::catchTrap(int ind) {
+    if (!m_isEnd && ind >= 0 && ind < kColours) ++m_caughtNum;
+    breakTrap(ind);
+}
+
 void MainGameView::addScore(int) {
     if (!m_isAddTxt) {
         m_isAddTxt = true;
@@ -116,7 +122,11 @@ void MainGameView::addScore(int) {
         return;
     }
     m_AddTxtTimes += kScoreStagger;
-    Invoke("addTxtS", m_AddTxtTimes, [this] { addTxtS(); });
+    ++m_pointsDue;
+    Invoke("addTxtS", m_AddTxtTimes, [this] {
+        --m_pointsDue;
+        addTxtS();
+    });
     // The burst ends 1 s after its last point. Moving one pending end instead of cancelling and
     // scheduling it again keeps a burst of thousands of points linear in their number.
     m_burstEndDue = platform::Time::ScaledTime() + kBurstEnd;
@@ -142,6 +152,11 @@ void MainGameView::addTxtS() {
     m_scoreVal += 1;
     hud::SetText(m_missscoreTxt, std::to_string(m_scoreVal));
     Pulse(m_txtSeq, m_missscoreTxt.Get());
+    if (m_isBestDue && m_pointsDue == 0) {
+        m_isBestDue = false;
+        keepBestScore();
+        if (m_WinView) m_WinView->showBest();
+    }
     if (!m_missscoreTxtBg) return;
     glm::vec3 at{static_cast<float>(RandomBelow(kPopupSpread) - kPopupSpread / 2),
                  static_cast<float>(RandomBelow(kPopupRise)), 0.0f};

@@ -1,4 +1,5 @@
 // The end of a level: win, out of balls, fail, revive, and the way back to the menu.
+#include "effects/Guidance.h"
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
 #include "gamescreen/ScreenLinks.h"
@@ -22,6 +23,8 @@ constexpr float kWinBlastBelow = 2.0f;  // the blast's centre sits this far belo
 }  // namespace
 
 void MainGameView::endGameView(bool isWin) {
+    // The spotlight would dim the end panels through their backdrops.
+    hud::Show(m_touchGuide, false);
     if (!isWin) {
         if (m_isEnd) return;
         m_isEnd = true;
@@ -41,12 +44,18 @@ void MainGameView::endGameView(bool isWin) {
         game.m_UserInfo->m_missInd += 1;
         game.OnPause();
         playWin();
-        if (m_scoreVal > game.m_UserInfo->m_hightSrc) {
-            game.m_UserInfo->m_hightSrc = m_scoreVal;
-            game.OnPause();
-        }
+        keepBestScore();
+        // The burst that won may still be paying out: the best is taken again once it is in.
+        m_isBestDue = m_pointsDue > 0;
     }
     showBoosters(false);
+}
+
+void MainGameView::keepBestScore() {
+    GameManager& game = GameManager::Instance();
+    if (m_scoreVal <= game.m_UserInfo->m_hightSrc) return;
+    game.m_UserInfo->m_hightSrc = m_scoreVal;
+    game.OnPause();
 }
 
 void MainGameView::playWin() {

@@ -66,6 +66,7 @@ void MainGameView::initGameView() {
     hud::Show(m_rEndImg, false);
 
     m_aniNum.fill(0);
+    m_caughtNum = 0;
     m_aniNumMax.fill(0);
 
     if (hud::Shown(m_FailView)) hud::Show(m_FailView, false);

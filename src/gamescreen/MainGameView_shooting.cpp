@@ -31,6 +31,7 @@ void MainGameView::onTouchEnter() {
     glm::vec2 pointer = platform::Input::PointerPosition();
     m_touchSPos = {pointer, 0.0f};
     m_isMove = false;
+    m_isAiming = true;
     if (!m_cameraBg) return;
     m_rotaVal = m_cameraBg->LocalEulerAngles().y;
     platform::Tweens::Main().Pause(&m_cameraBg->GetGameObject());
@@ -40,34 +41,59 @@ void MainGameView::onTouchMove() {
     float dx = platform::Input::PointerPosition().x - m_touchSPos.x;
     if (!m_isMove && dx * dx <= kDragThreshold * kDragThreshold) return;
     m_isMove = true;
+    stopAiming();
     if (m_cameraBg)
         m_cameraBg->SetLocalEulerAngles({0.0f, dx / kPixelsPerTurn * 360.0f + m_rotaVal, 0.0f});
 }
 
 void MainGameView::onTouchClick() {
+    stopAiming();
     if (!m_isMove) clickShot();
 }
 
 void MainGameView::onTouchExit() {
+    stopAiming();
     if (!m_isMove) return;
     for (auto* hint : {&m_touchTipsL, &m_touchTipsR})
         if (hud::Shown(*hint)) hud::Show(*hint, false);
     hud::Show(m_touchGuide, false);
 }
 
-void MainGameView::clickShot() {
-    GameManager& game = GameManager::Instance();
-    platform::GameObject* ball = m_ballNow.Get();
-    if (!m_isStartGame || m_isChange || m_isEnd || !ball || game.m_ballNum < 0) return;
+glm::vec3 MainGameView::shotPush() const {
     glm::vec3 p1 = m_sizePos1 ? m_sizePos1->LocalPosition() : glm::vec3(0.0f);
     glm::vec3 p2 = m_sizePos2 ? m_sizePos2->LocalPosition() : glm::vec3(0.0f);
     glm::vec2 screen = platform::Input::ScreenSize();
     glm::vec3 force =
         ShotForce(p1, p2, screen, platform::Input::PointerPosition(), AppConst::m_isTest);
-
-    ball->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     // The HUD lies in the camera's view plane, so its axes are the camera's.
-    glm::vec3 world = m_Camera ? m_Camera->TransformDirection(force) : force;
+    return m_Camera ? m_Camera->TransformDirection(force) : force;
+}
+
+void MainGameView::showAim() {
+    platform::GameObject* ball = m_ballNow.Get();
+    BallView* view = BallOf(ball);
+    if (!m_isStartGame || m_isChange || m_isEnd || !view || !m_trapBg || !m_effBg) {
+        m_aimPreview.Hide();
+        return;
+    }
+    glm::quat facing = m_Camera ? m_Camera->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    m_aimPreview.Show(*view, ball->GetTransform().Position(), shotPush(), *m_trapBg, facing,
+                      *m_effBg);
+}
+
+void MainGameView::stopAiming() {
+    m_isAiming = false;
+    m_aimPreview.Hide();
+}
+
+void MainGameView::clickShot() {
+    GameManager& game = GameManager::Instance();
+    platform::GameObject* ball = m_ballNow.Get();
+    if (!m_isStartGame || m_isChange || m_isEnd || !ball || game.m_ballNum < 0) return;
+    // The first shot shows the touch area is understood: the spotlight goes, the hints stay.
+    hud::Show(m_touchGuide, false);
+    glm::vec3 world = shotPush();
+    ball->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (auto* body = ball->GetComponentInChildren<platform::Rigidbody>(true)) {
         body->SetIsKinematic(false);
         body->SetUseGravity(true);

@@ -23,4 +23,6 @@ class WinScreen : public platform::Component {
 public:
     // Runs right after the game screen has shown the panel.
     virtual void showEf() = 0;
+    // The best score was raised after the win, once its last points came in.
+    virtual void showBest() = 0;
 };

@@ -1,11 +1,13 @@
 #include "platform/Log.h"
 
+#include <spdlog/cfg/env.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -16,6 +18,8 @@ spdlog::logger& Logger() {
         auto made = std::make_shared<spdlog::logger>("critter-tower", console);
         made->set_pattern("%^[%l]%$ %v");
         made->set_level(spdlog::level::info);
+        // Registered, so that spdlog's environment loader finds it by name.
+        spdlog::register_logger(made);
         return made;
     }();
     return *logger;
@@ -65,6 +69,25 @@ std::string Log::Escaped(std::string_view text) {
         }
     }
     return out;
+}
+
+bool Log::SetLevel(std::string_view name) {
+    static constexpr std::pair<std::string_view, spdlog::level::level_enum> kLevels[] = {
+        {"trace", spdlog::level::trace}, {"debug", spdlog::level::debug},
+        {"info", spdlog::level::info},   {"warn", spdlog::level::warn},
+        {"error", spdlog::level::err},   {"off", spdlog::level::off},
+    };
+    for (auto [levelName, level] : kLevels) {
+        if (levelName != name) continue;
+        Logger().set_level(level);
+        return true;
+    }
+    return false;
+}
+
+void Log::LoadLevelFromEnvironment() {
+    Logger();
+    spdlog::cfg::load_env_levels();
 }
 
 void Log::Write(LogLevel level, std::string_view text) {

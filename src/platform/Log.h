@@ -21,6 +21,12 @@ public:
     // that one log line stays one line and cannot send terminal control codes.
     static std::string Escaped(std::string_view text);
 
+    // The least level written, by spdlog's names: trace, debug, info, warn, error, off. False
+    // (and nothing changed) for another name.
+    static bool SetLevel(std::string_view name);
+    // The level from SPDLOG_LEVEL, read by spdlog's own loader ("warn", or "critter-tower=off").
+    static void LoadLevelFromEnvironment();
+
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {
         Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));

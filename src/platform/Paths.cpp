@@ -16,7 +16,13 @@ std::filesystem::path DefaultResourceRoot() {
     std::error_code error;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return "resources";
-    return exe.parent_path() / "resources";
+    auto beside = exe.parent_path() / "resources";
+    // An installed program finds them through its own place, so the prefix can move.
+    auto installed = (exe.parent_path() / CT_RESOURCES_FROM_BINDIR).lexically_normal();
+    if (!std::filesystem::is_directory(beside, error) &&
+        std::filesystem::is_directory(installed, error))
+        return installed;
+    return beside;
 }
 
 std::filesystem::path DefaultDataFolder() {

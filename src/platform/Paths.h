@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// The resource root: set from --resources, else "resources" beside the executable.
+// The resource root: set from --resources, else "resources" beside the executable (a build),
+// else share/critter-tower of the prefix the executable is installed in.
 const std::filesystem::path& ResourceRoot();
 void SetResourceRoot(std::filesystem::path root);
 

@@ -20,5 +20,5 @@ void PlantView::onColl(platform::Collider& other) {
     if (!cell || cell->m_isDel) return;
     cell->m_isDel = true;
     RemoveObject(cell->GetGameObject());
-    if (PlayfieldScreen* screen = CurrentScreen()) screen->breakTrap(cell->m_colorInd);
+    if (PlayfieldScreen* screen = CurrentScreen()) screen->catchTrap(cell->m_colorInd);
 }

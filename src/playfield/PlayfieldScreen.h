@@ -29,6 +29,8 @@ public:
                            const std::array<int, AppConst::kColourCount>& anims) = 0;
     // One animal of colour index ind was freed.
     virtual void breakTrap(int ind) = 0;
+    // A cell of colour index ind fell into the catch volume: its animal is freed, without a point.
+    virtual void catchTrap(int ind) = 0;
     // One point was scored.
     virtual void addScore(int tp) = 0;
     // A floor was cleared.

@@ -39,6 +39,8 @@ void ScrollViewListener::Awake() {
 }
 
 void ScrollViewListener::Start() {
+    // The first page's dot is marked from the start, not only after a first swipe.
+    Toggle(CurIndex);
     if (!content) return;
     glm::vec3 at = content->LocalPosition();
     at.x = kPageX[0];

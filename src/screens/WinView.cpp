@@ -49,13 +49,19 @@ void WinView::showEf() {
     setButtons(false);
     if (m_obj) PopIn(m_obj->GetTransform());
     Engine::AudioManager::PlayEffectAudio("win", false, false);
-    UserInfo& user = *GameManager::Instance().m_UserInfo;
-    if (m_txt) m_txt->m_text = "Highest Score: " + std::to_string(user.m_hightSrc);
+    showBest();
     Invoke("showBtn", kButtonsBlocked, [this] { showBtn(); });
     m_ind = DrawBooster();
     if (m_rwIcon) ShowBooster(*m_rwIcon, m_ind);
-    unlockSkins(user.m_missInd);
-    AndroidControl::Instance().CallAndroidUseToolsFunc("SetUserLv", std::to_string(user.m_missInd));
+    int level = GameManager::Instance().m_UserInfo->m_missInd;
+    unlockSkins(level);
+    AndroidControl::Instance().CallAndroidUseToolsFunc("SetUserLv", std::to_string(level));
+}
+
+void WinView::showBest() {
+    if (m_txt)
+        m_txt->m_text =
+            "Highest Score: " + std::to_string(GameManager::Instance().m_UserInfo->m_hightSrc);
 }
 
 void WinView::unlockSkins(int level) {

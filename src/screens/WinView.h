@@ -22,6 +22,7 @@ public:
 
     // After the game screen has shown the panel; the level reached is already raised and saved.
     void showEf() override;
+    void showBest() override;
     // The booster for a rewarded ad; a closed or failed ad leaves the panel as it is.
     void clickReward();
     // On to the next level.

@@ -1,8 +1,8 @@
 // Holds the framework's basic user record once Init has created it.
 #pragma once
 
-#include "util/ControlsBase.h"
 #include "services/UserBaseModels.h"
+#include "util/ControlsBase.h"
 
 #include <memory>
 

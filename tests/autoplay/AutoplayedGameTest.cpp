@@ -45,7 +45,7 @@ TEST(AutoplayedGame, WinsLevelOneOnEightOfTenSeedsAndReportsEveryRun) {
     ASSERT_EQ(rows.size(), 11u);
     EXPECT_EQ(rows[0],
               "level,seed,won,shots,balls_left,revives,game_seconds,cells_broken,"
-              "cells_fallen");
+              "cells_fallen,template,end");
     int wins = 0;
     for (int s = 1; s <= 10; ++s) {
         auto row = autoplay::ParseReportRow(rows[s]);
@@ -55,9 +55,11 @@ TEST(AutoplayedGame, WinsLevelOneOnEightOfTenSeedsAndReportsEveryRun) {
         EXPECT_EQ(row->revives, 0) << "no revive without --revive";
         EXPECT_LE(row->shots + row->ballsLeft, 15);
         EXPECT_GT(row->gameSeconds, 0.0);
+        EXPECT_EQ(row->floorTemplate, "trapGroupB");
+        EXPECT_NE(row->end, autoplay::RunEnd::CutOff);
         if (row->won) {
             ++wins;
-            EXPECT_GE(row->cellsBroken, 120) << "two colours of 60 animals";
+            EXPECT_GE(row->cellsBroken + row->cellsFallen, 120) << "two colours of 60 animals";
         }
     }
     EXPECT_GE(wins, 8);
@@ -68,6 +70,22 @@ TEST(AutoplayedGame, WinsLevelOneOnEightOfTenSeedsAndReportsEveryRun) {
     EXPECT_FALSE(fs::exists(dir / "runs")) << "the runs' scratch folders go once all are in";
     EXPECT_FALSE(fs::exists(scratch.Path() / "data" / "prefs.json"))
         << "the runs keep their records apart from the player's";
+}
+
+TEST(AutoplayedGame, ARunStillInPlayAtItsLastFrameIsCutOff) {
+    TempFolder scratch;
+    GameRun run = RunGame({"--headless", "--autoplay", "--start-level", "1", "--seed", "1",
+                           "--frames", "30", "--result", (scratch.Path() / "row.csv").string(),
+                           "--data-dir", (scratch.Path() / "data").string()},
+                          scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(
+        OutcomeLine(run).starts_with("level 1 seed 1: cut off after 0 shots, 15 balls left"))
+        << run.out;
+    auto row = autoplay::ParseReportRow(Lines(scratch.Read("row.csv")).at(0));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->end, autoplay::RunEnd::CutOff);
+    EXPECT_FALSE(row->won);
 }
 
 TEST(AutoplayedGame, ARecordedRunReplaysToTheSameEndAndRecord) {
@@ -98,7 +116,7 @@ TEST(AutoplayedGame, ARecordedRunReplaysInASmallerWindowToTheSameEnd) {
     std::string replay = (scratch.Path() / "run.json").string();
     // This run turns the view twice: a drag scaled with the window would turn it less.
     GameRun recorded =
-        RunGame({"--headless", "--autoplay", "--start-level", "1", "--seed", "1", "--record",
+        RunGame({"--headless", "--autoplay", "--start-level", "1", "--seed", "4", "--record",
                  replay, "--data-dir", (scratch.Path() / "first").string()},
                 scratch);
     ASSERT_EQ(recorded.status, 0) << recorded.err;
@@ -108,7 +126,7 @@ TEST(AutoplayedGame, ARecordedRunReplaysInASmallerWindowToTheSameEnd) {
                                scratch, {{"SDL_AUDIODRIVER", "dummy"}},
                                {xvfb->string(), "-a", "-s", "-screen 0 720x1280x24"});
     ASSERT_EQ(replayed.status, 0) << replayed.err;
-    EXPECT_TRUE(OutcomeLine(recorded).starts_with("level 1 seed 1: won")) << recorded.out;
+    EXPECT_TRUE(OutcomeLine(recorded).starts_with("level 1 seed 4: won")) << recorded.out;
     EXPECT_EQ(OutcomeLine(replayed), OutcomeLine(recorded));
     EXPECT_EQ(scratch.Read("second/prefs.json"), scratch.Read("first/prefs.json"));
 }

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -22,11 +23,11 @@ protected:
         folder.Write("src/notes.txt", "three coins");
     }
 
-    // The tool's exit status; its standard output in out.
-    int Run(const std::string& args, std::string* out = nullptr) {
+    // The tool's exit status; its standard output in out. env: more VAR=value words for it.
+    int Run(const std::string& args, std::string* out = nullptr, const std::string& env = "") {
         std::string command = "cd '" + folder.Path().string() +
-                              "' && CRITTER_TOWER_BUNDLE_KEY_BYTE=92 '" + CT_BINARY_DIR +
-                              "/bin/bundle-tool' " + args + " 2>/dev/null";
+                              "' && CRITTER_TOWER_BUNDLE_KEY_BYTE=92 " + env + " '" +
+                              CT_BINARY_DIR + "/bin/bundle-tool' " + args + " 2>/dev/null";
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string text;
         char buffer[256];
@@ -98,6 +99,96 @@ TEST_F(BundleTool, WritesTheFolderManifestOfEveryBundle) {
     auto manifest = platform::AssetBundleManifest::Load(*bundle, error);
     ASSERT_TRUE(manifest) << error;
     EXPECT_THAT(manifest->GetAllDependencies("ui/menu.u3d"), ElementsAre("shared.u3d"));
+}
+
+}  // namespace
+
+namespace {
+
+class BundleToolExtract : public BundleTool {
+protected:
+    // A bundle of three members of 1000 bytes, the second one broken when asked.
+    void WriteBundle(bool broken) {
+        std::string error;
+        std::string noise;
+        for (int i = 0; i < 1000; ++i)
+            noise += static_cast<char>((i * 7919) >> 3);
+        auto bytes = platform::PackBundle(
+            {.members = {{"a.bin", noise}, {"b.bin", noise + ""}, {"c.bin", noise}},
+             .mainAsset = "",
+             .dependencies = {}},
+            error);
+        ASSERT_TRUE(bytes) << error;
+        if (broken) {
+            std::string text(bytes->begin(), bytes->end());
+            (*bytes)[text.find("b.bin") + 40] ^= 0x55;  // inside b's compressed data
+        }
+        std::ofstream(folder.Path() / "three.u3d", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+    }
+
+    // Names in the test's folder, the bundle and its sources left out.
+    std::vector<std::string> Left() {
+        std::vector<std::string> names;
+        for (auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            std::string name = entry.path().filename().string();
+            if (name != "src" && name != "three.u3d") names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(BundleToolExtract, WritesEveryMemberOrNoneWithinTheByteBound) {
+    WriteBundle(false);
+    EXPECT_EQ(Run("extract three.u3d out --max-bytes 2999"), 256);
+    EXPECT_THAT(Left(), ::testing::IsEmpty());
+    ASSERT_EQ(Run("extract three.u3d out --max-bytes 3000"), 0);
+    EXPECT_THAT(Left(), ElementsAre("out"));
+    EXPECT_EQ(folder.Read("out/c.bin").size(), 1000u);
+
+    // A folder with anything in it is left as it is; an empty one is filled.
+    EXPECT_EQ(Run("extract three.u3d out"), 256);
+    EXPECT_THAT(Left(), ElementsAre("out"));
+    std::filesystem::create_directories(folder.Path() / "empty");
+    EXPECT_EQ(Run("extract three.u3d empty"), 0);
+    EXPECT_EQ(folder.Read("empty/a.bin").size(), 1000u);
+}
+
+TEST_F(BundleToolExtract, AMemberThatFailsLeavesNoFolderBehind) {
+    WriteBundle(true);
+    std::string said;
+    EXPECT_EQ(Run("extract three.u3d out", &said), 256);
+    EXPECT_THAT(Left(), ::testing::IsEmpty()) << "neither out nor a half-filled folder beside it";
+}
+
+TEST_F(BundleTool, PacksOfOneFolderAreTheSameBytesAndAWrongKeyIsNamed) {
+    // In any time zone, at any time.
+    ASSERT_EQ(Run("pack src one.u3d", nullptr, "TZ=UTC0"), 0);
+    ASSERT_EQ(Run("pack src two.u3d", nullptr, "TZ=JST-9"), 0);
+    ASSERT_EQ(Run("pack src three.u3d", nullptr, "TZ=EST5EDT,M3.2.0,M11.1.0"), 0);
+    EXPECT_EQ(folder.Read("one.u3d"), folder.Read("two.u3d"));
+    EXPECT_EQ(folder.Read("one.u3d"), folder.Read("three.u3d"));
+
+    ASSERT_EQ(Run("scramble one.u3d one.s.u3d"), 0);
+    const std::string tool = "'" CT_BINARY_DIR "/bin/bundle-tool'";
+    auto listWithKey = [&](int key) {
+        std::string command = "cd '" + folder.Path().string() +
+                              "' && CRITTER_TOWER_BUNDLE_KEY_BYTE=" + std::to_string(key) + " " +
+                              tool + " list one.s.u3d 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::string text;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            text += buffer;
+        EXPECT_EQ(::pclose(pipe), key == 92 ? 0 : 256);
+        return text;
+    };
+    EXPECT_EQ(listWithKey(92), "Prefab/coin.prefab\nnotes.txt\n");
+    EXPECT_THAT(
+        listWithKey(93),
+        ::testing::HasSubstr(
+            "; it was scrambled, so the key byte (setting bundle_key_byte) may be wrong\n"));
 }
 
 }  // namespace

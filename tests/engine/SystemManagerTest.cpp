@@ -3,6 +3,8 @@
 #include "engine/SystemManager.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "platform/bundles/AssetBundle.h"
+#include "platform/bundles/BundlePacker.h"
 #include "support/FreshRuntime.h"
 #include "support/TempFolder.h"
 
@@ -110,6 +112,44 @@ TEST_F(SystemManagerTest, MarkedBundleWithoutKeySettingStaysAsItIs) {
     auto file = Marked({1, 2});
     EXPECT_EQ(SM::DecryptBundleFile(file), file);
     EXPECT_EQ(capture.Texts(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(SystemManagerTest, AScrambledBundleThatDoesNotOpenSaysTheKeyMayBeWrong) {
+    std::string error;
+    auto plain = platform::PackBundle(
+        {.members = {{"a.txt", "alpha"}}, .mainAsset = "", .dependencies = {}}, error);
+    ASSERT_TRUE(plain) << error;
+    const std::string hint =
+        "; it was scrambled, so the key byte (setting bundle_key_byte) may be wrong";
+    EXPECT_TRUE(SM::OpenBundle(Marked(*plain), error)) << error;
+    EXPECT_TRUE(SM::OpenBundle(*plain, error)) << error;
+
+    Bytes otherKey = Marked(*plain);
+    for (std::size_t i = 4; i < otherKey.size(); ++i)
+        otherKey[i] ^= 0x01;
+    EXPECT_FALSE(SM::OpenBundle(otherKey, error));
+    EXPECT_THAT(error, testing::EndsWith(hint));
+    Bytes notZip = {'n', 'o', 't', ' ', 'a', ' ', 'z', 'i', 'p'};
+    EXPECT_FALSE(SM::OpenBundle(notZip, error));
+    EXPECT_THAT(error, testing::Not(testing::HasSubstr("key byte")));
+
+    struct Case {
+        Bytes bytes;
+        bool descramble;
+        std::size_t errors;  // lines logged
+    };
+    const Case cases[] = {
+        {Marked(*plain), true, 0}, {otherKey, true, 2}, {otherKey, false, 1}, {notZip, true, 1}};
+    for (const Case& c : cases) {
+        LogCapture log;
+        auto open = SM::OpenBundleAsync(c.bytes, c.descramble);
+        EXPECT_EQ(open->assetBundle() != nullptr, c.errors == 0);
+        auto errors = log.Texts(LogLevel::Error);
+        ASSERT_EQ(errors.size(), c.errors);
+        if (c.errors == 2) {
+            EXPECT_EQ(errors[1], "the bundle does not open after descrambling" + hint);
+        }
+    }
 }
 
 TEST_F(Files, EncryptBundleFileRoundTripsThroughDecrypt) {

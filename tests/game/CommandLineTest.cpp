@@ -43,19 +43,26 @@ TEST(CommandLine, PathOptionsRefuseAnEmptyPath) {
 
 TEST(CommandLine, HelpIsAnOptionAndTheUsageNamesEveryOption) {
     std::string error;
+    // Help and version win over any value the line holds.
     for (const char* help : {"--help", "-h"}) {
-        auto line = Parse({"--headless", help}, error);
+        auto line = Parse({"--headless", "--dt", "inf", help}, error);
         ASSERT_TRUE(line) << error;
         EXPECT_TRUE(line->help);
+        EXPECT_FALSE(line->version);
     }
+    auto version = Parse({"--frames", "x", "--version"}, error);
+    ASSERT_TRUE(version) << error;
+    EXPECT_TRUE(version->version);
+    EXPECT_FALSE(version->help);
+    EXPECT_FALSE(Parse({"--frames", "1"}, error)->version);
     EXPECT_FALSE(Parse({"--frames", "1"}, error)->help);
     EXPECT_FALSE(Parse({"--frames", "1"}, error)->showFps);
     EXPECT_TRUE(Parse({"--show-fps"}, error)->showFps);
     for (const char* option :
          {"--help", "--headless", "--frames", "--dt", "--start-level", "--input", "--seed",
-          "--data-dir", "--resources", "--screenshot", "--no-vsync", "--window-size", "--show-fps"})
-        EXPECT_NE(std::string(kUsage).find(std::string("  ") + option + " "), std::string::npos)
-            << option;
+          "--data-dir", "--resources", "--screenshot", "--no-vsync", "--window-size", "--show-fps",
+          "--version", "--log-level"})
+        EXPECT_NE(Usage().find(std::string(option) + " "), std::string::npos) << option;
 }
 
 TEST(CommandLine, TheWindowsOptions) {

@@ -24,20 +24,27 @@ TEST(Launch, HelpPrintsTheUsageAndSucceeds) {
     EXPECT_EQ(run.err, "");
 }
 
-TEST(Launch, ARefusedCommandLineSaysWhyWithTheUsageAndExitsTwo) {
-    const std::vector<std::string> refused[] = {
-        {"--headless", "--frames", "1", "--dt", "inf"},
-        {"--headless", "--frames", "1", "--dt", "1e-50"},
-        {"--data-dir", ""},
-        {"--unknown"},
+TEST(Launch, ARefusedCommandLineSaysWhyInOneLineAndExitsTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* why;
     };
-    for (const auto& args : refused) {
-        SCOPED_TRACE(args.back());
+    const Case cases[] = {
+        {{"--headless", "--frames", "1", "--dt", "inf"}, "bad value for --dt: inf"},
+        {{"--headless", "--frames", "1", "--dt", "1e-50"}, "bad value for --dt: 1e-50"},
+        {{"--data-dir", ""}, "--data-dir needs a path, got an empty one"},
+        {{"--unknown"}, "unknown argument: --unknown"},
+        {{"--headless", "--input", "missing.txt"}, "cannot read missing.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
         TempFolder scratch;
-        GameRun run = RunGame(args, scratch);
+        GameRun run =
+            RunGame(c.args, scratch, {{"XDG_DATA_HOME", (scratch.Path() / "data").string()}});
         EXPECT_EQ(run.status, 2);
-        EXPECT_TRUE(run.err.starts_with("critter-tower: ")) << run.err;
-        EXPECT_NE(run.err.find("usage: critter-tower"), std::string::npos);
+        EXPECT_EQ(run.err,
+                  std::string("critter-tower: ") + c.why + " (see critter-tower --help)\n");
+        EXPECT_EQ(run.out, "");
         EXPECT_FALSE(fs::exists(scratch.Path() / "data"));
     }
 }

@@ -4,6 +4,7 @@
 #include "effects/Guidance.h"
 #include "playfield/TrapGroupView.h"
 
+#include <functional>
 #include <set>
 
 using LevelBuild = GameTest;
@@ -73,15 +74,39 @@ TEST_F(LevelBuild, TheDragHintsShowOnTheFirstBuildOnlyAndHideAfterADrag) {
     Run(1.1f);
     EXPECT_LT(guide._currentWidth, 360.0f + 40.0f);
     EXPECT_GE(guide._currentWidth, guide._targetWidth);
-    Tap("0 0");  // a tap keeps them
-    Run(0.1f);
-    EXPECT_TRUE(Shown(screen->m_touchTipsL));
-    EXPECT_TRUE(Shown(screen->m_touchGuide));
     Script("at 0 drag 0 0 100 0 0.1");
     Run(0.2f);
     EXPECT_FALSE(Shown(screen->m_touchTipsL));
     EXPECT_FALSE(Shown(screen->m_touchTipsR));
     EXPECT_FALSE(Shown(screen->m_touchGuide));
+}
+
+TEST_F(LevelBuild, TheSpotlightGoesWithTheFirstShotOrTheEndOfTheLevelWhileTheHintsStay) {
+    struct Case {
+        const char* what;
+        std::function<void(GameTest&)> act;
+        int shots;
+        bool spotlight;
+    };
+    const Case cases[] = {
+        {"a press on the swap control", [](GameTest& t) { t.Tap(kSwap); }, 0, true},
+        {"the first shot", [](GameTest& t) { t.Tap("0 0"); }, 1, false},
+        {"a fail", [](GameTest& t) { t.screen->endGameView(false); }, 0, false},
+        {"a win", [](GameTest& t) { t.screen->endGameView(true); }, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreRecord(UserInfo{});
+        PlayLevel(1);
+        ASSERT_TRUE(Shown(screen->m_touchGuide));
+        int balls = Game().m_ballNum;
+        c.act(*this);
+        Run(0.1f);
+        EXPECT_EQ(Game().m_ballNum, balls - c.shots);
+        EXPECT_EQ(Shown(screen->m_touchGuide), c.spotlight);
+        EXPECT_TRUE(Shown(screen->m_touchTipsL));
+        EXPECT_TRUE(Shown(screen->m_touchTipsR));
+    }
 }
 
 TEST_F(LevelBuild, APlayerWhoHasSeenTheDragHintsDoesNotSeeThemAgain) {

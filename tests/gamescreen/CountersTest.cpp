@@ -138,6 +138,27 @@ TEST_F(CounterPanels, ACounterCountsToItsTargetThenLetsTheColourGoAndWinsWithThe
     EXPECT_EQ(screen->m_aniNum[4], 60);
 }
 
+TEST_F(CounterPanels, ACatchFreesItsAnimalWithoutAPointAndIsCountedApartUntilTheEnd) {
+    auto& game = GameManager::Instance();
+    game.m_colorData = {1, 4};
+    screen->setFloors(0, 0, {0, 3, 0, 0, 3, 0});
+    screen->catchTrap(1);
+    screen->breakTrap(1);
+    EXPECT_EQ(screen->m_animaNum[1]->m_text, "2/60");
+    EXPECT_EQ(screen->m_caughtNum, 1);
+    screen->catchTrap(6);  // not a colour: nothing counted
+    EXPECT_EQ(screen->m_caughtNum, 1);
+    for (int i = 0; i < 58; ++i)
+        screen->breakTrap(1);
+    for (int i = 0; i < 60; ++i)
+        screen->catchTrap(4);
+    EXPECT_TRUE(screen->m_isEnd) << "the catch that reaches the last target wins";
+    EXPECT_EQ(screen->m_caughtNum, 61);
+    screen->catchTrap(4);
+    EXPECT_EQ(screen->m_caughtNum, 61) << "after the end nothing is counted";
+    EXPECT_EQ(screen->m_scoreVal, 0);
+}
+
 TEST_F(Counters, AColourIndexOutsideTheSixIsRefusedWithAWarning) {
     MainGameView screen;
     screen.m_aniNumMax.fill(1);
@@ -208,6 +229,43 @@ TEST_F(Counters, APointBurstIsStaggeredAndEndsOneSecondAfterItsLastPoint) {
     EXPECT_EQ(screen.m_scoreVal, 12);
     platform::SceneLoading::Reset();
     platform::Scheduler::Instance().Clear();
+}
+
+TEST_F(Counters, AWinTakesTheBestScoreAgainOnceTheBurstThatWonHasPaidOut) {
+    struct Case {
+        const char* what;
+        int burst;  // points of the winning burst; all but the first are still due at the win
+        int bestAtWin;
+        int bestAfter;  // once the burst is in and three later points have come
+    };
+    for (Case c : {Case{"a single point", 1, 1, 1}, Case{"a burst of ten", 10, 1, 10}}) {
+        SCOPED_TRACE(c.what);
+        platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Scores"));
+        platform::FrameLoop loop;
+        auto& screen =
+            platform::SceneLoading::Active()->CreateObject({}).AddComponent<MainGameView>();
+        auto& user = *GameManager::Instance().m_UserInfo;
+        user.m_hightSrc = 0;
+        for (int i = 0; i < c.burst; ++i)
+            screen.addScore(1);
+        screen.endGameView(true);
+        EXPECT_EQ(user.m_hightSrc, c.bestAtWin);
+        for (int f = 0; f < 60; ++f)
+            loop.Tick(0.01f);
+        EXPECT_EQ(screen.m_scoreVal, c.burst);
+        EXPECT_EQ(user.m_hightSrc, c.bestAfter);
+        DeposeManagers();
+        EXPECT_EQ(GameManager::Instance().m_UserInfo->m_hightSrc, c.bestAfter) << "saved";
+        // Points after the win's burst are not a win's: the best stays.
+        for (int i = 0; i < 3; ++i)
+            screen.addScore(1);
+        for (int f = 0; f < 100; ++f)
+            loop.Tick(0.01f);
+        EXPECT_EQ(screen.m_scoreVal, c.burst + 3);
+        EXPECT_EQ(GameManager::Instance().m_UserInfo->m_hightSrc, c.bestAfter);
+        platform::SceneLoading::Reset();
+        platform::Scheduler::Instance().Clear();
+    }
 }
 
 TEST_F(Counters, AStoredLevelAtTheIntLimitWinsAndPlaysTheNextLevel) {

@@ -51,15 +51,17 @@ TEST(NetProbe, SendsAPingAndReportsWhatComesBack) {
     EXPECT_EQ(received[7] << 8 | received[8], 300);
     Proto::Ping answer;
     answer.set_index(sent.index() + 1);
-    answer.set_text(sent.text());
+    // A server's text reaches the terminal spelled out, never as control codes.
+    answer.set_text(sent.text() + "\x1b[2J\n");
     server.Send(LoopbackFrameServer::Frame(300, answer.SerializeAsString()));
     server.Send(LoopbackFrameServer::Frame(9, "xyz"));
 
     ProbeRun result = run.get();
     EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output,
-                HasSubstr("sent 300 " + std::to_string(length) + "\nrecv 300 " +
-                          std::to_string(answer.ByteSizeLong()) + "\nping 2 hi there\nrecv 9 3\n"));
+    EXPECT_THAT(result.output, HasSubstr("sent 300 " + std::to_string(length) + "\nrecv 300 " +
+                                         std::to_string(answer.ByteSizeLong()) +
+                                         "\nping 2 hi there\\x1b[2J\\n\nrecv 9 3\n"));
+    EXPECT_EQ(result.output.find('\x1b'), std::string::npos);
     EXPECT_EQ(sent.index(), 1);
     EXPECT_EQ(sent.text(), "hi there");
 }

@@ -9,10 +9,15 @@
 #include "support/ScopedSettings.h"
 #include "support/TempFolder.h"
 
+#include <zip.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 using namespace platform;
@@ -226,7 +231,7 @@ TEST(AssetBundleManifest, AnswersEveryDependencyDeepestFirstOnce) {
     EXPECT_TRUE(manifest.GetAllDependencies("unknown.u3d").empty());
 
     std::string error;
-    auto bundle = Open(PackManifestBundle({{"ui.u3d", {"atlas.u3d"}}}), error);
+    auto bundle = Open(*PackManifestBundle({{"ui.u3d", {"atlas.u3d"}}}, error), error);
     ASSERT_TRUE(bundle) << error;
     auto loaded = AssetBundleManifest::Load(*bundle, error);
     ASSERT_TRUE(loaded) << error;
@@ -245,3 +250,169 @@ TEST(AssetBundleManifest, AnswersEveryDependencyDeepestFirstOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// SOURCE_DATE_EPOCH as a case wants it (nullptr: unset), the one before brought back after.
+class ScopedSourceDate {
+public:
+    explicit ScopedSourceDate(const char* value) {
+        if (const char* old = std::getenv("SOURCE_DATE_EPOCH")) m_saved = old;
+        value ? ::setenv("SOURCE_DATE_EPOCH", value, 1) : ::unsetenv("SOURCE_DATE_EPOCH");
+    }
+    ~ScopedSourceDate() {
+        m_saved ? ::setenv("SOURCE_DATE_EPOCH", m_saved->c_str(), 1)
+                : ::unsetenv("SOURCE_DATE_EPOCH");
+    }
+
+private:
+    std::optional<std::string> m_saved;
+};
+
+// Every member's date and time as the central directory holds them ("2000-01-01 00:00:00").
+std::vector<std::string> MemberTimes(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::string> times;
+    const std::string central = "PK\x01\x02";
+    std::string text(bytes.begin(), bytes.end());
+    for (std::size_t at = text.find(central); at != std::string::npos;
+         at = text.find(central, at + 1)) {
+        unsigned time = bytes[at + 12] | bytes[at + 13] << 8;
+        unsigned date = bytes[at + 14] | bytes[at + 15] << 8;
+        times.push_back(fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", 1980 + (date >> 9),
+                                    (date >> 5) & 15, date & 31, time >> 11, (time >> 5) & 63,
+                                    (time & 31) * 2));
+    }
+    return times;
+}
+
+}  // namespace
+
+TEST(BundlePacker, TwoPacksOfTheSameMembersAreTheSameBytesDatedBySourceDateEpoch) {
+    struct Case {
+        const char* epoch;
+        const char* time;  // in UTC, whatever the time zone; null: refused
+    };
+    const Case cases[] = {
+        {nullptr, "2000-01-01 00:00:00"},
+        {"1700000000", "2023-11-14 22:13:20"},
+        {"315619202", "1980-01-02 00:00:02"},
+        {"315619200", "1980-01-02 00:00:00"},
+        {"0", "1980-01-02 00:00:00"},  // before ZIP's times: raised to its second day
+        {"12x", nullptr},
+        {"", nullptr},
+        {"-5", nullptr},
+    };
+    EXPECT_EQ(kBundleMemberTime, 946684800);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.epoch ? c.epoch : "unset");
+        ScopedSourceDate date(c.epoch);
+        std::string error;
+        auto first = PackBundle(kCoins, error);
+        if (!c.time) {
+            EXPECT_FALSE(first);
+            EXPECT_EQ(error, std::string("SOURCE_DATE_EPOCH is not a count of seconds: \"") +
+                                 c.epoch + "\"");
+            EXPECT_FALSE(PackManifestBundle({{"a.u3d", {}}}, error));
+            continue;
+        }
+        ASSERT_TRUE(first) << error;
+        EXPECT_EQ(PackBundle(kCoins, error), first);
+        EXPECT_EQ(MemberTimes(*first), std::vector<std::string>(4, c.time));
+    }
+}
+
+TEST(AssetBundle, ReadsMembersInEveryCompressionMethodLibzipWrites) {
+    std::string payload;
+    for (int i = 0; i < 3000; ++i)
+        payload += "critter " + std::to_string(i % 17) + "\n";
+    int methods = 0;
+    for (zip_int32_t method : {ZIP_CM_STORE, ZIP_CM_DEFLATE, ZIP_CM_BZIP2, ZIP_CM_LZMA, ZIP_CM_XZ,
+#ifdef ZIP_CM_ZSTD
+                               ZIP_CM_ZSTD,
+#endif
+                               ZIP_CM_DEFLATE64}) {
+        if (!zip_compression_method_supported(method, 1)) continue;
+        SCOPED_TRACE(method);
+        ++methods;
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+        zip_source_keep(buffer);
+        zip_t* zip = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+        zip_int64_t index = zip_file_add(
+            zip, "notes.txt", zip_source_buffer(zip, payload.data(), payload.size(), 0), 0);
+        ASSERT_EQ(zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), method, 0), 0);
+        ASSERT_EQ(zip_close(zip), 0);
+        zip_source_open(buffer);
+        zip_source_seek(buffer, 0, SEEK_END);
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(zip_source_tell(buffer)));
+        zip_source_seek(buffer, 0, SEEK_SET);
+        zip_source_read(buffer, bytes.data(), bytes.size());
+        zip_source_close(buffer);
+        zip_source_free(buffer);
+        zip_error_fini(&error);
+        if (method != ZIP_CM_STORE) {
+            EXPECT_LT(bytes.size(), payload.size() / 4);
+        }
+
+        std::string problem;
+        auto bundle = Open(bytes, problem);
+        ASSERT_TRUE(bundle) << problem;
+        EXPECT_EQ(bundle->MemberSize("notes.txt"), payload.size());
+        EXPECT_EQ(bundle->ReadMember("notes.txt", problem), payload) << problem;
+    }
+    EXPECT_GE(methods, 3) << "store, deflate and bzip2 at least";
+}
+
+namespace {
+
+// The bundle with the uncompressed size of member `name` changed by `by` in both of its headers,
+// so that the archive stays consistent and only the member's data disagrees.
+std::vector<std::uint8_t> WithSizeOff(std::vector<std::uint8_t> bytes, const std::string& name,
+                                      int by) {
+    auto patch = [&](std::size_t at) {
+        std::uint32_t size = bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                             static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+        size = static_cast<std::uint32_t>(static_cast<std::int64_t>(size) + by);
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<std::uint8_t>(size >> (8 * i));
+    };
+    const std::string central = "PK\x01\x02";
+    std::string text(bytes.begin(), bytes.end());
+    for (std::size_t at = text.find(central); at != std::string::npos;
+         at = text.find(central, at + 1)) {
+        if (text.compare(at + 46, name.size(), name) != 0) continue;
+        std::size_t local = bytes[at + 42] | bytes[at + 43] << 8 | bytes[at + 44] << 16 |
+                            static_cast<std::size_t>(bytes[at + 45]) << 24;
+        patch(at + 24);
+        patch(local + 22);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+TEST(AssetBundle, AMemberWhoseSizeHeaderLiesIsRefusedSayingSo) {
+    auto bytes = Pack(
+        {.members = {{"notes.txt", std::string(5000, 'n')}}, .mainAsset = "", .dependencies = {}});
+    struct Case {
+        int by;
+        const char* error;
+    };
+    const Case cases[] = {
+        {-1, "member \"notes.txt\" holds more bytes than its size header says (4999)"},
+        {+1, "member \"notes.txt\" holds fewer bytes than its size header says (5001)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.by);
+        std::string error;
+        auto bundle = Open(WithSizeOff(bytes, "notes.txt", c.by), error);
+        ASSERT_TRUE(bundle) << error;
+        EXPECT_FALSE(bundle->ReadMember("notes.txt", error));
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    auto honest = Open(WithSizeOff(bytes, "notes.txt", 0), error);
+    ASSERT_TRUE(honest) << error;
+    EXPECT_EQ(honest->ReadMember("notes.txt", error), std::string(5000, 'n')) << error;
+}

@@ -1,6 +1,8 @@
 #include "UiTestScene.h"
 
+#include "platform/ui/RectMask.h"
 #include "platform/ui/UiRaycast.h"
+#include "platform/ui/detail/UiDrawList.h"
 
 #include <gtest/gtest.h>
 
@@ -27,5 +29,52 @@ TEST(UiRaycast, AnswersWhetherAPointLiesOverAWidgetThatTakesThePointer) {
         EXPECT_EQ(platform::IsOverUi(ui.scene, screen), c.overAny) << c.at.x << ", " << c.at.y;
         EXPECT_EQ(platform::IsOverUi(*ui.canvas, screen), c.overMain) << c.at.x << ", " << c.at.y;
         EXPECT_EQ(platform::IsOverUi(overlay, screen), c.overOverlay) << c.at.x << ", " << c.at.y;
+    }
+}
+
+TEST(UiRaycast, AMaskClipsWhatLiesUnderItToWhereTheMasksOverlap) {
+    UiScene ui;
+    // A 200 x 100 pager; a card under it runs 100 past its right edge; a smaller mask inside
+    // takes the card's left end off too.
+    GameObject& pager = ui.Widget("pager", {0, 0}, {200, 100});
+    pager.GetComponent<Image>()->m_raycastTarget = false;
+    GameObject& card = ui.Widget("card", {100, 0}, {200, 100}, &pager);
+    GameObject& inner = ui.scene.CreateObject({.name = "inner", .parent = &pager.GetTransform()});
+    inner.GetTransform().SetLocalPosition({20, 0, 0});
+    inner.AddComponent<UiRect>().m_size = {200, 100};
+    GameObject& narrow = ui.Widget("narrow", {0, 0}, {300, 100}, &inner);
+    struct Case {
+        glm::vec2 at;
+        bool card, narrow;
+    };
+    // Without masks: the card covers x 0 .. 200, narrow -130 .. 170.
+    const Case unmasked[] = {{{150, 0}, true, true}, {{-120, 0}, false, true}};
+    const Case masked[] = {{{99, 0}, true, true},    {{101, 0}, false, false},
+                           {{150, 0}, false, false}, {{-80, 0}, false, true},
+                           {{-81, 0}, false, false}, {{99, 51}, false, false}};
+    auto hits = [&](glm::vec2 at) {
+        auto items = platform::CollectUiDrawList(ui.scene);
+        return platform::RaycastTop(items, {720, 1280}, ui.Screen(at));
+    };
+    auto check = [&](const Case& c) {
+        card.SetActive(true);
+        narrow.SetActive(false);
+        EXPECT_EQ(hits(c.at) == &card, c.card) << "card at " << c.at.x << ", " << c.at.y;
+        card.SetActive(false);
+        narrow.SetActive(true);
+        EXPECT_EQ(hits(c.at) == &narrow, c.narrow) << "narrow at " << c.at.x << ", " << c.at.y;
+    };
+    for (const Case& c : unmasked)
+        check(c);
+    pager.AddComponent<RectMask>();
+    inner.AddComponent<RectMask>();
+    for (const Case& c : masked)
+        check(c);
+    // What is drawn carries the same clip: the card's is the pager's rect.
+    card.SetActive(true);
+    for (const auto& item : platform::CollectUiDrawList(ui.scene)) {
+        if (&item.graphic->GetGameObject() != &card) continue;
+        EXPECT_EQ(item.clip.low, glm::vec2(-100, -50));
+        EXPECT_EQ(item.clip.high, glm::vec2(100, 50));
     }
 }

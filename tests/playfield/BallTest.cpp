@@ -169,6 +169,7 @@ TEST_F(Balls, TheCatchVolumeCountsACellKnockedOffAndNeverOneAtRest) {
     ASSERT_GE(caught, 0);
     EXPECT_LE((caught - left) * 0.02f, 1.5f);
     EXPECT_EQ(screen.m_aniNum[colour], 1);
+    EXPECT_EQ(screen.m_caught, 1) << "freed as a catch, not as a break";
     EXPECT_EQ(Freed(), 1);
     EXPECT_EQ(screen.m_scoreVal, 0);
     Run(3.0f);
@@ -185,6 +186,7 @@ TEST_F(Balls, TheCatchCountsACellOnceAndNotOneAlreadyBroken) {
     for (TrapView* cell : {caught, caught, broken})
         catcher.onColl(*cell->GetGameObject().GetComponent<platform::BoxCollider>());
     EXPECT_EQ(Freed(), 1);
+    EXPECT_EQ(screen.m_caught, 1);
     EXPECT_EQ(screen.m_aniNum[caught->m_colorInd], 1);
     EXPECT_TRUE(caught->m_isDel);
 }

@@ -47,6 +47,10 @@ struct RecordingScreen : PlayfieldScreen {
         m_floors.push_back(anims);
     }
     void breakTrap(int ind) override { ++m_aniNum.at(ind); }
+    void catchTrap(int ind) override {
+        ++m_caught;
+        breakTrap(ind);
+    }
     void addScore(int) override { ++m_scoreVal; }
     void downCamera() override { ++m_downs; }
     void setTest() override { ++m_tests; }
@@ -58,6 +62,7 @@ struct RecordingScreen : PlayfieldScreen {
     int m_ballInd = 0;
     std::vector<std::array<int, 6>> m_floors;  // each setFloors report
     std::array<int, 6> m_aniNum{};             // animals freed per colour index
+    int m_caught = 0;                          // catchTrap calls
     int m_scoreVal = 0;                        // points scored
     int m_downs = 0;                           // downCamera calls
     int m_tests = 0;                           // setTest calls

@@ -3,6 +3,8 @@
 #include "MenuGameFixture.h"
 
 #include "engine/AudioManager.h"
+#include "platform/text/TextLayout.h"
+#include "platform/ui/UiRect.h"
 #include "services/RecordingPluginBridge.h"
 
 namespace {
@@ -15,11 +17,11 @@ protected:
     bool Shown(const platform::Ref<platform::GameObject>& part) {
         return part && part->ActiveInHierarchy();
     }
-    // Revive, no thanks, reward, close: which of the four buttons show.
+    // Revive, no thanks, reward, close, retry: which of the five buttons show.
     std::vector<bool> FailButtons() {
         FailView& fail = FailPanel();
         return {Shown(fail.m_saveBtn), Shown(fail.m_noBtn), Shown(fail.m_rwBtn),
-                Shown(fail.m_closeBtn)};
+                Shown(fail.m_closeBtn), Shown(fail.m_retryBtn)};
     }
     // The plug-in answers only when told to.
     RecordingPluginBridge& AnswerLater() {
@@ -40,17 +42,17 @@ TEST_F(FailAndMenu, TheReviveOfferRunsFiveSecondsWithNoThanksFromTwo) {
     Launch();
     Play();
     Lose();
-    EXPECT_THAT(FailButtons(), ElementsAre(true, false, false, false));
+    EXPECT_THAT(FailButtons(), ElementsAre(true, false, false, false, false));
     EXPECT_NEAR(FailPanel().m_sp->GetFillAmount(), 1.0f, 0.01f);
     Run(1.9f);
-    EXPECT_THAT(FailButtons(), ElementsAre(true, false, false, false));
+    EXPECT_THAT(FailButtons(), ElementsAre(true, false, false, false, false));
     Run(0.2f);
-    EXPECT_THAT(FailButtons(), ElementsAre(true, true, false, false));
+    EXPECT_THAT(FailButtons(), ElementsAre(true, true, false, false, false));
     EXPECT_GT(FailPanel().m_sp->GetFillAmount(), 0.0f);
     Run(2.8f);
-    EXPECT_THAT(FailButtons(), ElementsAre(true, true, false, false));
+    EXPECT_THAT(FailButtons(), ElementsAre(true, true, false, false, false));
     Run(0.2f);
-    EXPECT_THAT(FailButtons(), ElementsAre(false, false, true, true));
+    EXPECT_THAT(FailButtons(), ElementsAre(false, false, true, true, true));
     EXPECT_FLOAT_EQ(FailPanel().m_sp->GetFillAmount(), 0.0f);
 }
 
@@ -60,7 +62,7 @@ TEST_F(FailAndMenu, NoThanksSwitchesToTheChoiceAtOnceAndTheTimerIsDone) {
     Lose();
     Run(3.0f);
     Tap(tap::kFailNo);
-    EXPECT_THAT(FailButtons(), ElementsAre(false, false, true, true));
+    EXPECT_THAT(FailButtons(), ElementsAre(false, false, true, true, true));
     EXPECT_FALSE(FailPanel().IsInvoking("closeNo"));
 }
 
@@ -99,7 +101,7 @@ TEST_F(FailAndMenu, AClosedOrFailedReviveAdLeavesThePanelAsItWas) {
     AndroidControl::Instance().ErrorCallback();
     EXPECT_TRUE(FailPanel().GetGameObject().ActiveSelf());
     EXPECT_TRUE(screen->m_isEnd);
-    EXPECT_THAT(FailButtons(), ElementsAre(true, false, false, false));
+    EXPECT_THAT(FailButtons(), ElementsAre(true, false, false, false, false));
 }
 
 TEST_F(FailAndMenu,
@@ -123,6 +125,75 @@ TEST_F(FailAndMenu,
     std::vector<std::string> events = Sent("UseTools");
     EXPECT_EQ(std::count(events.begin(), events.end(), "主页插屏"), 0);
     EXPECT_EQ(menu->m_adInd, 5) << "every return counts";
+}
+
+TEST_F(FailAndMenu, TheCountersOfThePresentColoursShowThroughoutTheFailScreen) {
+    Launch();
+    Play();
+    std::vector<int> present;
+    for (int i = 0; i < MainGameView::kColours; ++i)
+        if (screen->m_aniNumMax[i] > 0) present.push_back(i);
+    ASSERT_EQ(present.size(), 2u) << "level 1 has two colours";
+    for (int k = 0; k < 12; ++k)
+        screen->breakTrap(present[0]);
+    for (int k = 0; k < 63; ++k)  // past the target, as cells falling late would
+        screen->breakTrap(present[1]);
+    Lose();
+    FailView& fail = FailPanel();
+    ASSERT_EQ(fail.m_counters.size(), 6u);
+    auto counters = [&] {
+        std::vector<std::string> shown;
+        for (std::size_t i = 0; i < fail.m_counters.size(); ++i) {
+            if (!fail.m_counters[i]->GetGameObject().ActiveInHierarchy()) continue;
+            const platform::Text& text = *fail.m_counterTxts[i];
+            shown.push_back(std::to_string(i) + " at " +
+                            std::to_string(int(fail.m_counters[i]->LocalPosition().x)) + ": " +
+                            text.m_text + (text.m_color.g > 0.5f ? " reached" : ""));
+        }
+        return shown;
+    };
+    auto expected = ElementsAre(std::to_string(present[0]) + " at -50: 12/60",
+                                std::to_string(present[1]) + " at 50: 60/60 reached");
+    EXPECT_THAT(counters(), expected);
+    Run(5.05f);  // the choice phase
+    EXPECT_THAT(counters(), expected);
+}
+
+TEST_F(FailAndMenu, RetryPlaysTheSameLevelAgainAtOnceWithAFreshBallCount) {
+    UserInfo returning;
+    returning.m_stepInd = 1;
+    returning.m_missInd = 3;
+    StoreRecord(returning);
+    Launch();
+    Play();
+    std::string fullCount = TextOf(screen->m_ballNumTxt);
+    for (int shot = 0; shot < 3; ++shot) {
+        GameTest::Tap(kSky);
+        Run(0.4f);
+    }
+    ASSERT_NE(TextOf(screen->m_ballNumTxt), fullCount);
+    int colour = 0;
+    while (screen->m_aniNumMax[colour] == 0)
+        ++colour;
+    screen->breakTrap(colour);
+    Lose();
+    Run(5.05f);
+    size_t adsBefore = Sent("showIntAd").size();
+    Tap(tap::kFailRetry);
+    EXPECT_FALSE(FailPanel().GetGameObject().ActiveSelf());
+    Run(0.6f);
+    EXPECT_TRUE(screen->m_isStartGame);
+    EXPECT_FALSE(screen->m_isEnd);
+    EXPECT_FALSE(menu->GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextOf(screen->m_nowLvTxt), "3");
+    EXPECT_EQ(TextOf(screen->m_ballNumTxt), fullCount);
+    EXPECT_EQ(screen->m_aniNum, (std::array<int, 6>{}));
+    EXPECT_EQ(Stored().m_missInd, 3);
+    EXPECT_EQ(Sent("showIntAd").size(), adsBefore) << "no interstitial on the way";
+    EXPECT_EQ(FailPanel().m_adInd, 0) << "a retry is not a close";
+    Run(5.0f);  // nothing of the offer comes back
+    EXPECT_FALSE(FailPanel().GetGameObject().ActiveSelf());
+    EXPECT_TRUE(screen->GetGameObject().ActiveSelf());
 }
 
 TEST_F(FailAndMenu, TheFailRewardAddsTheDrawnBoosterAndGoesBackToTheMenu) {
@@ -176,6 +247,25 @@ TEST_F(FailAndMenu, WithSoundSavedOffNothingPlaysUntilTheSoundButtonStartsTheMus
     EXPECT_TRUE(Active("Canvas/MenuBar/sysBtnBg/sharkBtn/sharkOffBtn"));
     Tap(tap::kSettings);
     EXPECT_FALSE(Active("Canvas/MenuBar/sysBtnBg"));
+}
+
+TEST_F(FailAndMenu, TheBestScoreFitsOnOneLineUpToSevenDigits) {
+    UserInfo best;
+    best.m_stepInd = 1;
+    best.m_hightSrc = 1234;
+    StoreRecord(best);
+    Launch();
+    ASSERT_TRUE(menu->m_txt);
+    const platform::Text& label = *menu->m_txt;
+    EXPECT_EQ(label.m_text, "Highest Score: 1234");
+    float width = label.GetGameObject().GetComponent<platform::UiRect>()->m_size.x;
+    for (const char* shown : {"Highest Score: 0", "Highest Score: 1234", "Highest Score: 9999999",
+                              "Highest Score: 8888888"}) {
+        platform::TextBlock block;
+        platform::LayOutText(shown, label.m_fontSize, label.m_wrap, width, block);
+        EXPECT_EQ(block.lines.size(), 1u) << shown;
+        EXPECT_LE(block.size.x, width) << shown;
+    }
 }
 
 TEST_F(FailAndMenu, TheShopUnlocksWithAnAdAndSelectsWhatIsOwned) {

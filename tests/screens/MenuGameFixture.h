@@ -29,6 +29,7 @@ inline constexpr glm::vec2 kFailSave{0, -40};
 inline constexpr glm::vec2 kFailNo{0, -170};
 inline constexpr glm::vec2 kFailReward{0, -40};
 inline constexpr glm::vec2 kFailClose{0, -170};
+inline constexpr glm::vec2 kFailRetry{0, -280};
 }  // namespace tap
 
 struct MenuGameTest : GameTest {

@@ -55,9 +55,13 @@ protected:
     std::vector<int> pages;
 };
 
-TEST_F(Pager, StartsOnPageZero) {
+TEST_F(Pager, StartsOnPageZeroWithItsDotMarked) {
     EXPECT_EQ(pager->CurIndex, 0);
     EXPECT_FLOAT_EQ(X(), 1398);
+    std::vector<glm::vec4> expected(ScrollViewListener::kPages, kWhite);
+    expected[0] = kGreen;
+    EXPECT_EQ(Dots(), expected);
+    EXPECT_THAT(pages, testing::IsEmpty()) << "no page was turned";
 }
 
 TEST_F(Pager, ASwipeLeftTurnsOnePageInThreeTenthsThenReportsItAndMarksItsDot) {

@@ -103,6 +103,31 @@ TEST_F(WholeGame, LevelOneShotToAWinFromTheMenuAndNextPlaysLevelTwo) {
         EXPECT_EQ(screen->m_aniNum[i], 0) << i;
 }
 
+TEST_F(WholeGame, TheWinScreenShowsTheBestScoreTheWinningBurstReaches) {
+    Launch();
+    Play();
+    // A burst of 60 points pays out over 3 s: the win screen comes while it still runs.
+    for (int i = 0; i < 60; ++i)
+        screen->addScore(1);
+    Win();
+    EXPECT_EQ(Stored().m_hightSrc, 1) << "the score when the win was seen, as before";
+    ASSERT_LT(screen->m_scoreVal, 60);
+    Run(1.0f);
+    EXPECT_EQ(TextOf(screen->m_missscoreTxt), "60");
+    EXPECT_EQ(TextOf(WinPanel().m_txt), "Highest Score: 60");
+    EXPECT_EQ(Stored().m_hightSrc, 60);
+
+    // The other side: a win with its points all in shows them at once, and keeps them.
+    Tap(tap::kWinNext);
+    Run(0.6f);
+    screen->addScore(1);
+    Win();
+    EXPECT_EQ(Stored().m_hightSrc, 61);
+    EXPECT_EQ(TextOf(WinPanel().m_txt), "Highest Score: 61");
+    Run(2.0f);
+    EXPECT_EQ(TextOf(WinPanel().m_txt), "Highest Score: 61");
+}
+
 TEST_F(WholeGame, WinButtonsDoNothingForTheFirstSecond) {
     Launch();
     Play();

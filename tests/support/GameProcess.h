@@ -32,14 +32,15 @@ struct GameRun {
     }
 };
 
-// Starts the game with args, stdout and stderr going to "out" and "err" in scratch; env entries
-// replace the inherited variables of the same name. A wrapper (a program and its arguments, by
-// absolute path) starts the game in its stead. The pid, or -1.
-inline pid_t StartGame(const std::vector<std::string>& args, const TempFolder& scratch,
-                       const std::map<std::string, std::string>& env = {},
-                       const std::vector<std::string>& wrapper = {}) {
+// Starts program (a path) with args, stdout and stderr going to "out" and "err" in scratch; env
+// entries replace the inherited variables of the same name. A wrapper (a program and its
+// arguments, by absolute path) starts the program in its stead. The pid, or -1.
+inline pid_t StartProgram(const std::string& program, const std::vector<std::string>& args,
+                          const TempFolder& scratch,
+                          const std::map<std::string, std::string>& env = {},
+                          const std::vector<std::string>& wrapper = {}) {
     std::vector<std::string> words = wrapper;
-    words.push_back(CT_BINARY_DIR "/bin/critter-tower");
+    words.push_back(program);
     words.insert(words.end(), args.begin(), args.end());
     std::vector<std::string> variables;
     for (char** e = environ; *e; ++e) {
@@ -69,7 +70,14 @@ inline pid_t StartGame(const std::vector<std::string>& args, const TempFolder& s
     return pid;
 }
 
-// Waits for a started game; status stays -1 when it did not exit (killed).
+// The game of this build, started as StartProgram does.
+inline pid_t StartGame(const std::vector<std::string>& args, const TempFolder& scratch,
+                       const std::map<std::string, std::string>& env = {},
+                       const std::vector<std::string>& wrapper = {}) {
+    return StartProgram(CT_BINARY_DIR "/bin/critter-tower", args, scratch, env, wrapper);
+}
+
+// Waits for a started program; status stays -1 when it did not exit (killed).
 inline GameRun FinishGame(pid_t pid, const TempFolder& scratch) {
     GameRun run;
     int status = 0;

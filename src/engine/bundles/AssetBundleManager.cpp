@@ -72,8 +72,7 @@ platform::Task AssetBundleManager::DownloadAssetBundle(std::string url, std::str
     }
     if (ref->www->failed()) co_return;
     std::vector<std::uint8_t> bytes = ref->www->bytes();
-    if (encrypted) bytes = SystemManager::DecryptBundleFile(std::move(bytes));
-    auto open = platform::AssetBundleCreateRequest::LoadFromMemoryAsync(std::move(bytes));
+    auto open = SystemManager::OpenBundleAsync(std::move(bytes), encrypted);
     co_await open;
     ref->assetBundle = open->assetBundle();
     // Only a download that opens is kept: a broken one stored would be served again and again.

@@ -207,8 +207,7 @@ platform::Task AssetLoadManager::LoadBundle(std::string name,
         }
         bytes = www->bytes();
     }
-    if (m_assetImportData.m_bEncrypt) bytes = SystemManager::DecryptBundleFile(std::move(bytes));
-    auto open = platform::AssetBundleCreateRequest::LoadFromMemoryAsync(std::move(bytes));
+    auto open = SystemManager::OpenBundleAsync(std::move(bytes), m_assetImportData.m_bEncrypt);
     co_await open;
     bundle = open->assetBundle();
 }

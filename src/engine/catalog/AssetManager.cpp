@@ -155,8 +155,7 @@ platform::Task AssetManager::MemoryTask(std::shared_ptr<AssetData> record,
         Log::Error("资源不存在, assetPath = {}", file);
         co_return;
     }
-    auto open = platform::AssetBundleCreateRequest::LoadFromMemoryAsync(
-        SystemManager::DecryptBundleFile({read.text.begin(), read.text.end()}));
+    auto open = SystemManager::OpenBundleAsync({read.text.begin(), read.text.end()});
     co_await open;
     Finish(*record, open->assetBundle(), callback);
 }

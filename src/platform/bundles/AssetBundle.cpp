@@ -147,6 +147,17 @@ std::optional<std::string> AssetBundle::Find(std::string_view name) const {
     return std::nullopt;
 }
 
+std::optional<std::uint64_t> AssetBundle::MemberSize(std::string_view name) const {
+    auto found = m_members.find(name);
+    if (!IsOpen() || found == m_members.end()) return std::nullopt;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(m_archive->zip, found->second, 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE))
+        return std::nullopt;
+    return stat.size;
+}
+
 std::optional<std::string> AssetBundle::ReadMember(std::string_view name,
                                                    std::string& error) const {
     auto found = m_members.find(name);
@@ -154,27 +165,32 @@ std::optional<std::string> AssetBundle::ReadMember(std::string_view name,
         error = IsOpen() ? "no member \"" + std::string(name) + "\"" : "the bundle is closed";
         return std::nullopt;
     }
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(m_archive->zip, found->second, 0, &stat) != 0 ||
-        !(stat.valid & ZIP_STAT_SIZE)) {
+    std::optional<std::uint64_t> size = MemberSize(name);
+    if (!size) {
         error = "member \"" + std::string(name) + "\" has no size";
         return std::nullopt;
     }
-    if (stat.size > MaxMemberBytes()) {
+    if (*size > MaxMemberBytes()) {
         error = "member \"" + std::string(name) + "\" is larger than " +
                 std::to_string(MaxMemberBytes()) + " bytes (setting download_max_bytes)";
         return std::nullopt;
     }
     zip_file_t* file = zip_fopen_index(m_archive->zip, found->second, 0);
-    std::string bytes(static_cast<std::size_t>(stat.size), '\0');
-    zip_int64_t read = file ? zip_fread(file, bytes.data(), stat.size) : -1;
+    std::string bytes(static_cast<std::size_t>(*size), '\0');
+    zip_int64_t read = file ? zip_fread(file, bytes.data(), *size) : -1;
     // A short or failed read, or a checksum mismatch found at the end, refuses the member.
     char extra;
-    bool whole = read == static_cast<zip_int64_t>(stat.size) && zip_fread(file, &extra, 1) == 0;
+    zip_int64_t more = read == static_cast<zip_int64_t>(*size) ? zip_fread(file, &extra, 1) : -1;
+    bool whole = more == 0;
     if (!whole) {
-        error = "member \"" + std::string(name) + "\" cannot be read: " +
-                (file ? zip_file_strerror(file) : zip_strerror(m_archive->zip));
+        const std::string member = "member \"" + std::string(name) + "\" ";
+        int code = file ? zip_error_code_zip(zip_file_get_error(file)) : ZIP_ER_OK;
+        if (file && code == ZIP_ER_OK && read >= 0)
+            error = member + (more > 0 ? "holds more" : "holds fewer") +
+                    " bytes than its size header says (" + std::to_string(*size) + ")";
+        else
+            error = member + "cannot be read: " +
+                    (file ? zip_file_strerror(file) : zip_strerror(m_archive->zip));
     }
     if (file) zip_fclose(file);
     if (!whole) return std::nullopt;

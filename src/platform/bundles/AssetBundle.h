@@ -41,6 +41,9 @@ public:
     // Asset member names in archive order (the manifest member left out).
     std::vector<std::string> GetAllAssetNames() const;
     bool Contains(std::string_view name) const { return Find(name).has_value(); }
+    // The size a member declares (its bytes are checked against it when read); nothing for no
+    // such member or none declared.
+    std::optional<std::uint64_t> MemberSize(std::string_view name) const;
 
     // The asset of a member, by its full name or by its name without extension (the first
     // extension in the resource kinds' order). Loaded once and kept; null with an error line

@@ -6,12 +6,28 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 namespace platform {
 namespace {
+
+// ZIP stores a time as local date and time fields, which libzip takes from localtime: the time
+// whose local fields are time's UTC fields, so that every time zone writes the same bytes.
+std::time_t AsLocal(std::time_t time) {
+    std::tm utc{}, local{};
+    gmtime_r(&time, &utc);
+    std::time_t shifted = time;
+    // Twice: the offset at the shifted time may differ from the one at time (a DST change).
+    for (int i = 0; i < 2; ++i) {
+        localtime_r(&shifted, &local);
+        shifted = time - local.tm_gmtoff;
+    }
+    return shifted;
+}
 
 // A ZIP archive built in memory; its members' bytes must live until Finish.
 class ZipWriter {
@@ -30,10 +46,14 @@ public:
     ZipWriter(const ZipWriter&) = delete;
     ZipWriter& operator=(const ZipWriter&) = delete;
 
-    void Add(const std::string& name, const std::string& bytes) {
+    void Add(const std::string& name, const std::string& bytes, std::time_t time) {
         zip_source_t* source = zip_source_buffer(m_zip, bytes.data(), bytes.size(), 0);
-        if (zip_file_add(m_zip, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
+        zip_int64_t index = zip_file_add(m_zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
+            return;
+        }
+        zip_file_set_mtime(m_zip, static_cast<zip_uint64_t>(index), AsLocal(time), 0);
     }
 
     std::vector<std::uint8_t> Finish() {
@@ -55,7 +75,23 @@ private:
     zip_t* m_zip = nullptr;
 };
 
+// ZIP times start in 1980; a day later stays inside the format in every time zone.
+constexpr std::time_t kEarliestMemberTime = 315619200;
+
 }  // namespace
+
+std::optional<std::time_t> BundleMemberTime(std::string& error) {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (!epoch) return kBundleMemberTime;
+    long long seconds = 0;
+    std::string_view text(epoch);
+    auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (failed != std::errc() || end != text.data() + text.size() || text.empty() || seconds < 0) {
+        error = "SOURCE_DATE_EPOCH is not a count of seconds: \"" + std::string(text) + "\"";
+        return std::nullopt;
+    }
+    return std::max<std::time_t>(static_cast<std::time_t>(seconds), kEarliestMemberTime);
+}
 
 std::optional<std::vector<std::uint8_t>> PackBundle(const BundleDef& def, std::string& error) {
     std::set<std::string> names;
@@ -70,23 +106,24 @@ std::optional<std::vector<std::uint8_t>> PackBundle(const BundleDef& def, std::s
         error = "main asset \"" + def.mainAsset + "\" is not a member";
         return std::nullopt;
     }
+    std::optional<std::time_t> time = BundleMemberTime(error);
+    if (!time) return std::nullopt;
     const std::string manifest =
         nlohmann::json{{"mainAsset", def.mainAsset}, {"dependencies", def.dependencies}}.dump();
     ZipWriter writer;
-    writer.Add(std::string(kBundleManifestMember), manifest);
+    writer.Add(std::string(kBundleManifestMember), manifest, *time);
     for (const BundleMember& member : def.members)
-        writer.Add(member.name, member.bytes);
+        writer.Add(member.name, member.bytes, *time);
     return writer.Finish();
 }
 
-std::vector<std::uint8_t> PackManifestBundle(
-    const AssetBundleManifest::DirectDependencies& direct) {
+std::optional<std::vector<std::uint8_t>> PackManifestBundle(
+    const AssetBundleManifest::DirectDependencies& direct, std::string& error) {
     const std::string manifest = nlohmann::json(direct).dump(1);
-    std::string error;
-    return *PackBundle({.members = {{std::string(kManifestAssetMember), manifest}},
-                        .mainAsset = std::string(kManifestAssetMember),
-                        .dependencies = {}},
-                       error);
+    return PackBundle({.members = {{std::string(kManifestAssetMember), manifest}},
+                       .mainAsset = std::string(kManifestAssetMember),
+                       .dependencies = {}},
+                      error);
 }
 
 bool IsRelativeMemberName(std::string_view name) {

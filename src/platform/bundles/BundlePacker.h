@@ -4,6 +4,7 @@
 #include "platform/bundles/AssetBundleManifest.h"
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,12 +23,24 @@ struct BundleDef {
     std::vector<std::string> dependencies;  // bundle paths
 };
 
-// The bundle file's bytes (not scrambled). Nothing and an error text when a member name is empty,
-// repeats or is the manifest member, or the main asset is not a member.
+// Every member's time when SOURCE_DATE_EPOCH is not set (2000-01-01 00:00 UTC), so that two packs
+// of the same members are the same bytes.
+inline constexpr std::time_t kBundleMemberTime = 946684800;
+
+// The members' time: SOURCE_DATE_EPOCH (seconds since 1970; a time before ZIP's 1980 is raised to
+// its start), else kBundleMemberTime. Nothing and an error text when the variable is no count of
+// seconds.
+std::optional<std::time_t> BundleMemberTime(std::string& error);
+
+// The bundle file's bytes (not scrambled), the members' times from BundleMemberTime. Nothing and
+// an error text when a member name is empty, repeats or is the manifest member, the main asset is
+// not a member, or SOURCE_DATE_EPOCH is malformed.
 std::optional<std::vector<std::uint8_t>> PackBundle(const BundleDef& def, std::string& error);
 
-// A manifest bundle holding the asset "AssetBundleManifest" for these direct dependencies.
-std::vector<std::uint8_t> PackManifestBundle(const AssetBundleManifest::DirectDependencies& direct);
+// A manifest bundle holding the asset "AssetBundleManifest" for these direct dependencies;
+// nothing and an error text as PackBundle.
+std::optional<std::vector<std::uint8_t>> PackManifestBundle(
+    const AssetBundleManifest::DirectDependencies& direct, std::string& error);
 
 // True when a member name is a plain relative path: '/'-separated names, none empty, "." or "..",
 // without "\\" or NUL, so that a file written under its name stays inside the folder.

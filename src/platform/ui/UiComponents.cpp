@@ -6,6 +6,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -48,6 +49,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
                                     Field("group", &Toggle::SetGroup)});
     registry.Add<ToggleGroup>("ToggleGroup",
                               {Field("allowSwitchOff", &ToggleGroup::m_allowSwitchOff)});
+    registry.Add<RectMask>("RectMask", {});
     registry.Add<ScrollContent>("ScrollContent", {Field("content", &ScrollContent::m_content),
                                                   Field("horizontal", &ScrollContent::m_horizontal),
                                                   Field("vertical", &ScrollContent::m_vertical)});

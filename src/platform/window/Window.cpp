@@ -1,6 +1,7 @@
 #include "platform/window/Window.h"
 
 #include "platform/Log.h"
+#include "platform/resources/Texture.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -93,6 +94,19 @@ Window::~Window() {
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetIcon(const Texture& picture) {
+    // SDL only reads the pixels while the call lasts.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(picture.Pixels().data()), picture.Width(), picture.Height(), 32,
+        picture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning("the window gets no icon: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 Viewport Window::CanvasViewport() const {

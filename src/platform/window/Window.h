@@ -15,6 +15,8 @@ struct SDL_Window;
 
 namespace platform {
 
+class Texture;
+
 // Where a picture of `aspect` (width / height) sits, as large as fits and centred, in a drawable
 // of `drawable` pixels. Bottom-left origin, as GL counts.
 struct Viewport {
@@ -40,6 +42,8 @@ public:
     static std::unique_ptr<Window> Open(const WindowDef& def, std::string& error);
     ~Window() override;
 
+    // The picture the desktop shows for the window (task bar, title bar).
+    void SetIcon(const Texture& picture);
     // The context speaks OpenGL ES (else desktop core).
     bool IsEs() const { return m_es; }
     // The canvas's place in the drawable now.

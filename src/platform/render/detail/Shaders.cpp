@@ -170,8 +170,11 @@ void main() {
 #else
     vec4 c = texture(uTexture, vUv) * vColor;
 #if EFFECT == 2
-    vec2 d = abs(vCanvas - uCenter) - uHalf;
-    c.a *= smoothstep(0.0, 3.0, max(d.x, d.y));
+    // A rounded hole whose rim fades out over 64 canvas units: a light on the target, not a cut.
+    float corner = min(48.0, min(uHalf.x, uHalf.y));
+    vec2 d = abs(vCanvas - uCenter) - (uHalf - corner);
+    float outside = length(max(d, 0.0)) + min(max(d.x, d.y), 0.0) - corner;
+    c.a *= smoothstep(0.0, 64.0, outside);
 #elif EFFECT == 3
     c.a *= smoothstep(0.0, 3.0, length(vCanvas - uCenter) - uRadius);
 #endif

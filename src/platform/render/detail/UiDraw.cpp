@@ -10,6 +10,7 @@
 #include "platform/ui/detail/RadialFill.h"
 #include "platform/ui/detail/SlicedImage.h"
 
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
@@ -76,8 +77,12 @@ void UiDraw::Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures) {
     m_texture = 0;
     glm::vec2 screen(size);
     m_screen = screen;
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    m_origin = {viewport[0], viewport[1]};
     for (const UiDrawItem& item : m_items) {
         m_scale = ScaleFactor(item.canvas->m_scaling, screen);
+        UseClip(item.clip);
         // Canvas units (origin at the centre) to device coordinates.
         glm::mat4 canvasToDevice =
             glm::scale(glm::mat4(1.0f), {2.0f * m_scale / screen.x, 2.0f * m_scale / screen.y, 1});
@@ -89,7 +94,24 @@ void UiDraw::Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures) {
             DrawText(item, *text);
     }
     Flush();
+    UseClip({});
     m_texts.Sweep();
+}
+
+void UiDraw::UseClip(const UiClip& clip) {
+    if (clip == m_clip) return;
+    Flush();
+    m_clip = clip;
+    if (!clip.Bounded()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Canvas units from the centre to window pixels from the bottom left.
+    glm::vec2 low = glm::floor(m_screen * 0.5f + clip.low * m_scale);
+    glm::vec2 high = glm::ceil(m_screen * 0.5f + clip.high * m_scale);
+    glm::ivec2 size = glm::max(glm::ivec2(high - low), glm::ivec2(0));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(m_origin.x + int(low.x), m_origin.y + int(low.y), size.x, size.y);
 }
 
 glm::vec2 UiDraw::ToDevice(glm::vec2 local) const {

@@ -52,6 +52,8 @@ private:
     // A quad of the item's local rect [low, high] with uvs [uvLow, uvHigh].
     void Quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh, glm::vec4 color);
     void Use(GLuint texture);
+    // Cuts the next triangles to the clip (none for the unbounded one).
+    void UseClip(const UiClip& clip);
     void Flush();
     glm::vec2 ToDevice(glm::vec2 local) const;
 
@@ -68,6 +70,8 @@ private:
     std::vector<UiVertex> m_textMesh;
     glm::vec2 m_screen{0.0f};
     GLuint m_texture = 0;
+    UiClip m_clip;
+    glm::ivec2 m_origin{0};  // of the viewport, in window pixels
     // For the item being drawn: local units to device coordinates.
     glm::mat4 m_toDevice{1.0f};
     glm::vec2 m_size{0.0f};

@@ -5,8 +5,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/detail/UiGeometry.h"
+
+#include <glm/common.hpp>
 
 #include <cstddef>
 #include <utility>
@@ -24,18 +27,35 @@ void FindCanvases(const Transform& at, std::vector<const Canvas*>& found) {
         FindCanvases(*child, found);
 }
 
-void CollectTree(const Transform& at, const glm::mat4& matrix, const Canvas& canvas,
+// The clip narrowed to the upright box round a rect placed by matrix.
+UiClip Narrow(UiClip clip, const glm::mat4& matrix, glm::vec2 size) {
+    glm::vec2 half = size * 0.5f;
+    glm::vec2 low{UiClip::kFar}, high{-UiClip::kFar};
+    for (glm::vec2 corner : {-half, half, glm::vec2(-half.x, half.y), glm::vec2(half.x, -half.y)}) {
+        glm::vec2 at(matrix * glm::vec4(corner, 0.0f, 1.0f));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    clip.low = glm::max(clip.low, low);
+    clip.high = glm::min(clip.high, high);
+    return clip;
+}
+
+void CollectTree(const Transform& at, const glm::mat4& matrix, const Canvas& canvas, UiClip clip,
                  std::vector<UiDrawItem>& items) {
     const GameObject& object = at.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
     const UiRect* rect = object.GetComponent<UiRect>();
+    const RectMask* mask = object.GetComponent<RectMask>();
+    if (rect && mask && mask->Enabled()) clip = Narrow(clip, matrix, rect->m_size);
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (graphic && graphic->Enabled())
-            items.push_back({graphic, &canvas, matrix, rect ? rect->m_size : glm::vec2(0.0f)});
+            items.push_back(
+                {graphic, &canvas, matrix, rect ? rect->m_size : glm::vec2(0.0f), clip});
     }
     for (const Transform* child : at.Children())
-        CollectTree(*child, matrix * child->LocalMatrix(), canvas, items);
+        CollectTree(*child, matrix * child->LocalMatrix(), canvas, clip, items);
 }
 
 bool FiltersAgree(const GameObject& object, glm::vec2 screenPoint) {
@@ -69,7 +89,7 @@ void CollectUiDrawList(const Scene& scene, std::vector<UiDrawItem>& items) {
             std::swap(canvases[j], canvases[j - 1]);
     for (const Canvas* canvas : canvases) {
         if (canvas->IsActiveAndEnabled())
-            CollectTree(canvas->GetTransform(), glm::mat4(1.0f), *canvas, items);
+            CollectTree(canvas->GetTransform(), glm::mat4(1.0f), *canvas, {}, items);
     }
 }
 
@@ -79,7 +99,8 @@ GameObject* RaycastTop(const std::vector<UiDrawItem>& items, glm::vec2 screenSiz
         if (!it->graphic->m_raycastTarget) continue;
         glm::vec2 point = ScreenToCanvas(it->canvas->m_scaling, screenSize, screenPoint);
         GameObject& object = it->graphic->GetGameObject();
-        if (RectHit(it->localToCanvas, it->size, point) && FiltersAgree(object, screenPoint))
+        if (it->clip.Contains(point) && RectHit(it->localToCanvas, it->size, point) &&
+            FiltersAgree(object, screenPoint))
             return &object;
     }
     return nullptr;
