@@ -4,6 +4,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "support/NamedCases.h"
 
+#include <gmock/gmock.h>
 #include <glm/gtc/quaternion.hpp>
 
 using Shooting = GameTest;
@@ -109,6 +110,7 @@ TEST_F(Shooting, ATapAtTheCentrePushesStraightAheadAndUp) {
     EXPECT_NEAR(v.y, 7980 * 0.02f, 0.01f);
     EXPECT_NEAR(v.z, 35000 * 0.02f, 0.01f);
     EXPECT_EQ(ball->GetTransform().Parent(), screen->m_ballRunBg.Get());
+    EXPECT_THAT(Sounds(), testing::Contains("shoot"));
 }
 
 TEST_F(Shooting, TheQueueLoadsSwapsAndRefusesShotsWhileBallsMove) {

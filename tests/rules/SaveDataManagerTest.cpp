@@ -79,16 +79,21 @@ TEST_F(Save, AnUnreadableRecordIsKeptAsideAndTheDefaultsStay) {
     struct Case {
         Json stored;  // the value under SaveData in prefs.json
         std::string keptAside;
+        const char* reason = nullptr;  // in the error line; none: the record reader's own words
     };
     const Case cases[] = {
         {R"({"UserData":{"m_missInd":3)", R"({"UserData":{"m_missInd":3)"},  // cut short
         {R"({"UserData":{"m_missInd":"three"}})", R"({"UserData":{"m_missInd":"three"}})"},
         {R"([{"UserData":{}}])", R"([{"UserData":{}}])"},  // not an object
         // Not text at all: the store holds another JSON type.
-        {Json{{"UserData", {{"m_missInd", 3}}}}, R"({"UserData":{"m_missInd":3}})"},
-        {Json(12), "12"},
-        {Json(nullptr), "null"},
+        {Json{{"UserData", {{"m_missInd", 3}}}}, R"({"UserData":{"m_missInd":3}})",
+         "a JSON object, not text"},
+        {Json(12), "12", "a JSON number, not text"},
+        {Json(nullptr), "null", "a JSON null, not text"},
     };
+    const std::string head = "the stored record SaveData cannot be read (";
+    const std::string tail =
+        "); it is kept under SaveData.unreadable and the game goes on with the record in memory";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keptAside);
         platform::Preferences::SetCurrent(nullptr);  // the last case's writes are done
@@ -102,7 +107,12 @@ TEST_F(Save, AnUnreadableRecordIsKeptAsideAndTheDefaultsStay) {
         EXPECT_EQ(Prefs().GetString("SaveData.unreadable", ""), c.keptAside);
         EXPECT_EQ(Prefs().GetJsonText("SaveData"), c.stored.dump());
         ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
-        EXPECT_NE(log.Texts(LogLevel::Error)[0].find("SaveData.unreadable"), std::string::npos);
+        const std::string line = log.Texts(LogLevel::Error)[0];
+        if (c.reason) {
+            EXPECT_EQ(line, head + c.reason + tail);
+        } else {
+            EXPECT_TRUE(line.starts_with(head) && line.ends_with(tail)) << line;
+        }
 
         // The next save replaces the unreadable record; its text stays aside.
         save.SaveDate();
@@ -127,6 +137,9 @@ TEST_F(Save, LocalDataManagerTypedValues) {
     local.setBoolValue("b", true);
     EXPECT_EQ(local.getIntValue("b", 0), 1);
     EXPECT_TRUE(local.getBoolValue("b", false));
+    local.setBoolValue("b", false);
+    EXPECT_EQ(local.getIntValue("b", 1), 0);
+    EXPECT_FALSE(local.getBoolValue("b", true));
     local.setIntValue("b", 2);
     EXPECT_FALSE(local.getBoolValue("b", true));
 }
