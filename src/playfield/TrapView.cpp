@@ -10,6 +10,7 @@
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
 #include "platform/tween/UiTweens.h"
+#include "playfield/Cascade.h"
 #include "playfield/CellSkin.h"
 #include "playfield/ChainFeel.h"
 #include "playfield/Effects.h"
@@ -186,6 +187,7 @@ void TrapView::lightClear() {
         effect->GetTransform().SetEulerAngles(angles);
         RemoveAfter(*effect, 1.5f);
     }
+    LoosenWhatStoodOn(*this);
     m_isDel = true;
     RemoveObject(GetGameObject());
 }
@@ -209,6 +211,7 @@ void TrapView::breakCell(int num) {
     }
     glm::vec3 localPosition = GetTransform().LocalPosition();
     glm::vec3 place = GetTransform().Position();  // before the removal detaches the cell
+    LoosenWhatStoodOn(*this);
     m_isDel = true;
     RemoveObject(GetGameObject());
     if (PlayfieldScreen* screen = CurrentScreen()) {
