@@ -103,13 +103,20 @@ class Preferences::Writer {
 public:
     explicit Writer(fs::path file) : m_file(std::move(file)) {}
     void Submit(const std::string& text) {
-        m_lastOk = WriteAtomically(m_file, text, Durability::Durable);
+        std::string error;
+        bool ok = WriteAtomically(m_file, text, Durability::Durable, error);
+        // Told as the threaded writer tells it: once after a success, from the frame loop.
+        if (!ok && m_lastOk && m_onFailure)
+            MainThreadQueue::Post([handler = m_onFailure, error] { handler(error); });
+        m_lastOk = ok;
     }
     bool WaitIdle() const { return m_lastOk; }
+    void OnFailure(WriteFailed handler) { m_onFailure = std::move(handler); }
 
 private:
     const fs::path m_file;
     bool m_lastOk = true;
+    WriteFailed m_onFailure;
 };
 #else
 // Owns the thread that puts snapshots on disk. Only the newest snapshot not yet taken is kept.
