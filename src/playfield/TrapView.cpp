@@ -10,6 +10,7 @@
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
 #include "platform/tween/UiTweens.h"
+#include "playfield/Cascade.h"
 #include "playfield/CellSkin.h"
 #include "playfield/Effects.h"
 #include "playfield/Explosion.h"
@@ -182,6 +183,7 @@ void TrapView::lightClear() {
         effect->GetTransform().SetEulerAngles(angles);
         RemoveAfter(*effect, 1.5f);
     }
+    LoosenWhatStoodOn(*this);
     m_isDel = true;
     RemoveObject(GetGameObject());
 }
@@ -198,6 +200,7 @@ void TrapView::breakCell(int num) {
         Blast(GetTransform().Position(), kBombRadius, kBombForce);
     }
     glm::vec3 localPosition = GetTransform().LocalPosition();
+    LoosenWhatStoodOn(*this);
     m_isDel = true;
     RemoveObject(GetGameObject());
     if (PlayfieldScreen* screen = CurrentScreen()) {

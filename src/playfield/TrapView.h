@@ -72,6 +72,8 @@ public:
     std::vector<platform::Ref<TrapView>> m_list;  // neighbours in order of first contact
     bool m_isDel = false;
     int m_toolInd = 0;
+    // Let go to lean out after what it stood on went; once only.
+    bool m_isLoose = false;
 
 private:
     friend struct TowerCells;

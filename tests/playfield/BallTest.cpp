@@ -93,6 +93,7 @@ TEST_F(Balls, APlainBallBreaksItsColourAndRecoloursAnother) {
     ASSERT_TRUE(RunUntilGone(*this, ball));
     EXPECT_FALSE(target) << "broken and destroyed";
     EXPECT_GE(screen.m_aniNum[colour], 1);
+    Run(6.0f);  // what the break brought down has landed in the catch volume
 
     platform::Ref<TrapView> other = Cells(6)[0];
     int paint = (other->m_colorInd + 1) % 6;

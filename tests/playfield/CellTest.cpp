@@ -1,6 +1,7 @@
 #include "PlayfieldFixture.h"
 
 #include "platform/physics/Collider.h"
+#include "playfield/Removal.h"
 #include "playfield/TrapAnimalView.h"
 #include "playfield/TrapViewfw.h"
 
@@ -224,7 +225,8 @@ TEST_F(TrapCells, ABoosterCellCanChangeKind) {
     EXPECT_EQ(cell->m_toolInd, 7);
 }
 
-TEST_F(TrapCells, CellsAboveABrokenGroupFallIntoTheGapAndFindNewNeighbours) {
+// A cell knocked out of the ring breaks nothing: the cells above only lose their support.
+TEST_F(TrapCells, CellsAboveAKnockedOutCellDropIntoTheGapAndFindNewNeighbours) {
     StartTower(1, 0, 2.0f);
     TrapView* gone = Cells(5)[4];
     std::vector<TrapView*> above;
@@ -233,8 +235,7 @@ TEST_F(TrapCells, CellsAboveABrokenGroupFallIntoTheGapAndFindNewNeighbours) {
     float before = above.back()->GetTransform().Position().y;
     std::size_t neighboursBefore = above.back()->m_list.size();
     for (TrapView* cell : Cells(5))
-        if (cell->m_colorInd == gone->m_colorInd) cell->lightClear();
-    gone->lightClear();
+        if (cell->m_colorInd == gone->m_colorInd) RemoveObject(cell->GetGameObject());
     Run(5.0f);
     float after = above.back()->GetTransform().Position().y;
     EXPECT_LT(after, before - 1.0f);
