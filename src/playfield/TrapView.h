@@ -47,8 +47,9 @@ public:
     void changeCcolor(int ind);
     // Removed by a lightning sweep: no animal freed, no point.
     void lightClear();
-    // The same-colour break from this cell with colour ind and count num.
-    void search(int ind, int num);
+    // The same-colour break from this cell with colour ind and count num; one vibration for the
+    // whole chain, growing with it, and the screen told of the chain. The cells broken.
+    int search(int ind, int num);
     // Test layout only: true frees the body, false holds it still.
     void setTest(bool isStart);
 

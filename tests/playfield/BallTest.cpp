@@ -226,6 +226,9 @@ TEST_P(BallSounds, TwoContactsInOneFramePlayOneBallSoundButEveryBombContactItsOw
     StartTower(1);
     std::vector<TrapView*> cells = Cells(4);
     int colour = cells[0]->m_colorInd;
+    // A lone cell of its colour: the chain is that cell.
+    for (TrapView* cell : AllCells())
+        if (cell != cells[0]) cell->m_colorInd = (colour + 1) % 6;
     BallView& ball = Fire(*this, {0, 0, -20}, cells[0]->GetTransform().Position(),
                           c.sameColour ? colour : (colour + 1) % 6);
     ball.m_isBump = c.bump;
