@@ -3,15 +3,16 @@
 Used by make_playfield_resources.py; every shape is a mesh made in code (docs/rendering.md).
 """
 
-# Display colours of the colour indices: far apart in hue and in lightness, so that each reads
-# on its own; each critter also has its own shape, for players who tell colours apart poorly.
+# Display colours of the colour indices, picked by tools/colour_vision.py --search: every pair
+# stays at least 24 CIEDE2000 apart also as people with protanopia, deuteranopia or tritanopia
+# see them; each critter also has its own shape.
 CELL_COLOURS = [
-    (1.00, 0.80, 0.16),  # 0 yellow: chick
-    (0.60, 0.38, 0.88),  # 1 purple: cat
-    (0.93, 0.27, 0.31),  # 2 red: pig
-    (0.22, 0.58, 0.97),  # 3 blue: bunny
-    (0.36, 0.76, 0.26),  # 4 green: frog
-    (1.00, 0.52, 0.10),  # 5 orange: bear
+    (1.000, 1.000, 0.210),  # 0 yellow: chick
+    (0.622, 0.504, 0.840),  # 1 lavender: cat
+    (0.960, 0.672, 0.720),  # 2 pink: pig
+    (0.112, 0.166, 0.750),  # 3 blue: bunny
+    (0.420, 0.630, 0.126),  # 4 green: frog
+    (0.550, 0.138, 0.000),  # 5 brown: bear
 ]
 # The wedge is deeper than the collision box so that the box's outer corners stay inside it.
 WEDGE_DEPTH = 2.4

@@ -448,8 +448,13 @@ std::int32_t ComputeLength() {
             sum = Align(sum, std::min(P, static_cast<std::size_t>(GetByteAlignNum<Member>()))) +
                   static_cast<std::size_t>(GetStructLength<Member>());
         } else if constexpr (kind == Kind::RecordArray) {
-            sum += static_cast<std::size_t>(std::max(field.attribute.Pet(), 0)) *
-                   static_cast<std::size_t>(GetStructLength<Element<Member>>());
+            // As the encoder lays them out: the first element aligned, each next one at the
+            // aligned offset after the one before.
+            using E = Element<Member>;
+            std::size_t e = std::min(P, static_cast<std::size_t>(GetByteAlignNum<E>()));
+            std::size_t stride = static_cast<std::size_t>(GetStructLength<E>());
+            std::size_t count = static_cast<std::size_t>(std::max(field.attribute.Pet(), 0));
+            if (count > 0) sum = Align(sum, e) + (count - 1) * Align(stride, e) + stride;
         } else {
             LogLengthUnsupported(info.name, TypeName<Member>());
         }

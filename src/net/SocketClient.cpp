@@ -70,7 +70,7 @@ SocketClient::~SocketClient() {
 
 void SocketClient::Init() {
     m_type = SocketType::INIT;
-    asio::post(m_io->context, [this] { m_io->memStream.Clear(); });
+    asio::post(m_io->context, [this] { ClearReceived(); });
 }
 
 void SocketClient::ConnectServer(const std::string& host, std::uint16_t port) {
@@ -174,6 +174,7 @@ void SocketClient::ResumeReading() {
 void SocketClient::OnReceive(std::span<const std::uint8_t> bytes) {
     m_io->memStream.OnReceive(
         bytes, [this](std::span<const std::uint8_t> frame) { m_events.OnReceivedMessage(frame); });
+    m_remaining = m_io->memStream.RemainingBytes();
 }
 
 void SocketClient::SendMessage(ByteBuffer buffer) {
@@ -236,7 +237,12 @@ void SocketClient::Close() {
 
 void SocketClient::OnRemove() {
     Close();
-    asio::post(m_io->context, [this] { m_io->memStream.Clear(); });
+    asio::post(m_io->context, [this] { ClearReceived(); });
+}
+
+void SocketClient::ClearReceived() {
+    m_io->memStream.Clear();
+    m_remaining = 0;
 }
 
 void SocketClient::DropConnection() {

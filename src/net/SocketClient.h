@@ -51,6 +51,8 @@ public:
     // connected, or when the message is shorter than 7 or longer than kMaxMessage bytes. Writes
     // leave in the order they were asked for.
     void WriteMessage(std::span<const std::uint8_t> message);
+    // The same as WriteMessage, under the name callers of the session layer use.
+    void SessionSend(std::span<const std::uint8_t> message) { WriteMessage(message); }
 
     // Drops the connection without reporting a disconnect.
     void Close();
@@ -64,6 +66,8 @@ public:
 
     bool IsConnected() const { return m_connected.load(); }
     SocketType Type() const { return m_type.load(); }
+    // Bytes received and not yet cut as a frame: the start of the next, incomplete one.
+    std::size_t RemainingBytes() const { return m_remaining.load(); }
 
     // The configured game server. A port setting outside 1..65535 is reported and reads as 0,
     // which no connect accepts.
@@ -85,12 +89,15 @@ private:
     void OnReceive(std::span<const std::uint8_t> bytes);
     void StartWrite(const std::shared_ptr<Connection>& connection);
     void OnDisconnected();
+    void ClearReceived();
     void DropConnection();
 
     SocketEvents& m_events;
     std::atomic<SocketType> m_type{SocketType::NON};
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_readHeld{false};
+    // The accumulator's size, kept for other threads: the accumulator is the io thread's.
+    std::atomic<std::size_t> m_remaining{0};
     std::unique_ptr<Io> m_io;
 };
 

@@ -5,7 +5,14 @@
 #include "platform/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/Resources.h"
+#include "platform/tween/UiTweens.h"
+#include "playfield/Cascade.h"
+#include "playfield/CellSkin.h"
+#include "playfield/ChainFeel.h"
 #include "playfield/Effects.h"
 #include "playfield/Explosion.h"
 #include "playfield/PlayfieldScreen.h"
@@ -26,7 +33,6 @@ constexpr float kBombRadius = 60.0f;
 constexpr float kBombForce = 2500.0f;
 constexpr float kRecolourDelay = 0.5f;
 constexpr float kRecolourEffectTime = 2.0f;
-constexpr int kBreakShockMs = 50;
 
 platform::Transform* EffectHolder() {
     PlayfieldScreen* screen = CurrentScreen();
@@ -45,11 +51,15 @@ platform::GameObject* SpawnEffect(const std::string& path, const glm::vec3& posi
 // The tower's cells as the search sees them. Cells removed this frame still exist.
 struct TowerCells {
     using Cell = TrapView*;
+    int broken = 0;
     bool Exists(Cell cell) const { return cell != nullptr; }
     bool CanBreak(Cell cell, int ind) const {
         return cell && !cell->m_isDel && cell->m_colorInd == ind && cell->m_isInit;
     }
-    void Break(Cell cell, int num) { cell->breakCell(num); }
+    void Break(Cell cell, int num) {
+        cell->breakCell(num);
+        ++broken;
+    }
     std::size_t NeighbourCount(Cell cell) const { return cell->m_list.size(); }
     Cell Neighbour(Cell cell, std::size_t i) const { return cell->m_list[i].Get(); }
 };
@@ -136,6 +146,7 @@ void TrapView::changeCcolor(int ind) {
         RemoveObject(m_TrapAnimalView->GetGameObject());
         m_TrapAnimalView = nullptr;
     }
+    blendTo(ind);
     if (platform::GameObject* effect =
             SpawnEffect("Prefab/fx/changecolor", GetTransform().Position())) {
         effect->GetTransform().SetLocalScale(glm::vec3(2.2f));
@@ -152,6 +163,22 @@ void TrapView::changeCcolor(int ind) {
     });
 }
 
+void TrapView::blendTo(int ind) {
+    auto* mesh = GetGameObject().GetComponent<platform::MeshRenderer>();
+    auto animal = platform::Resources::Load<platform::Prefab>(
+        "Prefab/MainGame/" + std::string(TrapNames[static_cast<std::size_t>(ind)]));
+    const CellSkin* skin = animal ? animal->Root().GetComponent<CellSkin>() : nullptr;
+    if (!mesh || !skin) return;
+    platform::Tweens::Main().Kill(mesh);
+    platform::Ref<platform::MeshRenderer> look = mesh;
+    const platform::Color& to = skin->m_color;
+    platform::DOColor<glm::vec4>([look] { return look ? look->m_color : glm::vec4(0.0f); },
+                                 [look](const glm::vec4& c) {
+                                     if (look) look->m_color = c;
+                                 },
+                                 {to.r, to.g, to.b, to.a}, kRecolourDelay, mesh);
+}
+
 void TrapView::lightClear() {
     glm::vec3 angles = GetTransform().EulerAngles() + glm::vec3(0.0f, 90.0f, 0.0f);
     if (platform::GameObject* effect =
@@ -160,13 +187,20 @@ void TrapView::lightClear() {
         effect->GetTransform().SetEulerAngles(angles);
         RemoveAfter(*effect, 1.5f);
     }
+    LoosenWhatStoodOn(*this);
     m_isDel = true;
     RemoveObject(GetGameObject());
 }
 
-void TrapView::search(int ind, int num) {
+int TrapView::search(int ind, int num) {
+    glm::vec3 at = GetTransform().Position();
     TowerCells cells;
     SearchSameColour(cells, this, ind, num);
+    if (cells.broken > 0) {
+        AndroidControl::Instance().PlayShock(ChainFeel::ShockMs(cells.broken));
+        if (PlayfieldScreen* screen = CurrentScreen()) screen->chainBroken(cells.broken, at);
+    }
+    return cells.broken;
 }
 
 void TrapView::breakCell(int num) {
@@ -176,11 +210,13 @@ void TrapView::breakCell(int num) {
         Blast(GetTransform().Position(), kBombRadius, kBombForce);
     }
     glm::vec3 localPosition = GetTransform().LocalPosition();
+    glm::vec3 place = GetTransform().Position();  // before the removal detaches the cell
+    LoosenWhatStoodOn(*this);
     m_isDel = true;
     RemoveObject(GetGameObject());
     if (PlayfieldScreen* screen = CurrentScreen()) {
         screen->breakTrap(m_colorInd);
-        AndroidControl::Instance().PlayShock(kBreakShockMs);
+        screen->scoreAt(place);
         screen->addScore(1);
     }
     if (!ShowsFeatherBurst(num)) return;

@@ -41,13 +41,15 @@ public:
     // Makes the cell a bomb (1) or lightning (2) cell with its marker; the same value again does
     // nothing; other values are stored without a marker. An earlier marker stays.
     void setToolTp(int ind);
-    // Recolours the cell to ind: the animal goes at once, the new one comes 0.5 s later and the
-    // cell becomes live and free. A newer recolouring replaces a pending one.
+    // Recolours the cell to ind: the animal goes at once, the cell's colour blends to the new
+    // one, the new animal comes 0.5 s later and the cell becomes live and free. A newer
+    // recolouring replaces a pending one.
     void changeCcolor(int ind);
     // Removed by a lightning sweep: no animal freed, no point.
     void lightClear();
-    // The same-colour break from this cell with colour ind and count num.
-    void search(int ind, int num);
+    // The same-colour break from this cell with colour ind and count num; one vibration for the
+    // whole chain, growing with it, and the screen told of the chain. The cells broken.
+    int search(int ind, int num);
     // Test layout only: true frees the body, false holds it still.
     void setTest(bool isStart);
 
@@ -71,11 +73,15 @@ public:
     std::vector<platform::Ref<TrapView>> m_list;  // neighbours in order of first contact
     bool m_isDel = false;
     int m_toolInd = 0;
+    // Let go to lean out after what it stood on went; once only.
+    bool m_isLoose = false;
 
 private:
     friend struct TowerCells;
     // One cell of a search: booster, removal, report, feather burst.
     void breakCell(int num);
+    // Blends the cell's colour to that of colour ind's animal over the recolouring.
+    void blendTo(int ind);
     // Creates the animal of colour ind as a frozen child.
     void addAnimal(int ind);
     platform::Rigidbody* body() const;

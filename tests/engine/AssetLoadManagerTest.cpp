@@ -253,12 +253,16 @@ TEST(AssetLoadManagerPaths, BundlePathsAndPlatformFolders) {
         std::string streaming = c.platform == PlayerPlatform::Android
                                     ? "jar:file:///base.apk!/assets"
                                     : "/app/Data/Raw";
-        BundleFolders roots = FoldersFor(c.platform, "cdn/", streaming, "AssetbundlesWindow",
-                                         "/base.apk!assets/AssetbundlesAndroid/");
+        BundleFolders roots = CatalogFolders(c.platform, "cdn/", streaming);
         EXPECT_EQ(roots.assetBundlePath, c.roots.assetBundlePath);
         EXPECT_EQ(roots.localAssetBundlePath, c.roots.localAssetBundlePath);
         EXPECT_EQ(roots.localAssetFromFilePath, c.roots.localAssetFromFilePath);
     }
+}
+
+TEST(AssetLoadManagerPaths, ThePackageFileIsTheStreamingAssetsPathsJarFile) {
+    EXPECT_EQ(PackageFile("jar:file:///data/app/game/base.apk!/assets"), "/data/app/game/base.apk");
+    EXPECT_EQ(PackageFile("/data/app/game/base.apk"), "/data/app/game/base.apk");
 }
 
 TEST_F(AssetLoadManagerTest, LoadResFillsTheCatalogAndCompletes) {

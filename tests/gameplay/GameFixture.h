@@ -6,6 +6,7 @@
 #include "critter-tower/GameComponents.h"
 #include "critter-tower/GameSetup.h"
 #include "critter-tower/QuickStart.h"
+#include "engine/AudioController.h"
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
 #include "gamescreen/ScreenLinks.h"
@@ -152,6 +153,14 @@ struct GameTest : RulesFixture {
     static constexpr const char* kSky = "-360 640";  // a shot over the tower
     // Taps the canvas position now.
     void Tap(const std::string& at) { Script("at 0 tap " + at); }
+
+    // The clips playing now, by name.
+    static std::vector<std::string> Sounds() {
+        std::vector<std::string> names;
+        for (const auto& sound : Engine::AudioController::Instance().PlayerList())
+            if (sound) names.push_back(sound->Name());
+        return names;
+    }
 
     BallView* Loaded() const { return BallOf(screen->m_ballNow.Get()); }
     int Flying() const { return screen->m_ballRunBg->ChildCount(); }

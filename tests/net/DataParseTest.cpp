@@ -90,6 +90,21 @@ struct Outer {
 DATAPARSE_RECORD(Outer, 8, DATAPARSE_FIELD(Outer, k), DATAPARSE_FIELD(Outer, in),
                  DATAPARSE_FIELD(Outer, list, 2), DATAPARSE_FIELD(Outer, d))
 
+// Elements 6 bytes long that align to 4: padding between them and after the last.
+struct Pair {
+    std::int32_t a;
+    std::int16_t b;
+    bool operator==(const Pair&) const = default;
+};
+DATAPARSE_RECORD(Pair, 2, DATAPARSE_FIELD(Pair, a), DATAPARSE_FIELD(Pair, b))
+
+struct Pairs {
+    std::int16_t x;
+    std::vector<Pair> list;
+    bool operator==(const Pairs&) const = default;
+};
+DATAPARSE_RECORD(Pairs, 4, DATAPARSE_FIELD(Pairs, x), DATAPARSE_FIELD(Pairs, list, 2))
+
 struct Flagged {
     std::int32_t a;
     bool flag;
@@ -202,6 +217,15 @@ TEST(DataParse, NestedRecordsAlignByTheirFirstField) {
     auto decoded = DataParse::BytesToStruct<Outer>(expected);
     EXPECT_EQ(decoded->list, (std::vector<Inner>{{0x21, 3}, {0, 0}}));
     EXPECT_EQ(decoded->d, 0.5);
+}
+
+TEST(DataParse, TheLengthOfRecordArraysCountsThePaddingBetweenElements) {
+    ExpectLayout(Pairs{0x0102, {{0x11, 0x22}, {0x33, 0x44}}},
+                 {2,    1, 0, 0,                  // the array aligns to 4
+                  0x11, 0, 0, 0, 0x22, 0, 0, 0,   // list[0], padded to the next 4
+                  0x33, 0, 0, 0, 0x44, 0, 0, 0},  // list[1], the whole rounded up to 4
+                 20);
+    EXPECT_EQ(DataParse::GetStructLength<Pair>(), 6);
 }
 
 TEST(DataParse, AlignmentComesFromTheFirstFieldOnly) {

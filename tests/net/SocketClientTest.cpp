@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 
 using Net::SocketClient;
 using Net::SocketType;
@@ -73,6 +74,13 @@ protected:
         ASSERT_TRUE(client.IsConnected());
     }
 
+    // Waits (up to 10 s) until the client holds `count` bytes not yet cut as a frame.
+    bool WaitForRemaining(std::size_t count) {
+        for (int i = 0; i < 1000 && client.RemainingBytes() != count; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return client.RemainingBytes() == count;
+    }
+
     platform::LogCapture log;
     LoopbackFrameServer server;
     Journal events;
@@ -98,7 +106,9 @@ TEST_F(SocketClientTest, WritesLengthPrefixedMessagesInOrder) {
     Net::ByteBuffer buffer;
     buffer.WriteBytes(Message(3, ""));
     client.SendMessage(std::move(buffer));
-    Bytes expected = {0, 4, 0, 0, 0, 0, 0, 1, 2, 'b', 'o', 'd', 'y', 0, 0, 0, 0, 0, 0, 0, 0, 3};
+    client.SessionSend(Message(0x0A0B, "s"));
+    Bytes expected = {0, 4, 0, 0, 0, 0, 0, 1, 2, 'b', 'o', 'd', 'y', 0,  0,  0,
+                      0, 0, 0, 0, 0, 3, 0, 1, 0, 0,   0,   0,   0,   10, 11, 's'};
     EXPECT_EQ(server.WaitForBytes(expected.size()), expected);
 }
 
@@ -135,9 +145,16 @@ TEST_F(SocketClientTest, HandsOnEveryFrameTheServerSends) {
     server.Send(two);
     Bytes split = LoopbackFrameServer::Frame(9, "split");
     server.Send(Bytes(split.begin(), split.begin() + 6));
+    EXPECT_TRUE(WaitForRemaining(6));
     server.Send(Bytes(split.begin() + 6, split.end()));
     EXPECT_THAT(events.Wait(5), testing::ElementsAre("started", "connected", "frame 7:a",
                                                      "frame 8:bc", "frame 9:split"));
+    EXPECT_TRUE(WaitForRemaining(0));
+    // A bare length prefix waits for its frame, until the client forgets what it received.
+    server.Send(Bytes(split.begin(), split.begin() + 4));
+    EXPECT_TRUE(WaitForRemaining(4));
+    client.OnRemove();
+    EXPECT_TRUE(WaitForRemaining(0));
 }
 
 TEST_F(SocketClientTest, APeerThatClosesIsADisconnect) {

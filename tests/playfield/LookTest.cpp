@@ -5,10 +5,17 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/resources/Texture.h"
 #include "playfield/AnimalAnimator.h"
 #include "playfield/BallView.h"
 #include "playfield/CellSkin.h"
 #include "playfield/TrapAnimalView.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <array>
+#include <map>
 
 using Looks = PlayfieldTest;
 
@@ -25,7 +32,36 @@ glm::vec4 SkinOf(int colour) {
     return {c.r, c.g, c.b, c.a};
 }
 
+// The colour most of a picture's opaque pixels have, 0..1.
+glm::vec3 CommonestOpaque(const std::string& path) {
+    auto picture = platform::Resources::Load<platform::Texture>(path);
+    if (!picture) return glm::vec3(-1.0f);
+    std::map<std::array<std::uint8_t, 3>, int> counts;
+    const auto& pixels = picture->Pixels();
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+        if (pixels[i + 3] == 255) ++counts[{pixels[i], pixels[i + 1], pixels[i + 2]}];
+    if (counts.empty()) return glm::vec3(-1.0f);
+    auto commonest = std::max_element(counts.begin(), counts.end(),
+                                      [](auto& a, auto& b) { return a.second < b.second; });
+    return glm::vec3(commonest->first[0], commonest->first[1], commonest->first[2]) / 255.0f;
+}
+
 }  // namespace
+
+TEST_F(Looks, TheBallsAndTheCountersWearTheColoursTheCritterPaintTheirCells) {
+    for (int colour = 0; colour < 6; ++colour) {
+        SCOPED_TRACE(colour);
+        glm::vec3 skin = glm::vec3(SkinOf(colour));
+        std::string n = std::to_string(colour + 1);
+        glm::vec3 ball = CommonestOpaque("Texture/Ui/Game/ball" + n);
+        EXPECT_NEAR(glm::distance(ball, skin), 0.0f, 2.0f / 255.0f) << "ball" << n;
+        // The counter's face is its critter's colour a quarter of the way to white.
+        glm::vec3 face = CommonestOpaque("Texture/Ui/Game/critter" + n);
+        EXPECT_NEAR(glm::distance(face, glm::mix(skin, glm::vec3(1.0f), 0.25f)), 0.0f,
+                    3.0f / 255.0f)
+            << "critter" << n;
+    }
+}
 
 TEST_F(Looks, EveryColourHasItsOwnSkinAndACellWearsItsAnimals) {
     for (int a = 0; a < 6; ++a)
@@ -34,12 +70,33 @@ TEST_F(Looks, EveryColourHasItsOwnSkinAndACellWearsItsAnimals) {
     StartTower(1);
     TrapView* cell = Cells(2)[3];
     EXPECT_EQ(CellColour(*cell), SkinOf(cell->m_colorInd));
+}
+
+TEST_F(Looks, ARecolouredCellBlendsToItsNewColourWhileItsNewAnimalComes) {
+    StartTower(1);
+    TrapView* cell = Cells(2)[3];
+    glm::vec4 old = CellColour(*cell);
     int other = (cell->m_colorInd + 1) % 6;
+    glm::vec4 now = SkinOf(other);
     cell->changeCcolor(other);
-    Run(0.45f);
-    EXPECT_NE(CellColour(*cell), SkinOf(other)) << "the old colour stays until the new animal";
-    Run(0.1f);
-    EXPECT_EQ(CellColour(*cell), SkinOf(other));
+    // Part of the way at each step, nearer the new colour as time goes; the animal comes at 0.5 s.
+    float last = 0.0f, clock = 0.0f;
+    for (float at : {0.1f, 0.25f, 0.4f}) {
+        Run(at - clock);
+        clock = at;
+        glm::vec4 c = CellColour(*cell);
+        float along = glm::distance(old, c) / glm::distance(old, now);
+        EXPECT_GT(along, last + 0.1f) << "at " << at << " s";
+        EXPECT_LT(along, 0.99f) << "not there before the animal, at " << at << " s";
+        EXPECT_NEAR(glm::distance(old, c) + glm::distance(c, now), glm::distance(old, now), 1e-3f)
+            << "on the way from the old colour to the new";
+        EXPECT_FALSE(cell->m_TrapAnimalView) << "at " << at << " s";
+        last = along;
+    }
+    Run(0.15f);
+    EXPECT_EQ(CellColour(*cell), now);
+    EXPECT_TRUE(cell->m_TrapAnimalView);
+    EXPECT_EQ(cell->m_colorInd, other);
 }
 
 TEST_F(Looks, FrozenAnimalsCloseTheirEyesAndStandStillMovingOnesHop) {

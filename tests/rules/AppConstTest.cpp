@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <array>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -48,17 +49,19 @@ TEST(AppConst, LevelTableRows) {
 }
 
 TEST(AppConst, ColoursTipsAndServerDefaults) {
-    ASSERT_EQ(AppConst::m_STrapColors.size(), 6u);
-    EXPECT_EQ(AppConst::m_STrapColors[0],
-              (platform::Color{0.98039216f, 0.8509804f, 0.23529412f, 1}));
-    EXPECT_EQ(AppConst::m_STrapColors[3],
-              (platform::Color{0.37254903f, 0.6627451f, 0.9882353f, 1}));
-    EXPECT_EQ(AppConst::m_STrapColors[4], AppConst::m_STrapColors[5]);
-    ASSERT_EQ(AppConst::m_Tips.size(), 16u);
-    EXPECT_EQ(AppConst::m_Tips[0], "Good!");
-    EXPECT_EQ(AppConst::m_Tips[6], "Wow");
-    EXPECT_EQ(AppConst::m_Tips[15], "Terrific!");
-    EXPECT_EQ(std::set(AppConst::m_Tips.begin(), AppConst::m_Tips.end()).size(), 16u);
+    EXPECT_EQ(AppConst::m_STrapColors, (std::array<platform::Color, 6>{{
+                                           {0.98039216f, 0.8509804f, 0.23529412f, 1},
+                                           {0.5137255f, 0.34901962f, 0.8235294f, 1},
+                                           {0.9372549f, 0.38431373f, 0.39215687f, 1},
+                                           {0.37254903f, 0.6627451f, 0.9882353f, 1},
+                                           {0.22745098f, 0.56078434f, 0.078431375f, 1},
+                                           {0.22745098f, 0.56078434f, 0.078431375f, 1},
+                                       }}));
+    EXPECT_EQ(AppConst::m_Tips,
+              (std::array<std::string_view, 16>{
+                  "Good!", "Very impressive!", "Perfect!", "Fighting!", "Nice shot!", "Excellent!",
+                  "Wow", "Great", "Awesome!", "Super!", "Incredible!", "Well done!", "Fantastic!",
+                  "Very well!", "Bravo!", "Terrific!"}));
     EXPECT_FALSE(AppConst::m_isTest);
     EXPECT_EQ(AppConst::SocketPort, 1155);
 

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 using Game = RulesFixture;
 
@@ -38,6 +41,14 @@ TEST_F(Game, AFreshInstallStartsWithTheDefaultRecord) {
     EXPECT_EQ(user.m_tool1Nums + user.m_tool2Nums + user.m_hightSrc + user.m_stepInd, 0);
     EXPECT_EQ(user.m_skinInfos, (std::vector<int>{1, 1, 1, 1}));
     EXPECT_FALSE(Prefs().HasKey("SaveData"));
+
+    // The test layout hands out 99 of each booster, whatever is stored.
+    AppConst::m_isTest = true;
+    DeposeManagers();
+    const UserInfo& tester = *GameManager::Instance().m_UserInfo;
+    AppConst::m_isTest = false;
+    EXPECT_EQ(tester.m_tool1Nums, 99);
+    EXPECT_EQ(tester.m_tool2Nums, 99);
 }
 
 TEST_F(Game, TheColourPoolHoldsTheLevelsCountOfDistinctColours) {
@@ -154,34 +165,47 @@ TEST(UserInfoCheck, WidensShortSkinFlags) {
 }
 
 // A stored record is outside input: every number comes back in a range the game can play and
-// count on from, and each repair is logged.
+// count on from, and each repair is logged with the field, the value, the range and the repair.
 TEST(UserInfoCheck, KeepsStoredNumbersInPlayableRanges) {
     constexpr int kMax = 1'000'000;  // the documented cap, written out
     struct Case {
         const char* name;
         int UserInfo::*field;
         int stored, repaired;
+        const char* logged;  // the error line, or none
     };
     const Case cases[] = {
-        {"level 1", &UserInfo::m_missInd, 1, 1},
-        {"level 0", &UserInfo::m_missInd, 0, 1},
-        {"level below 0", &UserInfo::m_missInd, INT_MIN, 1},
-        {"level at the top", &UserInfo::m_missInd, kMax, kMax},
-        {"level past the top", &UserInfo::m_missInd, kMax + 1, kMax},
-        {"level at the int limit", &UserInfo::m_missInd, INT_MAX, kMax},
-        {"no bombs", &UserInfo::m_tool1Nums, 0, 0},
-        {"bombs below 0", &UserInfo::m_tool1Nums, -1, 0},
-        {"bombs at the top", &UserInfo::m_tool1Nums, kMax, kMax},
-        {"bombs past the top", &UserInfo::m_tool1Nums, kMax + 1, kMax},
-        {"colour balls below 0", &UserInfo::m_tool2Nums, -1, 0},
-        {"colour balls past the top", &UserInfo::m_tool2Nums, kMax + 1, kMax},
-        {"best score 0", &UserInfo::m_hightSrc, 0, 0},
-        {"best score below 0", &UserInfo::m_hightSrc, -1, 0},
-        {"best score past the top", &UserInfo::m_hightSrc, INT_MAX, kMax},
-        {"first skin", &UserInfo::m_skinInd, 0, 0},
-        {"last skin", &UserInfo::m_skinInd, 3, 3},
-        {"skin past the last", &UserInfo::m_skinInd, 4, 0},
-        {"skin below 0", &UserInfo::m_skinInd, -1, 0},
+        {"level 1", &UserInfo::m_missInd, 1, 1, nullptr},
+        {"level 0", &UserInfo::m_missInd, 0, 1,
+         "stored m_missInd 0 is outside 1..1000000; 1 is used"},
+        {"level below 0", &UserInfo::m_missInd, INT_MIN, 1,
+         "stored m_missInd -2147483648 is outside 1..1000000; 1 is used"},
+        {"level at the top", &UserInfo::m_missInd, kMax, kMax, nullptr},
+        {"level past the top", &UserInfo::m_missInd, kMax + 1, kMax,
+         "stored m_missInd 1000001 is outside 1..1000000; 1000000 is used"},
+        {"level at the int limit", &UserInfo::m_missInd, INT_MAX, kMax,
+         "stored m_missInd 2147483647 is outside 1..1000000; 1000000 is used"},
+        {"no bombs", &UserInfo::m_tool1Nums, 0, 0, nullptr},
+        {"bombs below 0", &UserInfo::m_tool1Nums, -1, 0,
+         "stored m_tool1Nums -1 is outside 0..1000000; 0 is used"},
+        {"bombs at the top", &UserInfo::m_tool1Nums, kMax, kMax, nullptr},
+        {"bombs past the top", &UserInfo::m_tool1Nums, kMax + 1, kMax,
+         "stored m_tool1Nums 1000001 is outside 0..1000000; 1000000 is used"},
+        {"colour balls below 0", &UserInfo::m_tool2Nums, -1, 0,
+         "stored m_tool2Nums -1 is outside 0..1000000; 0 is used"},
+        {"colour balls past the top", &UserInfo::m_tool2Nums, kMax + 1, kMax,
+         "stored m_tool2Nums 1000001 is outside 0..1000000; 1000000 is used"},
+        {"best score 0", &UserInfo::m_hightSrc, 0, 0, nullptr},
+        {"best score below 0", &UserInfo::m_hightSrc, -1, 0,
+         "stored m_hightSrc -1 is outside 0..1000000; 0 is used"},
+        {"best score past the top", &UserInfo::m_hightSrc, INT_MAX, kMax,
+         "stored m_hightSrc 2147483647 is outside 0..1000000; 1000000 is used"},
+        {"first skin", &UserInfo::m_skinInd, 0, 0, nullptr},
+        {"last skin", &UserInfo::m_skinInd, 3, 3, nullptr},
+        {"skin past the last", &UserInfo::m_skinInd, 4, 0,
+         "stored m_skinInd 4 is outside 0..3; 0 is used"},
+        {"skin below 0", &UserInfo::m_skinInd, -1, 0,
+         "stored m_skinInd -1 is outside 0..3; 0 is used"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +214,8 @@ TEST(UserInfoCheck, KeepsStoredNumbersInPlayableRanges) {
         platform::LogCapture log;
         user.check();
         EXPECT_EQ(user.*c.field, c.repaired);
-        EXPECT_EQ(log.Texts(platform::LogLevel::Error).size(), c.stored == c.repaired ? 0u : 1u);
+        EXPECT_EQ(log.Texts(platform::LogLevel::Error),
+                  c.logged ? std::vector<std::string>{c.logged} : std::vector<std::string>{});
     }
 }
 
@@ -253,7 +278,14 @@ TEST_F(Game, InitGameHandsTheDrawnLevelToTheScreenHook) {
 TEST_F(Game, StartAndReviveSetTheirFlags) {
     auto& game = GameManager::Instance();
     game.m_UserInfo->m_missInd = 51;
+    game.m_roundInd = 3;
+    game.m_roundMax = 1;
+    game.m_ballNum = 9;
+    game.m_test = 20;
     game.initGame();
+    EXPECT_EQ(std::tuple(game.m_roundInd, game.m_roundMax, game.m_ballNum, game.m_test),
+              std::tuple(0, 6, 0, 0))
+        << "a level starts at round 0 of 6, with no balls and no test-layout cells drawn";
     game.startGame();
     EXPECT_EQ(game.m_ballNum, 34);
     EXPECT_FALSE(game.m_isSave);

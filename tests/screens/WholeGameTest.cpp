@@ -47,6 +47,25 @@ TEST_F(WholeGame, PlayStartsTheLevelAndSlidesTheTopButtonsAndCloudsAway) {
     EXPECT_FALSE(menu->m_cloud2->GetGameObject().ActiveSelf());
 }
 
+TEST_F(WholeGame, MenuButtonsClickAndAWinPlaysItsOwnSound) {
+    Launch();
+    Tap(tap::kSettings);
+    EXPECT_THAT(Sounds(), testing::Contains("click")) << "the settings button";
+    Tap(tap::kSettings);
+    Play();
+    Win();
+    EXPECT_THAT(Sounds(), testing::Contains("win"));
+    EXPECT_THAT(Sounds(), testing::Not(testing::Contains("lose")));
+}
+
+TEST_F(WholeGame, ALossPlaysItsOwnSound) {
+    Launch();
+    Play();
+    Lose();
+    EXPECT_THAT(Sounds(), testing::Contains("lose"));
+    EXPECT_THAT(Sounds(), testing::Not(testing::Contains("win")));
+}
+
 TEST_F(WholeGame, WinThenNextPlaysTheNextLevelWithInterstitialsOnTwoOfEveryThreePresses) {
     Launch();
     Play();

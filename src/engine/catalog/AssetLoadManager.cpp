@@ -49,8 +49,7 @@ void AssetLoadManager::RunIfCreated() {
 
 void AssetLoadManager::InitAssetBundlePath(const std::string& serverPrefix) {
     PlayerPlatform platform = CurrentPlayerPlatform();
-    BundleFolders roots = FoldersFor(platform, serverPrefix, StreamingAssetsPath(),
-                                     "AssetbundlesWindow", "!assets/AssetbundlesAndroid/");
+    BundleFolders roots = CatalogFolders(platform, serverPrefix, StreamingAssetsPath());
     m_assetBundlePath = roots.assetBundlePath;
     m_localAssetBundlePath = roots.localAssetBundlePath;
     m_localAssetFromFilePath = roots.localAssetFromFilePath;

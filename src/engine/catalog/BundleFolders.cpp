@@ -2,6 +2,8 @@
 
 #include "platform/Paths.h"
 
+#include <string_view>
+
 namespace Engine {
 
 PlayerPlatform CurrentPlayerPlatform() {
@@ -46,6 +48,19 @@ BundleFolders FoldersFor(PlayerPlatform platform, const std::string& serverPrefi
         roots.localAssetFromFilePath = WithoutScheme(roots.localAssetBundlePath);
     }
     return roots;
+}
+
+BundleFolders CatalogFolders(PlayerPlatform platform, const std::string& serverPrefix,
+                             const std::string& streamingAssets) {
+    return FoldersFor(platform, serverPrefix, streamingAssets, "AssetbundlesWindow",
+                      PackageFile(streamingAssets) + "!assets/AssetbundlesAndroid/");
+}
+
+std::string PackageFile(const std::string& streamingAssets) {
+    constexpr std::string_view kInside = "!/assets";
+    std::string file = WithoutScheme(streamingAssets);
+    if (file.ends_with(kInside)) file.resize(file.size() - kInside.size());
+    return file;
 }
 
 std::string StreamingAssetsPath() {

@@ -24,6 +24,15 @@ BundleFolders FoldersFor(PlayerPlatform platform, const std::string& serverPrefi
                          const std::string& streamingAssets, const std::string& otherFolder,
                          const std::string& androidFileRoot);
 
+// The asset catalog's roots: on Android it reads its bundles straight from the package file, so
+// its file root is the application data path + "!assets/AssetbundlesAndroid/".
+BundleFolders CatalogFolders(PlayerPlatform platform, const std::string& serverPrefix,
+                             const std::string& streamingAssets);
+
+// The application data path on Android, the package file: its streaming-assets path is
+// "jar:file://" + the package file + "!/assets".
+std::string PackageFile(const std::string& streamingAssets);
+
 // The platform's folder name: "AssetbundlesIOS", "AssetbundlesAndroid" or otherFolder.
 std::string FolderName(PlayerPlatform platform, const std::string& otherFolder);
 
