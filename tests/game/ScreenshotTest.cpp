@@ -192,6 +192,42 @@ TEST(Screenshot, LevelOneShowsTheTowersColoursAndTheHudTexts) {
         << "the score panel is dimmed";
 }
 
+TEST(Screenshot, ARestingFingerShowsTheAimMarkAndTheGroupOutlinedADragNoOutline) {
+    if (!FindOnPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is missing (scripts/install-deps installs it)";
+    TempFolder scratch;
+    // Seed 7's level 1 for a new player loads a bunny ball; a bunny cell's group stands left of
+    // the middle. The finger goes down at 1.5 s and stays down for 3 s, resting or sliding 100 px
+    // a second; the frame is 0.67 s later.
+    const glm::ivec2 finger{360 - 95, 640 - 60};
+    auto hold = [&](const std::string& name, int dx) {
+        const fs::path script = scratch.Path() / (name + ".txt");
+        std::ofstream(script) << "at 1.5 drag -95 60 " << -95 + dx << " 60 3\n";
+        return Shoot(scratch, name + ".png",
+                     {"--start-level", "1", "--input", script.string(), "--data-dir",
+                      (scratch.Path() / name).string()},
+                     130);
+    };
+    Picture plain(Shoot(scratch, "plain.png",
+                        {"--start-level", "1", "--data-dir", (scratch.Path() / "plain").string()},
+                        130));
+    Picture resting(hold("resting", 0));
+    Picture dragged(hold("dragged", 300));
+    ASSERT_TRUE(plain.Loaded() && resting.Loaded() && dragged.Loaded());
+    auto white = [](glm::vec3 c) { return std::min({c.r, c.g, c.b}) > 0.93f; };
+    // The outline's gold, lit or shaded: none of the six colours has its hue.
+    auto frame = [](glm::vec3 c) {
+        return c.r > 0.5f && c.g > 0.7f * c.r && c.g < 0.9f * c.r && c.b < 0.3f * c.r;
+    };
+    // The tower between the counters and the boosters.
+    const glm::ivec2 mark{50, 60}, tower{300, 350};
+    int ring = resting.Count(finger, mark, white) - plain.Count(finger, mark, white);
+    EXPECT_GE(ring, 150) << "the aim mark's ring under the finger";
+    EXPECT_GE(resting.Count({360, 640}, tower, frame), 400) << "the group's outline";
+    EXPECT_LT(plain.Count({360, 640}, tower, frame), 100);
+    EXPECT_LT(dragged.Count({360, 640}, tower, frame), 100) << "a drag hides the outline";
+}
+
 TEST(Screenshot, TheFailScreensOfferShowsTheLevelsCounters) {
     if (!FindOnPath("xvfb-run"))
         GTEST_SKIP() << "xvfb-run is missing (scripts/install-deps installs it)";
@@ -234,6 +270,30 @@ TEST(Screenshot, TheFailScreensOfferShowsTheLevelsCounters) {
     EXPECT_GE(inked(360 + 50), 40) << "the second colour's counter";
     EXPECT_LT(inked(360 - 150), 5) << "a third counter";
     EXPECT_LT(inked(360 + 150), 5) << "a third counter";
+}
+
+TEST(Screenshot, TheSettingsButtonsDrawTheirOnAndOffStates) {
+    if (!FindOnPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is missing (scripts/install-deps installs it)";
+    TempFolder scratch;
+    // The menu's settings opened, then vibration switched off; sound stays on.
+    const fs::path script = scratch.Path() / "settings.txt";
+    std::ofstream(script) << "at 3.5 tap -285 560\nat 4.0 tap -280 400\n";
+    Picture picture(
+        Shoot(scratch, "settings.png",
+              {"--input", script.string(), "--data-dir", (scratch.Path() / "data").string()}, 280));
+    ASSERT_TRUE(picture.Loaded());
+    auto scene = ReadJson("Scenes/MainGame.scene");
+    auto marked = [&](const char* button, auto test) {
+        SceneText mark = FindText(scene, std::string("Canvas/MenuBar/sysBtnBg/") + button);
+        return picture.Count(glm::ivec2(mark.pixel), {12, 12}, test);
+    };
+    auto red = [](glm::vec3 c) { return c.r > c.g + 0.3f && c.r > c.b + 0.3f; };
+    auto green = [](glm::vec3 c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f; };
+    EXPECT_GE(marked("sharkBtn/onMark", red), 150) << "vibration off: a red cross";
+    EXPECT_LT(marked("sharkBtn/onMark", green), 20) << "vibration off: no green tick";
+    EXPECT_GE(marked("soundBtn/onMark", green), 150) << "sound on: a green tick";
+    EXPECT_LT(marked("soundBtn/onMark", red), 20) << "sound on: no red cross";
 }
 
 }  // namespace
