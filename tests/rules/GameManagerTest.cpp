@@ -116,6 +116,27 @@ TEST_F(Game, TheTestLayoutFavoursTheSecondColourFromTheTenthCellToTheSixtieth) {
     EXPECT_EQ(game.m_test, 9) << "the shipped layout does not count";
 }
 
+// The odds are 71 in 100: of a draw 0..99, 70 still favours the second colour and 71 no longer.
+TEST_F(Game, TheTestLayoutsOddsEndAtSeventyOfAHundred) {
+    auto& game = GameManager::Instance();
+    AppConst::m_isTest = true;
+    for (int odds : {70, 71}) {
+        SCOPED_TRACE(odds);
+        // A seed whose first draw picks the pool's first colour and whose second is `odds`.
+        std::uint64_t seed = 1;
+        for (;; ++seed) {
+            platform::Random::Seed(seed);
+            float pick = platform::Random::value();
+            if (int(pick * 2) == 0 && int(platform::Random::value() * 100) == odds) break;
+        }
+        game.m_colorData = {0, 1};
+        game.m_test = 9;
+        platform::Random::Seed(seed);
+        EXPECT_EQ(game.getColorInd(), odds <= 70 ? 1 : 0);
+    }
+    AppConst::m_isTest = false;
+}
+
 TEST_F(Game, RemoveColorIndTakesTheFirstMatchOnly) {
     auto& game = GameManager::Instance();
     game.m_colorData = {2, 4, 2};
@@ -273,6 +294,12 @@ TEST_F(Game, InitGameHandsTheDrawnLevelToTheScreenHook) {
     game.initGame();
     game.initGame();
     EXPECT_EQ(poolSizes, (std::vector<std::size_t>{2, 2}));
+
+    // The test layout plays the test row's four colours on any level.
+    AppConst::m_isTest = true;
+    game.initGame();
+    AppConst::m_isTest = false;
+    EXPECT_EQ(poolSizes.back(), 4u);
 }
 
 TEST_F(Game, StartAndReviveSetTheirFlags) {
