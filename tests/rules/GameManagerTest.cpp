@@ -137,6 +137,18 @@ TEST_F(Game, TheTestLayoutsOddsEndAtSeventyOfAHundred) {
     AppConst::m_isTest = false;
 }
 
+TEST_F(Game, UnlockSkinOwnsAnExistingSkinOnly) {
+    auto& game = GameManager::Instance();
+    auto& skins = game.m_UserInfo->m_skinInfos;
+    skins = {0, 0, 0, 0};
+    game.unlockSkin(0);
+    game.unlockSkin(3);
+    EXPECT_EQ(skins, (std::vector<int>{1, 0, 0, 1}));
+    game.unlockSkin(-1);
+    game.unlockSkin(4);
+    EXPECT_EQ(skins, (std::vector<int>{1, 0, 0, 1}));
+}
+
 TEST_F(Game, RemoveColorIndTakesTheFirstMatchOnly) {
     auto& game = GameManager::Instance();
     game.m_colorData = {2, 4, 2};
@@ -159,7 +171,9 @@ TEST_F(Game, AddToolsRefusesANegativeCountAndIgnoresOtherKinds) {
     EXPECT_TRUE(game.AddTools(5, -1));
     EXPECT_EQ(user.m_tool1Nums, 0);
     EXPECT_EQ(user.m_tool2Nums, 3);
-    user.m_tool2Nums = INT_MAX;
+    user.m_tool2Nums = INT_MAX - 1;
+    EXPECT_TRUE(game.AddTools(1, 1)) << "up to the int limit";
+    EXPECT_EQ(user.m_tool2Nums, INT_MAX);
     EXPECT_FALSE(game.AddTools(1, 1));
     EXPECT_EQ(user.m_tool2Nums, INT_MAX);
     // Booster changes wait for the next save.
