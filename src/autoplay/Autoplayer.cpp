@@ -9,9 +9,8 @@
 #include "platform/ui/Image.h"
 #include "screens/FailView.h"
 
-#include <glm/geometric.hpp>
-
 #include <cmath>
+#include <optional>
 
 namespace autoplay {
 namespace {
@@ -19,8 +18,6 @@ namespace {
 using platform::InputEvent;
 using Kind = platform::InputEvent::Kind;
 
-// How far a cell may move between frames and still count as standing still.
-constexpr float kStillDistance = 1e-3f;
 // A drag first goes this far sideways, past the screen's 20 px before a touch turns.
 constexpr float kDragLead = 40.0f;
 
@@ -38,15 +35,6 @@ std::optional<glm::vec2> PixelOf(const platform::GameObject& button) {
 }
 
 }  // namespace
-
-bool Autoplayer::Still(const Sight& sight) {
-    bool still = m_last && m_last->cells.size() == sight.cells.size() &&
-                 glm::distance(m_last->pivot, sight.pivot) < kStillDistance;
-    for (std::size_t i = 0; still && i < sight.cells.size(); ++i)
-        still = glm::distance(m_last->cells[i].centre, sight.cells[i].centre) < kStillDistance &&
-                m_last->cells[i].colour == sight.cells[i].colour;
-    return still;
-}
 
 void Autoplayer::TapRevive(const MainGameView& screen, platform::ScriptedInput& input) {
     const auto* fail = dynamic_cast<const FailView*>(screen.m_FailView.Get());
@@ -76,18 +64,20 @@ void Autoplayer::BeforeFrame(const MainGameView& screen, platform::ScriptedInput
         return;
     }
     m_failShown = false;
-    std::optional<Sight> sight = Look(screen);
-    if (!sight) {
-        m_last.reset();
+    // A glance each frame; the whole look only when the field has stood still and a ball waits.
+    if (!GlanceAt(screen, m_now)) {
+        m_seen = false;
         return;
     }
-    bool still = Still(*sight);
-    m_last = sight;
+    bool still = m_seen && SameField(m_last, m_now);
+    std::swap(m_last, m_now);
+    m_seen = true;
     m_stillFrames = still ? m_stillFrames + 1 : 0;
-    if (m_stillFrames < kStillFrames || sight->loaded < 0 || sight->ballsFlying) return;
+    if (m_stillFrames < kStillFrames || LoadedColour(screen) < 0 || BallsFlying(screen)) return;
 
+    Look(screen, m_last, m_sight);
     Aiming aiming = AimingOf(screen);
-    Move move = Choose(*sight, aiming);
+    Move move = Choose(m_sight, aiming);
     switch (move.kind) {
         case Move::Kind::Shoot:
             input.PushTap(move.at);
@@ -108,7 +98,7 @@ void Autoplayer::BeforeFrame(const MainGameView& screen, platform::ScriptedInput
             break;
         }
     }
-    m_last.reset();
+    m_seen = false;
     m_stillFrames = 0;
     m_quiet = kRestFrames;
 }

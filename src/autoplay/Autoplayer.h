@@ -4,8 +4,6 @@
 
 #include "autoplay/Sight.h"
 
-#include <optional>
-
 class MainGameView;
 
 namespace platform {
@@ -23,8 +21,6 @@ public:
     void BeforeFrame(const MainGameView& screen, platform::ScriptedInput& input);
 
 private:
-    // Whether the tower stands as it stood last frame.
-    bool Still(const Sight& sight);
     void TapRevive(const MainGameView& screen, platform::ScriptedInput& input);
 
     bool m_revive;
@@ -32,7 +28,11 @@ private:
     bool m_failShown = false;  // the fail screen was up last look
     int m_quiet = 0;           // frames left before the next look
     int m_stillFrames = 0;     // frames the field has stood still
-    std::optional<Sight> m_last;
+    // The last frame's glance and this one's, and the last full look: their lists are kept, so a
+    // frame of waiting allocates nothing.
+    Glance m_last, m_now;
+    bool m_seen = false;  // m_last holds the frame before this one
+    Sight m_sight;
 };
 
 // Frames the field must stand still before a move: one still frame is often a bounce at its top.

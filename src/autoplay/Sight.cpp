@@ -4,11 +4,20 @@
 #include "gamescreen/MainGameView.h"
 #include "gamescreen/ShotPath.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "playfield/BallView.h"
 #include "playfield/TrapAnimalView.h"
 #include "playfield/TrapView.h"
 
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -39,48 +48,95 @@ bool AnimalShown(const TrapView& cell) {
     return animal && animal->GetGameObject().ActiveInHierarchy();
 }
 
-}  // namespace
-
-std::vector<TrapView*> CellsUnder(const platform::Transform& tower) {
-    return shotpath::CellsUnder(tower);
+// From world to the game camera's clip space; without a camera everything is in sight.
+std::optional<glm::mat4> ViewOf(const MainGameView& screen) {
+    const platform::Camera* camera =
+        screen.m_Camera ? screen.m_Camera->GetGameObject().GetComponent<platform::Camera>()
+                        : nullptr;
+    glm::vec2 size = platform::Input::ScreenSize();
+    if (!camera || size.y <= 0.0f) return std::nullopt;
+    return camera->ViewProjection(size.x / size.y);
 }
 
-std::optional<Sight> Look(const MainGameView& screen) {
+// How far a cell may move between frames and still count as standing still.
+constexpr float kStillDistance = 1e-3f;
+
+}  // namespace
+
+bool GlanceAt(const MainGameView& screen, Glance& glance) {
+    glance.cells.clear();
+    glance.centres.clear();
+    glance.colours.clear();
+    glance.inSight.clear();
     if (!screen.m_isStartGame || !screen.m_trapBg || !screen.GetGameObject().ActiveInHierarchy())
-        return std::nullopt;
-    Sight sight;
+        return false;
+    glance.pivot = screen.m_cameraBg ? screen.m_cameraBg->Position() : glm::vec3(0.0f);
+    shotpath::CellsUnder(*screen.m_trapBg, glance.cells);
+    std::erase_if(glance.cells, [](const TrapView* cell) {
+        return cell->m_isDel || !cell->GetGameObject().GetComponent<platform::BoxCollider>();
+    });
+    std::optional<glm::mat4> view = ViewOf(screen);
+    for (const TrapView* cell : glance.cells) {
+        glm::vec3 centre = cell->GetTransform().Position();
+        glm::vec4 clip = view ? *view * glm::vec4(centre, 1.0f) : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+        glance.centres.push_back(centre);
+        glance.inSight.push_back(clip.w > 0.0f && std::abs(clip.x) <= clip.w &&
+                                 std::abs(clip.y) <= clip.w);
+        glance.colours.push_back(cell->m_isInit && AnimalShown(*cell) ? cell->m_colorInd : -1);
+    }
+    return true;
+}
+
+bool SameField(const Glance& before, const Glance& now) {
+    if (before.cells.size() != now.cells.size() ||
+        glm::distance(before.pivot, now.pivot) >= kStillDistance)
+        return false;
+    for (std::size_t i = 0; i < now.cells.size(); ++i)
+        if (now.inSight[i] && (glm::distance(before.centres[i], now.centres[i]) >= kStillDistance ||
+                               before.colours[i] != now.colours[i]))
+            return false;
+    return true;
+}
+
+int LoadedColour(const MainGameView& screen) {
+    return screen.m_isChange || screen.m_isEnd ? -1 : BallColour(screen.m_ballNow);
+}
+
+bool BallsFlying(const MainGameView& screen) {
+    return screen.m_ballRunBg && screen.m_ballRunBg->ChildCount() > 0;
+}
+
+void Look(const MainGameView& screen, const Glance& glance, Sight& sight) {
     sight.ended = screen.m_isEnd;
-    sight.ballsFlying = screen.m_ballRunBg && screen.m_ballRunBg->ChildCount() > 0;
-    if (!screen.m_isChange && !screen.m_isEnd) sight.loaded = BallColour(screen.m_ballNow);
+    sight.ballsFlying = BallsFlying(screen);
+    sight.loaded = LoadedColour(screen);
     sight.next = BallColour(screen.m_ballNext);
-    if (const platform::GameObject* ball = screen.m_ballNow.Get())
-        sight.ballAt = ball->GetTransform().Position();
-    if (screen.m_Camera) sight.cameraRotation = screen.m_Camera->Rotation();
-    if (screen.m_cameraBg) sight.pivot = screen.m_cameraBg->Position();
+    sight.ballAt = screen.m_ballNow ? screen.m_ballNow->GetTransform().Position() : glm::vec3(0.0f);
+    sight.cameraRotation =
+        screen.m_Camera ? screen.m_Camera->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    sight.pivot = glance.pivot;
     for (int c = 0; c < kColours; ++c)
         sight.wanted[c] = Wanted(screen.m_animaNum[c]);
 
     std::unordered_map<const TrapView*, int> index;
-    std::vector<const TrapView*> standing;
-    for (const TrapView* cell : CellsUnder(*screen.m_trapBg)) {
-        if (cell->m_isDel) continue;
+    sight.cells.resize(glance.cells.size());
+    for (std::size_t i = 0; i < glance.cells.size(); ++i) {
+        const TrapView* cell = glance.cells[i];
         shotpath::Box box;
-        if (!shotpath::BoxOf(*cell, box)) continue;
-        SeenCell seen;
+        shotpath::BoxOf(*cell, box);
+        SeenCell& seen = sight.cells[i];
         seen.centre = box.centre;
         seen.rotation = box.rotation;
         seen.half = box.half;
-        if (cell->m_isInit && AnimalShown(*cell)) seen.colour = cell->m_colorInd;
-        index[cell] = static_cast<int>(sight.cells.size());
-        sight.cells.push_back(seen);
-        standing.push_back(cell);
+        seen.colour = glance.colours[i];
+        seen.touching.clear();
+        index[cell] = static_cast<int>(i);
     }
-    for (std::size_t i = 0; i < standing.size(); ++i)
-        for (const auto& other : standing[i]->m_list) {
+    for (std::size_t i = 0; i < glance.cells.size(); ++i)
+        for (const auto& other : glance.cells[i]->m_list) {
             auto found = index.find(other.Get());
             if (found != index.end()) sight.cells[i].touching.push_back(found->second);
         }
-    return sight;
 }
 
 std::vector<int> GroupOf(const Sight& sight, int start) {

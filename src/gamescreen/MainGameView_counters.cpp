@@ -37,12 +37,13 @@ int RandomBelow(int count) {
     return static_cast<int>(platform::Random::value() * static_cast<float>(count));
 }
 
-// Pauses the last pulse of a text and starts a new one: up to 1.3 and back in 0.2 s.
+// Ends the last pulse of a text where it stands and starts a new one: up to 1.3 and back in
+// 0.2 s. Ended, not paused: nothing resumes it, and a paused one would stay in the list for good.
 void Pulse(platform::Sequence& last, platform::Text* text) {
     if (!text) return;
     if (last.IsActive()) {
-        last.Pause();
-        platform::Tweens::Main().Pause(&text->GetGameObject());
+        last.Kill();
+        platform::Tweens::Main().Kill(&text->GetGameObject());
     }
     last = platform::Tweens::Main().NewSequence();
     last.Append(platform::DOScale(text->GetTransform(), kPulseScale, kPulseHalf));

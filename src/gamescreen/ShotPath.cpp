@@ -83,6 +83,11 @@ std::vector<TrapView*> CellsUnder(const platform::Transform& tower) {
     return cells;
 }
 
+void CellsUnder(const platform::Transform& tower, std::vector<TrapView*>& cells) {
+    cells.clear();
+    CollectCells(tower, cells);
+}
+
 Hit FirstHit(const platform::Transform& tower, glm::vec3 from, glm::vec3 direction, float reach) {
     Hit hit{nullptr, std::numeric_limits<float>::infinity()};
     for (TrapView* cell : CellsUnder(tower)) {

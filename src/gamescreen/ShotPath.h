@@ -34,6 +34,9 @@ bool BoxOf(const TrapView& cell, Box& box);
 // The active cells under a tower node, without looking inside a cell: cells hold no cells, and
 // their animals' insides are most of the tree.
 std::vector<TrapView*> CellsUnder(const platform::Transform& tower);
+// The same into a list the caller keeps (emptied first), so a walk every frame stops allocating
+// once the list has grown.
+void CellsUnder(const platform::Transform& tower, std::vector<TrapView*>& cells);
 
 struct Hit {
     TrapView* cell = nullptr;  // none: the ball flies past the tower

@@ -5,7 +5,12 @@
 #include "platform/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/Resources.h"
+#include "platform/tween/UiTweens.h"
+#include "playfield/CellSkin.h"
 #include "playfield/Effects.h"
 #include "playfield/Explosion.h"
 #include "playfield/PlayfieldScreen.h"
@@ -136,6 +141,7 @@ void TrapView::changeCcolor(int ind) {
         RemoveObject(m_TrapAnimalView->GetGameObject());
         m_TrapAnimalView = nullptr;
     }
+    blendTo(ind);
     if (platform::GameObject* effect =
             SpawnEffect("Prefab/fx/changecolor", GetTransform().Position())) {
         effect->GetTransform().SetLocalScale(glm::vec3(2.2f));
@@ -150,6 +156,22 @@ void TrapView::changeCcolor(int ind) {
         if (m_TrapAnimalView) m_TrapAnimalView->doStop();
         setTp(false);
     });
+}
+
+void TrapView::blendTo(int ind) {
+    auto* mesh = GetGameObject().GetComponent<platform::MeshRenderer>();
+    auto animal = platform::Resources::Load<platform::Prefab>(
+        "Prefab/MainGame/" + std::string(TrapNames[static_cast<std::size_t>(ind)]));
+    const CellSkin* skin = animal ? animal->Root().GetComponent<CellSkin>() : nullptr;
+    if (!mesh || !skin) return;
+    platform::Tweens::Main().Kill(mesh);
+    platform::Ref<platform::MeshRenderer> look = mesh;
+    const platform::Color& to = skin->m_color;
+    platform::DOColor<glm::vec4>([look] { return look ? look->m_color : glm::vec4(0.0f); },
+                                 [look](const glm::vec4& c) {
+                                     if (look) look->m_color = c;
+                                 },
+                                 {to.r, to.g, to.b, to.a}, kRecolourDelay, mesh);
 }
 
 void TrapView::lightClear() {

@@ -41,8 +41,9 @@ public:
     // Makes the cell a bomb (1) or lightning (2) cell with its marker; the same value again does
     // nothing; other values are stored without a marker. An earlier marker stays.
     void setToolTp(int ind);
-    // Recolours the cell to ind: the animal goes at once, the new one comes 0.5 s later and the
-    // cell becomes live and free. A newer recolouring replaces a pending one.
+    // Recolours the cell to ind: the animal goes at once, the cell's colour blends to the new
+    // one, the new animal comes 0.5 s later and the cell becomes live and free. A newer
+    // recolouring replaces a pending one.
     void changeCcolor(int ind);
     // Removed by a lightning sweep: no animal freed, no point.
     void lightClear();
@@ -76,6 +77,8 @@ private:
     friend struct TowerCells;
     // One cell of a search: booster, removal, report, feather burst.
     void breakCell(int num);
+    // Blends the cell's colour to that of colour ind's animal over the recolouring.
+    void blendTo(int ind);
     // Creates the animal of colour ind as a frozen child.
     void addAnimal(int ind);
     platform::Rigidbody* body() const;

@@ -3,6 +3,7 @@
 #include "autoplay/Aim.h"
 #include "autoplay/Sight.h"
 #include "gameplay/GameFixture.h"
+#include "gamescreen/MainGameView.h"
 #include "gamescreen/ShotForce.h"
 #include "playfield/TrapView.h"
 
@@ -14,6 +15,14 @@ using autoplay::Aiming;
 using autoplay::SeenCell;
 using autoplay::Sight;
 using autoplay::View;
+
+// The whole look the autoplayer takes of the running level.
+bool LookNow(const MainGameView& screen, Sight& sight) {
+    autoplay::Glance glance;
+    if (!autoplay::GlanceAt(screen, glance)) return false;
+    autoplay::Look(screen, glance, sight);
+    return true;
+}
 
 SeenCell Cell(glm::vec3 centre, int colour = 0) {
     SeenCell cell;
@@ -114,21 +123,21 @@ using AimInTheGame = GameTest;
 
 TEST_F(AimInTheGame, ADragTurnsTheViewAsTheModelTurnsIt) {
     PlayLevel(1);
-    auto before = autoplay::Look(*screen);
-    ASSERT_TRUE(before);
+    Sight before, after;
+    ASSERT_TRUE(LookNow(*screen, before));
     Script("at 0 drag 0 0 60 0 0.1");  // 60 px: 30 degrees
     Run(0.3f);
-    auto after = autoplay::Look(*screen);
-    ASSERT_TRUE(after);
-    View model = autoplay::Turned(*before, 30);
-    EXPECT_NEAR(glm::distance(model.ballAt, after->ballAt), 0.0f, 1e-3f);
-    EXPECT_NEAR(std::abs(glm::dot(model.cameraRotation, after->cameraRotation)), 1.0f, 1e-5f);
+    ASSERT_TRUE(LookNow(*screen, after));
+    View model = autoplay::Turned(before, 30);
+    EXPECT_NEAR(glm::distance(model.ballAt, after.ballAt), 0.0f, 1e-3f);
+    EXPECT_NEAR(std::abs(glm::dot(model.cameraRotation, after.cameraRotation)), 1.0f, 1e-5f);
 }
 
 TEST_F(AimInTheGame, ATapAimedAtACellHitsThatCell) {
     PlayLevel(1);
-    auto sight = autoplay::Look(*screen);
-    ASSERT_TRUE(sight);
+    Sight seen;
+    ASSERT_TRUE(LookNow(*screen, seen));
+    const Sight* sight = &seen;
     Aiming aiming = autoplay::AimingOf(*screen);
     View view{sight->ballAt, sight->cameraRotation};
     // A live cell first in the way of its own centre.

@@ -70,12 +70,33 @@ TEST_F(Looks, EveryColourHasItsOwnSkinAndACellWearsItsAnimals) {
     StartTower(1);
     TrapView* cell = Cells(2)[3];
     EXPECT_EQ(CellColour(*cell), SkinOf(cell->m_colorInd));
+}
+
+TEST_F(Looks, ARecolouredCellBlendsToItsNewColourWhileItsNewAnimalComes) {
+    StartTower(1);
+    TrapView* cell = Cells(2)[3];
+    glm::vec4 old = CellColour(*cell);
     int other = (cell->m_colorInd + 1) % 6;
+    glm::vec4 now = SkinOf(other);
     cell->changeCcolor(other);
-    Run(0.45f);
-    EXPECT_NE(CellColour(*cell), SkinOf(other)) << "the old colour stays until the new animal";
-    Run(0.1f);
-    EXPECT_EQ(CellColour(*cell), SkinOf(other));
+    // Part of the way at each step, nearer the new colour as time goes; the animal comes at 0.5 s.
+    float last = 0.0f, clock = 0.0f;
+    for (float at : {0.1f, 0.25f, 0.4f}) {
+        Run(at - clock);
+        clock = at;
+        glm::vec4 c = CellColour(*cell);
+        float along = glm::distance(old, c) / glm::distance(old, now);
+        EXPECT_GT(along, last + 0.1f) << "at " << at << " s";
+        EXPECT_LT(along, 0.99f) << "not there before the animal, at " << at << " s";
+        EXPECT_NEAR(glm::distance(old, c) + glm::distance(c, now), glm::distance(old, now), 1e-3f)
+            << "on the way from the old colour to the new";
+        EXPECT_FALSE(cell->m_TrapAnimalView) << "at " << at << " s";
+        last = along;
+    }
+    Run(0.15f);
+    EXPECT_EQ(CellColour(*cell), now);
+    EXPECT_TRUE(cell->m_TrapAnimalView);
+    EXPECT_EQ(cell->m_colorInd, other);
 }
 
 TEST_F(Looks, FrozenAnimalsCloseTheirEyesAndStandStillMovingOnesHop) {
