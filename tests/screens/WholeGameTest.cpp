@@ -53,7 +53,10 @@ TEST_F(WholeGame, MenuButtonsClickAndAWinPlaysItsOwnSound) {
     Tap(tap::kSettings);
     EXPECT_THAT(Sounds(), testing::Contains("click")) << "the settings button";
     Tap(tap::kSettings);
-    Play();
+    Tap(tap::kPlay);
+    EXPECT_THAT(Sounds(), testing::Contains("click")) << "the play button";
+    Run(0.6f);
+    ASSERT_TRUE(screen->m_isStartGame);
     Win();
     EXPECT_THAT(Sounds(), testing::Contains("win"));
     EXPECT_THAT(Sounds(), testing::Not(testing::Contains("lose")));
