@@ -39,7 +39,7 @@ FLOORS = {
     "trapGroupF": (14, 6.5, 180.0 / 14),
     "trapGroupG": (13, 6.2, 0.0),
     "trapGroupH": (14, 6.6, 0.0),
-    "trapGroupI": (16, 7.5, 0.0),
+    "trapGroupI": (12, 6.4, 0.0),
 }
 
 def write(path, node):

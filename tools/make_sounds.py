@@ -177,6 +177,12 @@ def main():
     write("smash", echo(mix(sweep(520, 1300, 0.12, 0.5, 14), at(0.05, bell(note("E6"), 0.3, 0.25)),
                             noise(0.08, 0.15, 40, seed=3, smooth=0.2))))
     write("destroyed", echo(mix(sweep(400, 1000, 0.1, 0.45, 16), at(0.04, bell(note("G6"), 0.25, 0.2)))))
+    # Longer chains of breaking cells: the same pop a few steps higher, then a longer run of bells.
+    for tier, (lift, run) in enumerate([(3, ["G6", "B6"]), (5, ["G6", "B6", "D7"]),
+                                        (7, ["G6", "B6", "D7", "G7"])], 1):
+        up = 2 ** (lift / 12)
+        write("chain%d" % tier, echo(mix(sweep(400 * up, 1000 * up, 0.1, 0.45, 16),
+                                         at(0.04, chime(run, 0.07, 0.2, 0.35)))))
     # A recoloured cell: a quick upward pair of bells.
     write("change", echo(chime(["C6", "G6"], 0.06, 0.3, 0.3)))
     # Firing: a soft whoosh with a rising bloop.

@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "rules/GameManager.h"
+#include "rules/SaveDataManager.h"
 #include "screens/GameScreen.h"
 #include "screens/MainMenuView.h"
 
@@ -14,6 +15,7 @@ bool StartLevelNow(int level) {
         return false;
     }
     GameManager& game = GameManager::Instance();
+    SaveDataManager::Instance().keepLevelReached(game.m_UserInfo->m_missInd);
     game.m_UserInfo->m_missInd = level;
     game.initGame();
     // The start button's own path also clears the menu's buttons and clouds off the HUD.

@@ -9,6 +9,7 @@
 #include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/Preferences.h"
 #include "platform/ReadWholeFile.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/resources/Texture.h"
@@ -22,9 +23,7 @@
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -32,37 +31,6 @@ constexpr const char* kProgram = "critter-tower";
 
 // As early as the program can take it: the start-up times in the log count from here.
 const auto kStarted = std::chrono::steady_clock::now();
-
-// The scripted player of --input for a screen of that size, or nothing with the reason in error.
-std::optional<platform::InputScript> ReadScript(const std::string& path, double dt,
-                                                glm::vec2 screenSize, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::string why;
-    auto script = platform::ParseInputScript(text.str(), static_cast<float>(dt), screenSize, why);
-    if (!script) error = path + ": " + why;
-    return script;
-}
-
-// The replay of --replay FILE, or nothing with the reason in error.
-std::optional<autoplay::Replay> ReadReplayFile(const std::string& path, std::string& error) {
-    constexpr std::uintmax_t kMostBytes = 64 << 20;
-    platform::FileRead read = platform::ReadWholeFile(path, kMostBytes);
-    if (read.status != platform::FileRead::Status::Read) {
-        error = "cannot read " + path +
-                (read.status == platform::FileRead::Status::TooLarge ? ": larger than 64 MB" : "");
-        return std::nullopt;
-    }
-    std::string why;
-    auto replay = autoplay::ReadReplay(read.text, why);
-    if (!replay) error = path + ": " + why;
-    return replay;
-}
 
 // The picture the desktop shows for the window; the install puts the same in the icon theme.
 void SetWindowIcon(platform::Window& window) {
@@ -110,7 +78,7 @@ int main(int argc, char** argv) {
     }
     std::optional<autoplay::Replay> replay;
     if (line->autoplay.replay) {
-        replay = ReadReplayFile(*line->autoplay.replay, error);
+        replay = autoplay::ReadReplayFile(*line->autoplay.replay, error);
         if (!replay) return cli::Refuse(kProgram, error);
         line->startLevel = replay->level;
         line->seed = replay->seed;
@@ -124,13 +92,23 @@ int main(int argc, char** argv) {
     if (line->inputFile) {
         glm::vec2 screen = window ? glm::vec2(window->CanvasViewport().size)
                                   : glm::vec2(platform::Input::ScreenSize());
-        script = ReadScript(*line->inputFile, line->dt, screen, error);
+        script = platform::ReadInputScriptFile(*line->inputFile, static_cast<float>(line->dt),
+                                               screen, error);
         if (!script) return cli::Refuse(kProgram, error);
     }
     SetUpGame({.resourceRoot = line->resources.value_or(""),
                .dataFolder = line->dataDir.value_or(""),
                .seed = line->seed.value_or(platform::Random::kDefaultSeed)});
     platform::Log::Info("data folder: {}", platform::DataFolder().string());
+    // Two games writing one record would lose each other's progress; the report's runs keep
+    // records of their own.
+    if (!line->autoplay.report && platform::Preferences::Current().InUseElsewhere()) {
+        std::fprintf(stderr,
+                     "critter-tower: the data folder %s is in use by another game; close that one "
+                     "first, or give this one another --data-dir\n",
+                     platform::DataFolder().string().c_str());
+        return cli::kExitRefused;
+    }
     if (window) SetWindowIcon(*window);
     int status = 0;
     if (window) {

@@ -1,11 +1,14 @@
 #include "autoplay/Replay.h"
 
 #include "platform/InputScript.h"
+#include "platform/ReadWholeFile.h"
 #include "rules/AppConst.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 namespace autoplay {
@@ -32,6 +35,7 @@ std::optional<Kind> KindNamed(const std::string& name) {
 }
 
 constexpr long long kMaxFinger = 9;
+constexpr std::uintmax_t kMostFileBytes = 64 << 20;
 
 bool Finite(glm::vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
@@ -66,7 +70,46 @@ std::string WriteReplay(const Replay& replay) {
 }
 
 std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
-    nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+    // The events are taken out of the document as the parser finishes each one: a tree of a long
+    // replay's events would take more than ten times the file's size.
+    std::vector<RecordedEvent> taken;
+    std::size_t seen = 0;
+    std::string badEvent;  // the first malformed event's reason; none is taken after it
+    std::string key;
+    auto take = [&](const nlohmann::json& e) {
+        ++seen;
+        if (!badEvent.empty()) return;
+        std::string where = "event " + std::to_string(seen) + ": ";
+        if (!e.is_array() || e.size() != 5 || !e[0].is_number_integer() || !e[1].is_string() ||
+            !e[2].is_number() || !e[3].is_number() || !e[4].is_number_integer() ||
+            e[4].get<long long>() < 0 || e[4].get<long long>() > kMaxFinger) {
+            badEvent = where + "must be [frame, kind, x, y, finger 0 to 9]";
+            return;
+        }
+        auto kind = KindNamed(e[1].get<std::string>());
+        if (!kind) {
+            badEvent = where + "kind must be down, move, up, back or resize";
+            return;
+        }
+        glm::vec2 at{e[2].get<float>(), e[3].get<float>()};
+        if (!Finite(at)) {
+            badEvent = where + "the position must be finite";
+            return;
+        }
+        // Out of range either way is checked against "frames" once the header is known.
+        long long frame = std::clamp<long long>(e[0].get<long long>(), -1, INT_MAX);
+        taken.push_back({static_cast<int>(frame), {*kind, at, e[4].get<int>()}});
+    };
+    using Event = nlohmann::json::parse_event_t;
+    auto onParsed = [&](int depth, Event event, nlohmann::json& parsed) {
+        if (depth == 1 && event == Event::key) key = parsed.get<std::string>();
+        bool element =
+            event == Event::array_end || event == Event::object_end || event == Event::value;
+        if (depth != 2 || key != "events" || !element) return true;
+        take(parsed);
+        return false;
+    };
+    nlohmann::json file = nlohmann::json::parse(text, onParsed, false);
     if (file.is_discarded() || !file.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
@@ -75,8 +118,8 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
         error = why;
         return std::nullopt;
     };
-    auto integer = [&](const char* key, long long low, long long high, auto& out) {
-        const auto found = file.find(key);
+    auto integer = [&](const char* name, long long low, long long high, auto& out) {
+        const auto found = file.find(name);
         if (found == file.end() || !found->is_number_integer()) return false;
         long long value = found->get<long long>();
         if (value < low || value > high) return false;
@@ -113,23 +156,28 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
     const auto events = file.find("events");
     if (events == file.end() || !events->is_array()) return fail("\"events\" must be a list");
     int last = 0;
-    for (std::size_t i = 0; i < events->size(); ++i) {
-        const nlohmann::json& e = (*events)[i];
-        std::string where = "event " + std::to_string(i + 1) + ": ";
-        if (!e.is_array() || e.size() != 5 || !e[0].is_number_integer() || !e[1].is_string() ||
-            !e[2].is_number() || !e[3].is_number() || !e[4].is_number_integer() ||
-            e[4].get<long long>() < 0 || e[4].get<long long>() > kMaxFinger)
-            return fail(where + "must be [frame, kind, x, y, finger 0 to 9]");
-        long long frame = e[0].get<long long>();
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        int frame = taken[i].frame;
         if (frame < last || frame >= replay.frames)
-            return fail(where + "frames must rise and stay below \"frames\"");
-        auto kind = KindNamed(e[1].get<std::string>());
-        if (!kind) return fail(where + "kind must be down, move, up, back or resize");
-        glm::vec2 at{e[2].get<float>(), e[3].get<float>()};
-        if (!Finite(at)) return fail(where + "the position must be finite");
-        last = static_cast<int>(frame);
-        replay.events.push_back({last, {*kind, at, e[4].get<int>()}});
+            return fail("event " + std::to_string(i + 1) +
+                        ": frames must rise and stay below \"frames\"");
+        last = frame;
     }
+    if (!badEvent.empty()) return fail(badEvent);
+    replay.events = std::move(taken);
+    return replay;
+}
+
+std::optional<Replay> ReadReplayFile(const std::filesystem::path& file, std::string& error) {
+    platform::FileRead read = platform::ReadWholeFile(file, kMostFileBytes);
+    if (read.status != platform::FileRead::Status::Read) {
+        error = "cannot read " + file.string() +
+                (read.status == platform::FileRead::Status::TooLarge ? ": larger than 64 MB" : "");
+        return std::nullopt;
+    }
+    std::string why;
+    auto replay = ReadReplay(read.text, why);
+    if (!replay) error = file.string() + ": " + why;
     return replay;
 }
 

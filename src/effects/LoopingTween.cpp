@@ -4,8 +4,8 @@
 #include "platform/tween/Tweens.h"
 
 void LoopingTween::doStop() {
-    mySequence.Pause();
-    platform::Tweens::Main().Pause(&GetGameObject());
+    mySequence.Kill();
+    platform::Tweens::Main().Kill(&GetGameObject());
 }
 
 platform::Sequence LoopingTween::Restart() {

@@ -1,5 +1,6 @@
 // Base of the animation components that keep their running sequence in `mySequence`: stopping
-// pauses it and every tween on the object, so the object stays where the motion was.
+// ends it and every tween on the object, so the object stays where the motion was. Nothing resumes
+// a stopped motion, so ending rather than pausing keeps the tween list from growing with restarts.
 #pragma once
 
 #include "platform/Component.h"

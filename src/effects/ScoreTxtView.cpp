@@ -18,6 +18,10 @@ void ScoreTxtView::VisitRefs(platform::RefVisitor& visit) {
 }
 
 void ScoreTxtView::showView(int val) {
-    if (m_txt) m_txt->m_text = "+" + std::to_string(val);
+    showWord("+" + std::to_string(val));
+}
+
+void ScoreTxtView::showWord(std::string_view word) {
+    if (m_txt) m_txt->m_text = std::string(word);
     if (m_TextEffAnimation) m_TextEffAnimation->startMove();
 }

@@ -3,6 +3,8 @@
 
 #include "platform/Component.h"
 
+#include <string_view>
+
 namespace platform {
 class ComponentRegistry;
 class Text;
@@ -16,6 +18,8 @@ public:
 
     // Shows "+" and val, then plays the pop-up effect, which removes the object 1.1 s later.
     void showView(int val);
+    // Shows a word instead, with the same effect.
+    void showWord(std::string_view word);
 
     void VisitRefs(platform::RefVisitor& visit) override;
 

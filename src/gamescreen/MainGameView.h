@@ -16,6 +16,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <deque>
 #include <string>
 
 namespace platform {
@@ -32,6 +33,7 @@ class FailScreen;
 class LoadingView;
 class MenuScreen;
 class RectGuidanceController;
+class ScoreTxtView;
 class TrapGroupView;
 class WinScreen;
 
@@ -129,6 +131,10 @@ public:
     // One point. The points of a burst (many in one frame) come one after another, 0.05 s apart;
     // tp is not used.
     void addScore(int tp) override;
+    // Where the next point's cell broke: its "+1" rises there.
+    void scoreAt(const glm::vec3& world) override;
+    // A chain of kPraiseFrom cells or more: the next praise word of the tips rises at its start.
+    void chainBroken(int cells, const glm::vec3& world) override;
     // Shows one point with its "+1" pop-up.
     void addTxtS();
     // Ends a score burst.
@@ -245,13 +251,20 @@ private:
     void useBomb();
     void useColourBall();
     void scheduleBurstEnd(double delay);
+    // Where a pop-up for a world place starts, in the HUD's units: over it, kept below the
+    // counters and on the screen.
+    glm::vec3 popUpPlace(const glm::vec3& world) const;
+    // A "Prefab/scoreEff" pop-up at a HUD place, above the rest of the HUD.
+    ScoreTxtView* spawnPopUp(const glm::vec3& at);
     // The score becomes the best score if it beats it, saved at once.
     void keepBestScore();
 
-    bool m_isBurstEndPending = false;  // an addEnd is scheduled
-    int m_pointsDue = 0;               // staggered points scheduled and not shown yet
-    bool m_isBestDue = false;          // a won level's best waits for the points still due
-    double m_burstEndDue = 0.0;        // when it is to run, scaled time
+    bool m_isBurstEndPending = false;     // an addEnd is scheduled
+    int m_pointsDue = 0;                  // staggered points scheduled and not shown yet
+    std::deque<glm::vec3> m_scorePlaces;  // where the points still to show were scored (world)
+    std::size_t m_praiseNext = 0;         // the tip the next praise shows
+    bool m_isBestDue = false;             // a won level's best waits for the points still due
+    double m_burstEndDue = 0.0;           // when it is to run, scaled time
 };
 
 // The ball component of a ball object, or null.

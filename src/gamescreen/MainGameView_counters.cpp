@@ -3,10 +3,14 @@
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
 #include "gamescreen/ScreenLinks.h"
+#include "gamescreen/ScreenPoint.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "playfield/ChainFeel.h"
 #include "playfield/Effects.h"
 #include "rules/AppConst.h"
 #include "rules/GameManager.h"
@@ -23,8 +27,14 @@ constexpr float kPanelY = -120.0f;
 constexpr float kPulseScale = 1.3f;
 constexpr float kPulseHalf = 0.1f;
 constexpr float kMarkPop = 0.5f;
-constexpr int kPopupSpread = 200;  // pop-ups land within x -100 .. 99, y 0 .. 29
+constexpr int kPopupSpread = 200;  // pop-ups land within x -100 .. 99, y 0 .. 29 of their cell
 constexpr int kPopupRise = 30;
+// A pop-up rises 120 units; starting no higher than this it stays clear of the counters and the
+// score above the tower, and no further out than kPopupSide it stays on the screen.
+constexpr float kPopupTop = 230.0f;
+constexpr float kPopupSide = 300.0f;
+constexpr float kPraiseScale = 1.6f;
+constexpr float kPraiseWidth = 2.5f;  // a word is wider than "+1"
 
 // Field k (0..4) of a row's per-colour targets.
 int AniNums(const MissData& row, int k) {
@@ -37,12 +47,13 @@ int RandomBelow(int count) {
     return static_cast<int>(platform::Random::value() * static_cast<float>(count));
 }
 
-// Pauses the last pulse of a text and starts a new one: up to 1.3 and back in 0.2 s.
+// Ends the last pulse of a text where it stands and starts a new one: up to 1.3 and back in
+// 0.2 s. Ended, not paused: nothing resumes it, and a paused one would stay in the list for good.
 void Pulse(platform::Sequence& last, platform::Text* text) {
     if (!text) return;
     if (last.IsActive()) {
-        last.Pause();
-        platform::Tweens::Main().Pause(&text->GetGameObject());
+        last.Kill();
+        platform::Tweens::Main().Kill(&text->GetGameObject());
     }
     last = platform::Tweens::Main().NewSequence();
     last.Append(platform::DOScale(text->GetTransform(), kPulseScale, kPulseHalf));
@@ -115,6 +126,38 @@ void MainGameView::catchTrap(int ind) {
     breakTrap(ind);
 }
 
+void MainGameView::scoreAt(const glm::vec3& world) {
+    m_scorePlaces.push_back(world);
+}
+
+void MainGameView::chainBroken(int cells, const glm::vec3& world) {
+    if (cells < ChainFeel::kPraiseFrom) return;
+    const std::string_view word = AppConst::m_Tips[m_praiseNext];
+    m_praiseNext = (m_praiseNext + 1) % AppConst::m_Tips.size();
+    ScoreTxtView* praise = spawnPopUp(popUpPlace(world));
+    if (!praise) return;
+    // The pop-up's effect sets its scale, so the word is made bigger in its text.
+    if (platform::Text* text = praise->m_txt.Get()) {
+        text->m_fontSize = static_cast<int>(static_cast<float>(text->m_fontSize) * kPraiseScale);
+        if (auto* box = text->GetGameObject().GetComponent<platform::UiRect>())
+            box->m_size *= glm::vec2(kPraiseScale * kPraiseWidth, kPraiseScale);
+    }
+    praise->showWord(word);
+}
+
+glm::vec3 MainGameView::popUpPlace(const glm::vec3& world) const {
+    glm::vec2 at = CanvasPoint(m_Camera.Get(), world);
+    return {std::clamp(at.x, -kPopupSide, kPopupSide), std::min(at.y, kPopupTop), 0.0f};
+}
+
+ScoreTxtView* MainGameView::spawnPopUp(const glm::vec3& at) {
+    platform::GameObject* popup =
+        SpawnTemplatePlaced("Prefab/scoreEff", GetTransform(), at, glm::vec3(0.0f));
+    if (!popup) return nullptr;
+    popup->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    return popup->GetComponent<ScoreTxtView>();
+}
+
 void MainGameView::addScore(int) {
     if (!m_isAddTxt) {
         m_isAddTxt = true;
@@ -123,6 +166,8 @@ void MainGameView::addScore(int) {
     }
     m_AddTxtTimes += kScoreStagger;
     ++m_pointsDue;
+    // The score reads what the burst has scored at once; its points still come one by one.
+    hud::SetText(m_missscoreTxt, std::to_string(m_scoreVal + m_pointsDue));
     Invoke("addTxtS", m_AddTxtTimes, [this] {
         --m_pointsDue;
         addTxtS();
@@ -150,21 +195,22 @@ void MainGameView::scheduleBurstEnd(double delay) {
 
 void MainGameView::addTxtS() {
     m_scoreVal += 1;
-    hud::SetText(m_missscoreTxt, std::to_string(m_scoreVal));
+    hud::SetText(m_missscoreTxt, std::to_string(m_scoreVal + m_pointsDue));
     Pulse(m_txtSeq, m_missscoreTxt.Get());
     if (m_isBestDue && m_pointsDue == 0) {
         m_isBestDue = false;
         keepBestScore();
         if (m_WinView) m_WinView->showBest();
     }
-    if (!m_missscoreTxtBg) return;
-    glm::vec3 at{static_cast<float>(RandomBelow(kPopupSpread) - kPopupSpread / 2),
-                 static_cast<float>(RandomBelow(kPopupRise)), 0.0f};
-    platform::GameObject* popup =
-        SpawnTemplatePlaced("Prefab/scoreEff", *m_missscoreTxtBg, at, glm::vec3(0.0f));
-    if (!popup) return;
-    popup->GetTransform().SetLocalScale(glm::vec3(1.0f));
-    if (auto* score = popup->GetComponent<ScoreTxtView>()) score->showView(1);
+    glm::vec3 jitter{static_cast<float>(RandomBelow(kPopupSpread) - kPopupSpread / 2),
+                     static_cast<float>(RandomBelow(kPopupRise)), 0.0f};
+    // Over the cell that scored it; a point told no place comes up mid-screen.
+    glm::vec3 cell(0.0f);
+    if (!m_scorePlaces.empty()) {
+        cell = popUpPlace(m_scorePlaces.front());
+        m_scorePlaces.pop_front();
+    }
+    if (ScoreTxtView* score = spawnPopUp(cell + jitter)) score->showView(1);
 }
 
 void MainGameView::addEnd() {

@@ -71,7 +71,7 @@ void MainGameView::initGameView() {
 
     if (hud::Shown(m_FailView)) hud::Show(m_FailView, false);
     for (platform::Sequence* effect : {&m_cameraEff1, &m_cameraEff2}) {
-        effect->Pause();
+        effect->Kill();
         *effect = {};
     }
 
@@ -80,7 +80,7 @@ void MainGameView::initGameView() {
     doAdd();
 
     for (auto* node : {m_cameraBg.Get(), m_Camera.Get()})
-        if (node) platform::Tweens::Main().Pause(&node->GetGameObject());
+        if (node) platform::Tweens::Main().Kill(&node->GetGameObject());
     resetCamera(AppConst::m_isTest);
 
     m_isAddTxt = false;

@@ -1,10 +1,14 @@
 // Aiming, touch input and the ball queue.
 #include "effects/Guidance.h"
 #include "engine/AudioManager.h"
+#include "engine/ResourcesLoad.h"
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
 #include "gamescreen/ShotForce.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
@@ -13,6 +17,9 @@
 #include "playfield/TrapGroupView.h"
 #include "rules/AppConst.h"
 #include "rules/GameManager.h"
+
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -25,6 +32,32 @@ constexpr float kSwapGrowFrom = 0.01f;
 constexpr float kLoadArc = -1.0f;  // the ball coming forward dips; the one going back rises
 constexpr float kBackArc = 1.0f;
 
+// A ball is shot through its body and hits through its solid collider: a template without either
+// would leave a level with no shot possible, so it is refused, said once per loaded template.
+bool UsableBallTemplate(const std::string& path) {
+    static std::weak_ptr<platform::GameObject> s_checked;
+    static bool s_usable = false;
+    std::shared_ptr<platform::GameObject> original =
+        ResourcesLoad::Load<platform::GameObject>(path);
+    if (!original) return true;  // missing: the spawn says so
+    if (s_checked.lock() == original) return s_usable;
+    s_checked = original;
+    bool solid = false;
+    for (const platform::Collider* collider :
+         original->GetComponentsInChildren<platform::Collider>(true))
+        solid = solid || !collider->IsTrigger();
+    const char* missing = !original->GetComponentInChildren<platform::Rigidbody>(true)
+                              ? "a Rigidbody"
+                          : !solid ? "a collider that is not a trigger"
+                                   : nullptr;
+    s_usable = missing == nullptr;
+    if (missing)
+        platform::Log::Error(
+            "the ball template {}.prefab has no {}; it is refused, no ball can be shot", path,
+            missing);
+    return s_usable;
+}
+
 }  // namespace
 
 void MainGameView::onTouchEnter() {
@@ -34,7 +67,8 @@ void MainGameView::onTouchEnter() {
     m_isAiming = true;
     if (!m_cameraBg) return;
     m_rotaVal = m_cameraBg->LocalEulerAngles().y;
-    platform::Tweens::Main().Pause(&m_cameraBg->GetGameObject());
+    // Ended, not paused: nothing resumes a turn the finger took over.
+    platform::Tweens::Main().Kill(&m_cameraBg->GetGameObject());
 }
 
 void MainGameView::onTouchMove() {
@@ -106,7 +140,7 @@ void MainGameView::clickShot() {
 }
 
 platform::GameObject* MainGameView::makeBall(int colour, const glm::vec3& position, float scale) {
-    if (!m_ballBg) return nullptr;
+    if (!m_ballBg || !UsableBallTemplate(kBallPath)) return nullptr;
     platform::GameObject* ball =
         SpawnTemplatePlaced(kBallPath, *m_ballBg, position, glm::vec3(0.0f));
     if (!ball) return nullptr;

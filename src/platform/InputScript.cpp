@@ -1,5 +1,6 @@
 #include "platform/InputScript.h"
 
+#include "platform/ReadWholeFile.h"
 #include "platform/ui/detail/CanvasScaling.h"
 
 #include <charconv>
@@ -46,6 +47,7 @@ public:
         if (command == "tap") {
             glm::vec2 at;
             if (!Point(at, error) || !End(error)) return false;
+            if (!Room(2, error)) return false;
             Add(frame, Kind::PointerDown, at);
             Add(frame + 1, Kind::PointerUp, at);
         } else if (command == "drag") {
@@ -53,16 +55,19 @@ public:
             float seconds = 0;
             if (!Point(from, error) || !Point(to, error) || !Seconds(seconds, error) || !End(error))
                 return false;
-            int steps = std::max(1, static_cast<int>(std::lround(seconds / m_dt)));
+            // In double: a long drag's frame count need not fit an int.
+            double steps = std::max(1.0, std::round(static_cast<double>(seconds) / m_dt));
             if (frame + steps + 1 > kInputScriptMaxFrame)
                 return Refuse("the drag ends too late", error);
+            if (!Room(static_cast<std::size_t>(steps) + 2, error)) return false;
             Add(frame, Kind::PointerDown, from);
-            for (int k = 1; k <= steps; ++k)
+            int last = static_cast<int>(steps);
+            for (int k = 1; k <= last; ++k)
                 Add(frame + k, Kind::PointerMove,
-                    from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps)));
-            Add(frame + steps + 1, Kind::PointerUp, to);
+                    from + (to - from) * (static_cast<float>(k) / static_cast<float>(last)));
+            Add(frame + last + 1, Kind::PointerUp, to);
         } else if (command == "back") {
-            if (!End(error)) return false;
+            if (!End(error) || !Room(1, error)) return false;
             Add(frame, Kind::Back, glm::vec2(0.0f));
         } else if (command.empty()) {
             return Refuse("a command (tap, drag, back) must follow the time", error);
@@ -124,6 +129,15 @@ private:
         return Refuse("unexpected \"" + (*m_words)[m_next] + "\"", error);
     }
 
+    bool Room(std::size_t events, std::string& error) {
+        if (m_events + events > kInputScriptMaxEvents)
+            return Refuse(
+                "the script holds more than " + std::to_string(kInputScriptMaxEvents) + " events",
+                error);
+        m_events += events;
+        return true;
+    }
+
     void Add(int frame, Kind kind, glm::vec2 position) {
         auto& frames = m_script.frames;
         if (frames.size() <= static_cast<std::size_t>(frame)) frames.resize(frame + 1);
@@ -135,6 +149,7 @@ private:
     InputScript m_script;
     const std::vector<std::string>* m_words = nullptr;
     std::size_t m_next = 0;
+    std::size_t m_events = 0;
 };
 
 }  // namespace
@@ -161,6 +176,29 @@ std::optional<InputScript> ParseInputScript(std::string_view text, float dt, glm
         }
     }
     return reader.Take();
+}
+
+std::optional<InputScript> ReadInputScriptFile(const std::filesystem::path& file, float dt,
+                                               glm::vec2 screenSize, std::string& error) {
+    FileRead read = ReadWholeFile(file, kInputScriptMaxBytes);
+    switch (read.status) {
+        case FileRead::Status::Read:
+            break;
+        case FileRead::Status::Missing:
+            error = "cannot read " + file.string();
+            return std::nullopt;
+        case FileRead::Status::TooLarge:
+            error = "cannot read " + file.string() + ": larger than " +
+                    std::to_string(kInputScriptMaxBytes >> 20) + " MB";
+            return std::nullopt;
+        case FileRead::Status::Unreadable:
+            error = "cannot read " + file.string() + ": " + read.error;
+            return std::nullopt;
+    }
+    std::string why;
+    auto script = ParseInputScript(read.text, dt, screenSize, why);
+    if (!script) error = file.string() + ": " + why;
+    return script;
 }
 
 void QueueScript(const InputScript& script, ScriptedInput& input) {

@@ -8,6 +8,8 @@
 #include <boost/mp11/algorithm.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -66,9 +68,12 @@ inline std::string TypeName(const nlohmann::ordered_json& json) {
     return json.type_name();
 }
 
-// Reads json into out; on a mismatch returns a message naming the member path.
+// Reads json into out; on a mismatch returns a message naming the member path. With repairs, a
+// record's bad member keeps the value it had and an integer out of range is clamped, each noted
+// in repairs; a list is read whole or not at all.
 template <class T>
-std::string Read(const nlohmann::ordered_json& json, T& out, const std::string& path) {
+std::string Read(const nlohmann::ordered_json& json, T& out, const std::string& path,
+                 std::vector<std::string>* repairs = nullptr) {
     auto wrong = [&](std::string_view expected) {
         return (path.empty() ? std::string("record") : path) + ": expected " +
                std::string(expected) + ", found " + TypeName(json);
@@ -81,8 +86,15 @@ std::string Read(const nlohmann::ordered_json& json, T& out, const std::string& 
             if (!error.empty()) return;
             auto it = json.find(member.name);
             if (it == json.end()) return;
-            error = Read(*it, out.*member.pointer,
-                         path.empty() ? member.name : path + "." + member.name);
+            std::string wrongMember =
+                Read(*it, out.*member.pointer,
+                     path.empty() ? member.name : path + "." + member.name, repairs);
+            if (wrongMember.empty()) return;
+            if (repairs) {
+                repairs->push_back(wrongMember + "; kept " + Write(out.*member.pointer).dump());
+            } else {
+                error = wrongMember;
+            }
         });
         return error;
     } else if constexpr (IsVector<T>::value) {
@@ -107,8 +119,16 @@ std::string Read(const nlohmann::ordered_json& json, T& out, const std::string& 
         bool fits = json.is_number_unsigned()  ? std::in_range<T>(json.get<std::uint64_t>())
                     : json.is_number_integer() ? std::in_range<T>(json.get<std::int64_t>())
                                                : false;
-        if (!fits) return wrong("an integer in range");
-        out = json.get<T>();
+        if (fits) {
+            out = json.get<T>();
+            return {};
+        }
+        if (!repairs || !json.is_number_integer()) return wrong("an integer in range");
+        out = json.is_number_unsigned() || json.get<std::int64_t>() > 0
+                  ? std::numeric_limits<T>::max()
+                  : std::numeric_limits<T>::min();
+        repairs->push_back(path + ": " + json.dump() + " is out of range; clamped to " +
+                           std::to_string(out));
         return {};
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!json.is_number()) return wrong("a number");
@@ -154,6 +174,21 @@ JsonStatus ReadJsonRecord(std::string_view text, T& record) {
     std::string error = json_record_detail::Read(json, copy, "");
     if (!error.empty()) return JsonStatus::Error(std::move(error));
     record = std::move(copy);
+    return JsonStatus::Ok();
+}
+
+// Reads text into record as ReadJsonRecord does, but keeps every good member: a member of the
+// wrong type keeps the value record has, an integer out of range is clamped to its type, and each
+// such repair is described in repairs. Text that is not JSON, or not an object, is an error and
+// leaves record as it was.
+template <class T>
+JsonStatus RepairJsonRecord(std::string_view text, T& record, std::vector<std::string>& repairs) {
+    static_assert(json_record_detail::kDescribed<T>,
+                  "describe the record with BOOST_DESCRIBE_STRUCT");
+    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded()) return JsonStatus::Error("not JSON text");
+    std::string error = json_record_detail::Read(json, record, "", &repairs);
+    if (!error.empty()) return JsonStatus::Error(std::move(error));
     return JsonStatus::Ok();
 }
 

@@ -3,15 +3,22 @@
 #include "platform/CorruptFile.h"
 #include "platform/JsonNesting.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/Paths.h"
 #include "platform/ReadWholeFile.h"
 #include "platform/ReplaceFile.h"
 #include "platform/Settings.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -23,11 +30,59 @@ namespace {
 namespace fs = std::filesystem;
 
 // The store's write-through; the file keeps its old record when this fails.
-bool WriteAtomically(const fs::path& file, const std::string& text, Durability durability) {
-    std::string error;
+bool WriteAtomically(const fs::path& file, const std::string& text, Durability durability,
+                     std::string& error) {
     if (ReplaceFile(file, {text}, error, durability)) return true;
     Log::Error("cannot write the preferences file {}: {}", file.string(), error);
     return false;
+}
+
+// The lock on a data folder, taken once per process however many stores it opens there: another
+// program on the folder would write over this one's record, and clean up its temporaries.
+struct HeldLock {
+    int fd = -1;
+    int users = 0;
+};
+
+std::mutex& LocksMutex() {
+    static auto* mutex = new std::mutex();  // never freed: stores close during exit
+    return *mutex;
+}
+
+std::map<fs::path, HeldLock>& Locks() {
+    static auto* locks = new std::map<fs::path, HeldLock>();
+    return *locks;
+}
+
+bool Lock(const fs::path& file, std::chrono::milliseconds wait) {
+    std::lock_guard guard(LocksMutex());
+    auto held = Locks().find(file);
+    if (held != Locks().end()) {
+        ++held->second.users;
+        return true;
+    }
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    auto giveUp = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        if (std::chrono::steady_clock::now() >= giveUp) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    Locks()[file] = {fd, 1};
+    return true;
+}
+
+void Unlock(const fs::path& file) {
+    std::lock_guard guard(LocksMutex());
+    auto held = Locks().find(file);
+    if (held == Locks().end() || --held->second.users > 0) return;
+    ::close(held->second.fd);
+    Locks().erase(held);
 }
 
 // Statics die in reverse order of construction and the store may still log while it flushes at
@@ -70,6 +125,11 @@ public:
         return m_lastOk;
     }
 
+    void OnFailure(WriteFailed handler) {
+        std::lock_guard lock(m_mutex);
+        m_onFailure = std::move(handler);
+    }
+
 private:
     void Run() {
         std::unique_lock lock(m_mutex);
@@ -80,9 +140,13 @@ private:
             m_pending.reset();
             m_busy = true;
             lock.unlock();
-            bool ok = WriteAtomically(m_file, text, Durability::Durable);
+            std::string error;
+            bool ok = WriteAtomically(m_file, text, Durability::Durable, error);
             lock.lock();
             m_busy = false;
+            // Only the first failure after a success is told: the next change retries anyway.
+            if (!ok && m_lastOk && m_onFailure)
+                MainThreadQueue::Post([handler = m_onFailure, error] { handler(error); });
             m_lastOk = ok;
             if (!m_pending) m_idle.notify_all();
         }
@@ -96,18 +160,31 @@ private:
     bool m_busy = false;
     bool m_stop = false;
     bool m_lastOk = true;
+    WriteFailed m_onFailure;
     std::thread m_thread;  // last: starts after the fields it uses exist
 };
 
 Preferences::Preferences(const fs::path& folder, Options options)
-    : m_file(folder / "prefs.json"), m_options(options) {
+    : m_file(folder / "prefs.json"), m_lockFile(folder / "prefs.json.lock"), m_options(options) {
     Log::Info("preferences file: {}", m_file.string());
     std::error_code error;
     fs::create_directories(folder, error);
+    m_locked = Lock(m_lockFile, m_options.lockWait);
+    if (!m_locked) {
+        m_inUseElsewhere = true;
+        Log::Error(
+            "the data folder {} is in use by another game; this one reads the preferences but "
+            "keeps "
+            "changes in memory only",
+            folder.string());
+    }
     Load();
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+    m_writer.reset();  // the last change is on disk before the folder is let go
+    if (m_locked) Unlock(m_lockFile);
+}
 
 void Preferences::Load() {
     FileRead read = ReadWholeFile(m_file, m_options.maxFileBytes);
@@ -123,7 +200,7 @@ void Preferences::Load() {
                 m_file.string(), read.error);
             return;
         case FileRead::Status::TooLarge:
-            MoveAside(fmt::format("is larger than {} bytes", m_options.maxFileBytes));
+            if (m_locked) MoveAside(fmt::format("is larger than {} bytes", m_options.maxFileBytes));
             return;
         case FileRead::Status::Read:
             break;
@@ -136,7 +213,8 @@ void Preferences::Load() {
             return;
         }
     }
-    MoveAside("is not a JSON object");
+    // The other game's to move aside, if it is still bad when that one starts.
+    if (m_locked) MoveAside("is not a JSON object");
 }
 
 void Preferences::MoveAside(const std::string& why) {
@@ -156,12 +234,16 @@ void Preferences::MoveAside(const std::string& why) {
 }
 
 void Preferences::StartWriting() {
-    // A temporary that an interrupted write left behind never became the file.
-    fs::path temp = m_file;
-    temp += ".tmp";
+    if (!m_locked) return;
+    // Under the lock no other program writes here: a temporary is one that an interrupted write
+    // left behind, and it never became the file.
+    const std::string prefix = m_file.filename().string() + ".tmp";
     std::error_code error;
-    if (fs::remove(temp, error))
-        Log::Warning("removed {}, left by an interrupted write", temp.string());
+    for (const auto& entry : fs::directory_iterator(m_file.parent_path(), error)) {
+        if (!entry.path().filename().string().starts_with(prefix)) continue;
+        if (fs::remove(entry.path(), error))
+            Log::Warning("removed {}, left by an interrupted write", entry.path().string());
+    }
     m_writable = true;
     if (m_options.durability == Durability::Durable) m_writer = std::make_unique<Writer>(m_file);
 }
@@ -174,7 +256,18 @@ void Preferences::Store() {
         return;
     }
     // Without the flushes a write is cheap enough for the calling thread.
-    m_lastWriteOk = WriteAtomically(m_file, text, Durability::Volatile);
+    std::string error;
+    bool ok = WriteAtomically(m_file, text, Durability::Volatile, error);
+    if (!ok && m_lastWriteOk && m_onFailure) m_onFailure(error);
+    m_lastWriteOk = ok;
+}
+
+void Preferences::OnWriteFailed(WriteFailed handler) {
+    if (m_writer) {
+        m_writer->OnFailure(std::move(handler));
+    } else {
+        m_onFailure = std::move(handler);
+    }
 }
 
 bool Preferences::Flush() {

@@ -6,8 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,9 +28,17 @@ public:
         // Volatile stores skip the flushes to the device and write on the calling thread
         // (scratch stores of fuzzing).
         Durability durability = Durability::Durable;
+        // How long to wait for another program's lock on the folder (one closing down) before
+        // opening read-only.
+        std::chrono::milliseconds lockWait{2000};
     };
+    // Told the reason when a write fails after one that did not (or after the first).
+    using WriteFailed = std::function<void(const std::string& error)>;
 
-    // Opens folder/prefs.json and removes a prefs.json.tmp that an interrupted write left. A file
+    // Locks the folder (prefs.json.lock) for this program, opens folder/prefs.json and removes the
+    // temporaries (prefs.json.tmp*) that interrupted writes left. When another program holds the
+    // lock past options.lockWait, the store reads the file but never writes, moves or removes
+    // anything, keeping changes in memory (reported; InUseElsewhere() says so). A file
     // that was read whole but is not a JSON object (or nests deeper than kMaxJsonNesting), or
     // that is larger than the limit, is moved aside to prefs.json.corrupt-<unix seconds>
     // (reported) and the store starts empty. A file that is there but cannot be read (no
@@ -69,6 +79,13 @@ public:
     // failure was logged); the values in memory are unaffected either way.
     [[nodiscard]] bool Flush();
 
+    // Runs on the main thread, from the frame loop, for a durable store; on the calling thread for
+    // a volatile one.
+    void OnWriteFailed(WriteFailed handler);
+
+    // Another program had the folder locked when this store opened.
+    bool InUseElsewhere() const { return m_inUseElsewhere; }
+
     const std::filesystem::path& File() const { return m_file; }
 
 private:
@@ -80,6 +97,9 @@ private:
     void Store();
 
     std::filesystem::path m_file;
+    std::filesystem::path m_lockFile;
+    bool m_locked = false;
+    bool m_inUseElsewhere = false;
     nlohmann::json m_values = nlohmann::json::object();
     Options m_options;
     // False when the file could not be read or moved aside: changes then stay in memory rather
@@ -88,6 +108,7 @@ private:
     // Durable stores write on this thread.
     std::unique_ptr<Writer> m_writer;
     bool m_lastWriteOk = true;  // volatile stores
+    WriteFailed m_onFailure;    // volatile stores
 };
 
 }  // namespace platform

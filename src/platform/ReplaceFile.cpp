@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <system_error>
 
 namespace platform {
@@ -19,10 +21,12 @@ std::string ErrnoText() {
 bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::string_view> parts,
                  std::string& error, Durability durability) {
     const bool durable = durability == Durability::Durable;
-    // One fixed name: a temporary left by a crash is overwritten by the next replace.
+    // A name of this process's own: two programs (or threads) replacing the same file must not
+    // write into, rename or remove each other's temporary.
+    static std::atomic<unsigned> s_count{0};
     std::filesystem::path temp = file;
-    temp += ".tmp";
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(s_count++);
+    std::FILE* out = std::fopen(temp.c_str(), "wbx");
     if (!out) {
         const std::string reason = ErrnoText();
         error = "cannot create " + temp.string() + ": " + reason;

@@ -13,7 +13,8 @@ namespace platform {
 // replace. For scratch files only.
 enum class Durability { Durable, Volatile };
 
-// Writes the parts, in order, to `<file>.tmp`, flushes it to the device, renames it over `file`,
+// Writes the parts, in order, to a temporary `<file>.tmp-<pid>-<n>` (a name no other replace uses
+// at the same time), flushes it to the device, renames it over `file`,
 // then flushes the folder so the rename itself lasts. False, with `error` saying what failed, when
 // a step fails: before the rename `file` keeps its old content and the temporary is removed; when
 // only the folder flush fails the new content is in place but may not outlast a power cut.

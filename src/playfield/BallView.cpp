@@ -6,6 +6,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "playfield/ChainFeel.h"
 #include "playfield/Explosion.h"
 #include "playfield/PlayfieldScreen.h"
 #include "playfield/Removal.h"
@@ -83,14 +84,16 @@ void BallView::onColl(platform::Collider& other) {
         part.SetActive(false);
         RemoveObject(part);
     } else if (m_isColor) {
-        playFirstSound("smash");
+        int chain = 0;
         if (cell) {
             RemoveObject(cell->GetGameObject());
-            cell->search(cell->m_colorInd, 0);
+            chain = cell->search(cell->m_colorInd, 0);
         }
+        playFirstSound(ChainFeel::Sound(chain, "smash"));
     } else if (cell && cell->m_colorInd == m_colorInd) {
-        playFirstSound("destroyed");
-        if (auto* own = part.GetComponent<TrapView>()) own->search(m_colorInd, 0);
+        auto* own = part.GetComponent<TrapView>();
+        int chain = own ? own->search(m_colorInd, 0) : 0;
+        playFirstSound(ChainFeel::Sound(chain, "destroyed"));
     } else {
         playFirstSound("change");
         if (cell) cell->changeCcolor(m_colorInd);

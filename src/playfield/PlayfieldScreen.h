@@ -5,6 +5,8 @@
 
 #include "rules/AppConst.h"
 
+#include <glm/vec3.hpp>
+
 #include <array>
 #include <functional>
 
@@ -33,6 +35,10 @@ public:
     virtual void catchTrap(int ind) = 0;
     // One point was scored.
     virtual void addScore(int tp) = 0;
+    // Where the next point's cell broke (world), told just before its addScore.
+    virtual void scoreAt(const glm::vec3& world) = 0;
+    // One ball's search broke `cells` cells in a chain starting at `world`.
+    virtual void chainBroken(int cells, const glm::vec3& world) = 0;
     // A floor was cleared.
     virtual void downCamera() = 0;
     // A bomb ball struck the test layout.

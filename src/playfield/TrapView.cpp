@@ -10,7 +10,9 @@
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
 #include "platform/tween/UiTweens.h"
+#include "playfield/Cascade.h"
 #include "playfield/CellSkin.h"
+#include "playfield/ChainFeel.h"
 #include "playfield/Effects.h"
 #include "playfield/Explosion.h"
 #include "playfield/PlayfieldScreen.h"
@@ -31,7 +33,6 @@ constexpr float kBombRadius = 60.0f;
 constexpr float kBombForce = 2500.0f;
 constexpr float kRecolourDelay = 0.5f;
 constexpr float kRecolourEffectTime = 2.0f;
-constexpr int kBreakShockMs = 50;
 
 platform::Transform* EffectHolder() {
     PlayfieldScreen* screen = CurrentScreen();
@@ -50,11 +51,15 @@ platform::GameObject* SpawnEffect(const std::string& path, const glm::vec3& posi
 // The tower's cells as the search sees them. Cells removed this frame still exist.
 struct TowerCells {
     using Cell = TrapView*;
+    int broken = 0;
     bool Exists(Cell cell) const { return cell != nullptr; }
     bool CanBreak(Cell cell, int ind) const {
         return cell && !cell->m_isDel && cell->m_colorInd == ind && cell->m_isInit;
     }
-    void Break(Cell cell, int num) { cell->breakCell(num); }
+    void Break(Cell cell, int num) {
+        cell->breakCell(num);
+        ++broken;
+    }
     std::size_t NeighbourCount(Cell cell) const { return cell->m_list.size(); }
     Cell Neighbour(Cell cell, std::size_t i) const { return cell->m_list[i].Get(); }
 };
@@ -182,13 +187,20 @@ void TrapView::lightClear() {
         effect->GetTransform().SetEulerAngles(angles);
         RemoveAfter(*effect, 1.5f);
     }
+    LoosenWhatStoodOn(*this);
     m_isDel = true;
     RemoveObject(GetGameObject());
 }
 
-void TrapView::search(int ind, int num) {
+int TrapView::search(int ind, int num) {
+    glm::vec3 at = GetTransform().Position();
     TowerCells cells;
     SearchSameColour(cells, this, ind, num);
+    if (cells.broken > 0) {
+        AndroidControl::Instance().PlayShock(ChainFeel::ShockMs(cells.broken));
+        if (PlayfieldScreen* screen = CurrentScreen()) screen->chainBroken(cells.broken, at);
+    }
+    return cells.broken;
 }
 
 void TrapView::breakCell(int num) {
@@ -198,11 +210,13 @@ void TrapView::breakCell(int num) {
         Blast(GetTransform().Position(), kBombRadius, kBombForce);
     }
     glm::vec3 localPosition = GetTransform().LocalPosition();
+    glm::vec3 place = GetTransform().Position();  // before the removal detaches the cell
+    LoosenWhatStoodOn(*this);
     m_isDel = true;
     RemoveObject(GetGameObject());
     if (PlayfieldScreen* screen = CurrentScreen()) {
         screen->breakTrap(m_colorInd);
-        AndroidControl::Instance().PlayShock(kBreakShockMs);
+        screen->scoreAt(place);
         screen->addScore(1);
     }
     if (!ShowsFeatherBurst(num)) return;

@@ -47,8 +47,9 @@ public:
     void changeCcolor(int ind);
     // Removed by a lightning sweep: no animal freed, no point.
     void lightClear();
-    // The same-colour break from this cell with colour ind and count num.
-    void search(int ind, int num);
+    // The same-colour break from this cell with colour ind and count num; one vibration for the
+    // whole chain, growing with it, and the screen told of the chain. The cells broken.
+    int search(int ind, int num);
     // Test layout only: true frees the body, false holds it still.
     void setTest(bool isStart);
 
@@ -72,6 +73,8 @@ public:
     std::vector<platform::Ref<TrapView>> m_list;  // neighbours in order of first contact
     bool m_isDel = false;
     int m_toolInd = 0;
+    // Let go to lean out after what it stood on went; once only.
+    bool m_isLoose = false;
 
 private:
     friend struct TowerCells;

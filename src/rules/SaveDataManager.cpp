@@ -1,13 +1,23 @@
 #include "rules/SaveDataManager.h"
 
+#include "net/TipsPopup.h"
 #include "platform/JsonRecord.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "rules/LocalDataDefine.h"
 #include "rules/LocalDataManager.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
+
+constexpr const char* kNotSavedNotice =
+    "Your progress could not be saved: the device may be full. The game will try again at the "
+    "next save.";
 
 // Reports a stored record that cannot be read and keeps its text for recovery.
 void KeepUnreadable(LocalDataManager& store, const std::string& text, const std::string& reason) {
@@ -22,6 +32,10 @@ void KeepUnreadable(LocalDataManager& store, const std::string& text, const std:
 
 void SaveDataManager::Init() {
     m_Data = std::make_shared<Data>();
+    // A save that cannot be written (a full disk) leaves the last good record in place and is
+    // tried again with the next save; the player is told once, not at every save.
+    platform::Preferences::Current().OnWriteFailed(
+        [](const std::string&) { Net::ShowTipsPopup(kNotSavedNotice, {}, {}); });
 }
 
 bool SaveDataManager::ReadData() {
@@ -36,21 +50,36 @@ bool SaveDataManager::ReadData() {
     }
     const std::string& text = stored.get_ref<const std::string&>();
     if (text.empty() || text == "{}") return false;
-    // Members missing from the text take their defaults, not the values in memory.
+    // Members missing from the text take their defaults, not the values in memory; so do bad
+    // ones, so that one bad member costs the player nothing else.
     Data record;
-    auto status = platform::ReadJsonRecord(text, record);
+    std::vector<std::string> repairs;
+    auto status = platform::RepairJsonRecord(text, record, repairs);
     if (!status.IsOk()) {
         KeepUnreadable(store, text, status.Message());
         return false;
     }
+    for (const std::string& repair : repairs)
+        platform::Log::Warning(
+            "the stored record SaveData is repaired: {} (the text as stored is "
+            "kept under {})",
+            repair, LocalDataDefine::LOCAL_KEY_USER_SAVEDATA_UNREADABLE);
+    if (!repairs.empty())
+        store.setStringValue(LocalDataDefine::LOCAL_KEY_USER_SAVEDATA_UNREADABLE, text);
     // Assigned in place so that everyone holding getUserInfo() sees the stored record.
     *m_Data = std::move(record);
     return true;
 }
 
 void SaveDataManager::SaveDate() {
+    Data stored = *m_Data;
+    stored.UserData.m_missInd = std::max(stored.UserData.m_missInd, m_levelReached);
     LocalDataManager::Instance().setStringValue(LocalDataDefine::LOCAL_KEY_USER_SAVEDATA,
-                                                platform::WriteJsonRecord(*m_Data));
+                                                platform::WriteJsonRecord(stored));
+}
+
+void SaveDataManager::keepLevelReached(int level) {
+    m_levelReached = std::max(m_levelReached, level);
 }
 
 std::shared_ptr<UserInfo> SaveDataManager::getUserInfo() const {

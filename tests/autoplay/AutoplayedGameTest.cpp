@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <optional>
@@ -107,6 +108,26 @@ TEST(AutoplayedGame, ARecordedRunReplaysToTheSameEndAndRecord) {
     std::string record = scratch.Read("first/prefs.json");
     EXPECT_NE(record.find("m_hightSrc"), std::string::npos);
     EXPECT_EQ(scratch.Read("second/prefs.json"), record);
+}
+
+TEST(AutoplayedGame, AStartLevelBelowTheRecordsLevelLeavesTheRecordsLevel) {
+    TempFolder scratch;
+    fs::create_directories(scratch.Path() / "data");
+    // Level 1 on seed 1 is won: the win saves the level after the one played.
+    for (auto [reached, stored] : {std::pair{7, 7}, std::pair{1, 2}}) {
+        SCOPED_TRACE(reached);
+        nlohmann::json prefs = {
+            {"SaveData", R"({"UserData":{"m_missInd":)" + std::to_string(reached) + "}}"}};
+        scratch.Write("data/prefs.json", prefs.dump());
+        GameRun run = RunGame({"--headless", "--autoplay", "--start-level", "1", "--seed", "1",
+                               "--data-dir", (scratch.Path() / "data").string()},
+                              scratch);
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_TRUE(OutcomeLine(run).starts_with("level 1 seed 1: won")) << run.out;
+        auto record = nlohmann::json::parse(
+            nlohmann::json::parse(scratch.Read("data/prefs.json"))["SaveData"].get<std::string>());
+        EXPECT_EQ(record["UserData"]["m_missInd"], stored);
+    }
 }
 
 TEST(AutoplayedGame, ARecordedRunReplaysInASmallerWindowToTheSameEnd) {

@@ -46,6 +46,18 @@ TEST(ReplayFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(back->events, sample.events);
 }
 
+TEST(ReplayFile, TheEventsMayComeBeforeTheHeader) {
+    std::string text = R"({"events":[[1,"down",5,6,0],[2,"up",5,6,1]],"format":1,"level":2,)"
+                       R"("seed":3,"dt":0.02,"revive":false,"frames":3,"screen":[720,1280]})";
+    std::string error;
+    auto replay = autoplay::ReadReplay(text, error);
+    ASSERT_TRUE(replay) << error;
+    const std::vector<RecordedEvent> events = {{1, {Kind::PointerDown, {5.0f, 6.0f}, 0}},
+                                               {2, {Kind::PointerUp, {5.0f, 6.0f}, 1}}};
+    EXPECT_EQ(replay->events, events);
+    EXPECT_EQ(replay->level, 2);
+}
+
 TEST(ReplayFile, RefusesAMalformedFileSayingWhatIsWrong) {
     struct Case {
         std::string text;
@@ -82,6 +94,15 @@ TEST(ReplayFile, RefusesAMalformedFileSayingWhatIsWrong) {
         {R"([5,"down",1,2,0],[4,"up",1,2,0])",
          "event 2: frames must rise and stay below \"frames\""},
         {R"([5,"down",1e400,2,0])", "not a JSON object"},
+        {R"(7)", "event 1: must be [frame, kind, x, y, finger 0 to 9]"},
+        {R"([5,"down",1,2,0],{"frame":[6]})",
+         "event 2: must be [frame, kind, x, y, finger 0 to 9]"},
+        {R"([5,"down",1,2,0],[9,"up",1,2,0],[5,"tap",1,2,0])",
+         "event 2: frames must rise and stay below \"frames\""},
+        {R"([5,"down",1,2,0],[6,"tap",1,2,0],[1,"up",1,2,0])",
+         "event 2: kind must be down, move, up, back or resize"},
+        {R"([5,"down",1,2,0],[9999999999,"up",1,2,0])",
+         "event 2: frames must rise and stay below \"frames\""},
     };
     for (const auto& [list, why] : events) {
         SCOPED_TRACE(list);

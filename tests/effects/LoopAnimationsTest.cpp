@@ -95,6 +95,22 @@ TEST_F(LoopAnimations, MovesWaitForACallWhenNotAuto) {
         << "a new start moves on from the present position";
 }
 
+TEST_F(LoopAnimations, StopsAndRestartsLeaveNoTweenBehind) {
+    platform::Transform& t = Placed({0, 0, 0});
+    auto& move = t.GetGameObject().AddComponent<MoveAnimation_3>();
+    move.m_isAuto = false;
+    move.m_endPos = 40.0f;
+    auto& tweens = platform::Tweens::Main();
+    for (int i = 0; i < 200; ++i) {
+        move.doEf();
+        Until(m_clock + 0.05f);
+        EXPECT_EQ(tweens.ActiveCount(), 1u) << "restart " << i << " ends the motion before it";
+    }
+    move.doStop();
+    Frame(0.01f);
+    EXPECT_EQ(tweens.ActiveCount(), 0u) << "a stopped motion is ended, not kept paused";
+}
+
 TEST_F(LoopAnimations, TurnStartsAfterTenMillisecondsAndTurnsSmoothlyAcrossTheLoopPoint) {
     platform::Transform& t = Placed({0, 0, 0});
     auto& turn = t.GetGameObject().AddComponent<Roata1Animation>();

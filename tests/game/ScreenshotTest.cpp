@@ -101,18 +101,38 @@ glm::vec3 Chroma(glm::vec3 c) {
     return top > 0.05f ? c / top : glm::vec3(0);
 }
 
-TEST(Screenshot, LevelOneShowsTheTowersColoursAndTheHudTexts) {
+// The game in a 720 x 1280 window under Xvfb, its frame after `frames` frames saved as name.
+fs::path Shoot(const TempFolder& scratch, const std::string& name, std::vector<std::string> args,
+               int frames) {
     std::optional<fs::path> xvfb = FindOnPath("xvfb-run");
-    if (!xvfb) GTEST_SKIP() << "xvfb-run is missing (scripts/install-deps installs it)";
-    TempFolder scratch;
-    const fs::path shot = scratch.Path() / "level1.png";
-    GameRun run = RunGame({"--start-level", "1", "--seed", "7", "--screenshot", shot.string(),
-                           "--frames", "90", "--data-dir", (scratch.Path() / "data").string()},
-                          scratch, {{"SDL_AUDIODRIVER", "dummy"}},
+    const fs::path shot = scratch.Path() / name;
+    args.insert(args.end(),
+                {"--seed", "7", "--screenshot", shot.string(), "--frames", std::to_string(frames)});
+    GameRun run = RunGame(args, scratch, {{"SDL_AUDIODRIVER", "dummy"}},
                           {xvfb->string(), "-a", "-s", "-screen 0 720x1280x24"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    Picture picture(shot);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return shot;
+}
+
+// Mean brightness of a box of the picture.
+float Brightness(const Picture& picture, glm::ivec2 low, glm::ivec2 high) {
+    float sum = 0;
+    for (int y = low.y; y < high.y; ++y)
+        for (int x = low.x; x < high.x; ++x)
+            sum += glm::dot(picture.At(x, y), glm::vec3(1.0f / 3));
+    return sum / float((high.x - low.x) * (high.y - low.y));
+}
+
+TEST(Screenshot, LevelOneShowsTheTowersColoursAndTheHudTexts) {
+    if (!FindOnPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is missing (scripts/install-deps installs it)";
+    TempFolder scratch;
+    const std::string data = (scratch.Path() / "data").string();
+    // A new player's first build shows the drag hints' spotlight; the second build does not.
+    Picture picture(Shoot(scratch, "level1.png", {"--start-level", "1", "--data-dir", data}, 90));
+    Picture plain(Shoot(scratch, "again.png", {"--start-level", "1", "--data-dir", data}, 90));
     ASSERT_TRUE(picture.Loaded());
+    ASSERT_TRUE(plain.Loaded());
     ASSERT_EQ(picture.Width(), 720);
     ASSERT_EQ(picture.Height(), 1280);
 
@@ -149,6 +169,71 @@ TEST(Screenshot, LevelOneShowsTheTowersColoursAndTheHudTexts) {
                                   [&](glm::vec3 c) { return glm::length(c - at.colour) < 0.1f; });
         EXPECT_GE(inked, 40) << text << " at " << at.pixel.x << ", " << at.pixel.y;
     }
+
+    // The spotlight against the same frame without it, row by row down the middle column: dark
+    // well above the hole, clear inside it, and between the two a rim that fades over some
+    // twenty rows or more, not a cut. The HUD's panels lie over it, undimmed.
+    auto dimming = [&](int y) {
+        glm::ivec2 low{330, y - 2}, high{390, y + 2};
+        return Brightness(picture, low, high) / Brightness(plain, low, high);
+    };
+    const int holeTop = 640 - (-90 + 520 / 2);  // the touch zone's top edge, in pixels
+    EXPECT_LT(dimming(holeTop - 150), 0.6f) << "above the hole";
+    EXPECT_GT(dimming(holeTop + 20), 0.95f) << "inside the hole";
+    int rim = 0;
+    for (int y = holeTop - 150; y < holeTop + 20; ++y)
+        rim += dimming(y) > 0.55f && dimming(y) < 0.9f ? 1 : 0;
+    EXPECT_GE(rim, 20) << "rows of the spotlight's rim";
+    SceneText score = FindText(scene, "Canvas/MainGameView/Top/score/missscoreTxt");
+    glm::ivec2 at(score.pixel);
+    EXPECT_GT(Brightness(picture, at - glm::ivec2(60, 25), at + glm::ivec2(60, 25)) /
+                  Brightness(plain, at - glm::ivec2(60, 25), at + glm::ivec2(60, 25)),
+              0.95f)
+        << "the score panel is dimmed";
+}
+
+TEST(Screenshot, TheFailScreensOfferShowsTheLevelsCounters) {
+    if (!FindOnPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is missing (scripts/install-deps installs it)";
+    TempFolder scratch;
+    // Every ball over the tower, one each 0.4 s: out of balls after about 7 s, then the 3 s
+    // countdown; the frame is in the revive offer's five seconds.
+    const fs::path script = scratch.Path() / "sky.txt";
+    {
+        std::ofstream out(script);
+        for (int shot = 0; shot < 25; ++shot)
+            out << "at " << 1.0 + 0.4 * shot << " tap -360 640\n";
+    }
+    Picture picture(Shoot(scratch, "fail.png",
+                          {"--start-level", "1", "--input", script.string(), "--data-dir",
+                           (scratch.Path() / "data").string()},
+                          660));
+    ASSERT_TRUE(picture.Loaded());
+    auto scene = ReadJson("Scenes/MainGame.scene");
+    SceneText title = FindText(scene, "Canvas/FailView/Body/title/face");
+    EXPECT_GE(picture.Count(glm::ivec2(title.pixel), {200, 30},
+                            [&](glm::vec3 c) { return glm::length(c - title.colour) < 0.1f; }),
+              200)
+        << "no fail screen";
+    // The revive button is green; the booster button that takes its place later is orange.
+    SceneText revive = FindText(scene, "Canvas/FailView/Body/saveBtn/Label");
+    EXPECT_GE(picture.Count(glm::ivec2(revive.pixel), {200, 40},
+                            [](glm::vec3 c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f; }),
+              4000)
+        << "the revive offer is over";
+    // Level 1's two colours stand 100 apart about the middle, their texts in ink or, reached, in
+    // green; no third one.
+    SceneText count = FindText(scene, "Canvas/FailView/Body/counters/counter1/num");
+    const glm::vec3 reached{0.2f, 0.62f, 0.2f};
+    auto inked = [&](int x) {
+        return picture.Count({x, int(count.pixel.y)}, {44, 14}, [&](glm::vec3 c) {
+            return glm::length(c - count.colour) < 0.12f || glm::length(c - reached) < 0.12f;
+        });
+    };
+    EXPECT_GE(inked(360 - 50), 40) << "the first colour's counter";
+    EXPECT_GE(inked(360 + 50), 40) << "the second colour's counter";
+    EXPECT_LT(inked(360 - 150), 5) << "a third counter";
+    EXPECT_LT(inked(360 + 150), 5) << "a third counter";
 }
 
 }  // namespace

@@ -1,13 +1,32 @@
 // Playing level 1 as a player: taps fire, drags turn the view, the swap control swaps.
 #include "GameFixture.h"
 
+#include "effects/ScoreTxtView.h"
 #include "platform/physics/Rigidbody.h"
+#include "playfield/ChainFeel.h"
 #include "support/NamedCases.h"
 
 #include <gmock/gmock.h>
 #include <glm/gtc/quaternion.hpp>
 
-using Shooting = GameTest;
+namespace {
+
+constexpr float kPopUpRise = 120.0f;       // its effect lifts it 20, then 100
+constexpr float kPopUpHalfHeight = 25.0f;  // its text's box
+constexpr float kDigitsHalfHeight = 25.0f;
+
+struct Shooting : GameTest {
+    // The score and praise pop-ups on the screen now, oldest first.
+    std::vector<ScoreTxtView*> PopUps() const {
+        std::vector<ScoreTxtView*> found;
+        for (platform::Transform* child : screen->GetTransform().Children())
+            if (auto* popup = child->GetGameObject().GetComponent<ScoreTxtView>())
+                found.push_back(popup);
+        return found;
+    }
+};
+
+}  // namespace
 
 TEST_F(Shooting, ABreakCountsTheColourAndShowsItsPointsOneByOneWithPopUps) {
     PlayLevel(1);
@@ -32,33 +51,53 @@ TEST_F(Shooting, ABreakCountsTheColourAndShowsItsPointsOneByOneWithPopUps) {
         ASSERT_TRUE(RunUntil([&] { return screen->m_scoreVal > 0; }, 0.6f) ||
                     screen->m_scoreVal == 0);
     }
-    ASSERT_EQ(screen->m_scoreVal, 1) << "the first point of a burst shows at once";
+    ASSERT_EQ(screen->m_scoreVal, 1) << "the first point of a burst comes at once";
     int broken = 0;
     for (int i : present)
         broken += screen->m_aniNum[i];
     ASSERT_GT(broken, 3);
     for (int i : present)
         EXPECT_EQ(TextOf(screen->m_animaNum[i]), std::to_string(screen->m_aniNum[i]) + "/60");
+    EXPECT_EQ(TextOf(screen->m_missscoreTxt), std::to_string(broken))
+        << "the score reads the whole burst at once, with the counters";
 
-    // The rest 0.05 s (5 frames) apart, each with a "+1" pop-up where it may land.
+    // The rest 0.05 s (5 frames) apart, each with a "+1" pop-up.
     for (int k = 1; k < broken; ++k) {
         Run(0.04f);
         EXPECT_EQ(screen->m_scoreVal, before + k) << k;
         Frame();
         EXPECT_EQ(screen->m_scoreVal, before + k + 1) << k;
+        EXPECT_EQ(TextOf(screen->m_missscoreTxt), std::to_string(broken));
     }
-    const auto& popups = screen->m_missscoreTxtBg->Children();
+    std::vector<ScoreTxtView*> popups = PopUps();
     ASSERT_FALSE(popups.empty());
-    platform::Transform* newest = popups.back();
-    EXPECT_EQ(TextOf(newest->GetGameObject().GetComponent<platform::Text>()), "+1");
-    glm::vec3 at = newest->LocalPosition();
-    EXPECT_GE(at.x, -100);
-    EXPECT_LE(at.x, 99);
-    EXPECT_GE(at.y, 0);
-    EXPECT_LE(at.y, 29 + 20);  // it has risen for one frame
-    EXPECT_EQ(TextOf(screen->m_missscoreTxt), std::to_string(broken));
+    ScoreTxtView* newest = popups.back();
+    EXPECT_EQ(TextOf(newest->m_txt), "+1");
+    // Over the tower, and even risen all the way still below the score's digits.
+    glm::vec3 digits = screen->m_missscoreTxt->GetTransform().Position();
+    glm::vec3 at = newest->GetTransform().Position();
+    EXPECT_LT(at.y + kPopUpRise + kPopUpHalfHeight, digits.y - kDigitsHalfHeight);
     Run(1.2f);
-    EXPECT_TRUE(screen->m_missscoreTxtBg->Children().empty()) << "each pop-up lives 1.1 s";
+    EXPECT_TRUE(PopUps().empty()) << "each pop-up lives 1.1 s";
+}
+
+TEST_F(Shooting, AChainOfTenOrMorePraisesTheShotAtItsStartWithTheTipsInTurn) {
+    PlayLevel(1);
+    glm::vec3 at = screen->m_trapBg->Position() + glm::vec3(0, 2, -7);  // the tower's face
+    std::size_t before = PopUps().size();
+    screen->chainBroken(ChainFeel::kPraiseFrom - 1, at);
+    EXPECT_EQ(PopUps().size(), before) << "a chain of 9 goes unpraised";
+    for (std::size_t k = 0; k < AppConst::m_Tips.size() + 1; ++k) {
+        SCOPED_TRACE(k);
+        screen->chainBroken(ChainFeel::kPraiseFrom + int(k), at);
+        std::vector<ScoreTxtView*> popups = PopUps();
+        ASSERT_EQ(popups.size(), before + k + 1);
+        EXPECT_EQ(TextOf(popups.back()->m_txt), AppConst::m_Tips[k % AppConst::m_Tips.size()]);
+    }
+    // Where the chain started: a point drawn at the screen's middle column.
+    glm::vec3 shown = PopUps().back()->GetTransform().LocalPosition();
+    EXPECT_NEAR(shown.x, 0.0f, 1.0f);
+    EXPECT_LE(shown.y, 230.0f);
 }
 
 struct DragCase {

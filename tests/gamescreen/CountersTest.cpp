@@ -8,6 +8,7 @@
 #include "platform/SceneLoading.h"
 #include "platform/Scheduler.h"
 #include "platform/tween/TweenPhase.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 
 using Counters = RulesFixture;
@@ -227,6 +228,31 @@ TEST_F(Counters, APointBurstIsStaggeredAndEndsOneSecondAfterItsLastPoint) {
 
     screen.addScore(1);  // a new burst: at once
     EXPECT_EQ(screen.m_scoreVal, 12);
+    platform::SceneLoading::Reset();
+    platform::Scheduler::Instance().Clear();
+}
+
+TEST_F(Counters, EachPointsPulseEndsThePulseBeforeIt) {
+    platform::SceneLoading::Reset();
+    platform::Scheduler::Instance().Clear();
+    platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Pulses"));
+    platform::FrameLoop loop;
+    loop.Hooks().tweens = platform::RunTweenPhase;
+    platform::Scene& scene = *platform::SceneLoading::Active();
+    auto& screen = scene.CreateObject({}).AddComponent<MainGameView>();
+    auto& score = scene.CreateObject({}).AddComponent<platform::Text>();
+    screen.m_missscoreTxt = &score;
+    auto& tweens = platform::Tweens::Main();
+    for (int i = 0; i < 500; ++i) {
+        screen.addTxtS();
+        loop.Tick(0.05f);  // mid-pulse: each point cuts the one before short
+        EXPECT_EQ(tweens.ActiveCount(), 1u) << "point " << i;
+    }
+    for (int f = 0; f < 30; ++f)
+        loop.Tick(0.05f);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+    EXPECT_FLOAT_EQ(score.GetTransform().LocalScale().x, 1.0f) << "the last pulse ends at rest";
+    tweens.KillAll();
     platform::SceneLoading::Reset();
     platform::Scheduler::Instance().Clear();
 }

@@ -1,6 +1,8 @@
 #include "platform/InputScript.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +79,9 @@ TEST(InputScript, BadLinesAreRefusedNamingTheLine) {
              Case{"frame 1000001 back", "line 1: the frame is too late"},
              Case{"at 1e30 back", "line 1: the time is too late"},
              Case{"frame 999999 drag 0 0 1 1 1", "line 1: the drag ends too late"},
+             // 35791394 s is 2^31 - 8 frames of 0.01 s: the frame count must not wrap around
+             Case{"frame 1000000 drag 0 0 1 1 35791394", "line 1: the drag ends too late"},
+             Case{"frame 0 drag 0 0 1 1 1e30", "line 1: the drag ends too late"},
          }) {
         SCOPED_TRACE(c.text);
         std::string error;
@@ -101,4 +106,56 @@ TEST(InputScript, QueuedFramesPlayInOrderAfterWhatIsQueued) {
         backs.push_back(static_cast<int>(events.size()));
     }
     EXPECT_EQ(backs, (std::vector<int>{0, 1, 0, 1}));
+}
+
+TEST(InputScript, AScriptHoldsAtMostAMillionEvents) {
+    std::string error;
+    // A drag of 999,998 steps: down, the moves and up make a million events.
+    const std::string full = "frame 0 drag 0 0 1 1 999998\n";
+    auto script = platform::ParseInputScript(full, 1.0f, kScreen, error);
+    ASSERT_TRUE(script) << error;
+    std::size_t events = 0;
+    for (const auto& frame : script->frames)
+        events += frame.size();
+    EXPECT_EQ(events, 1'000'000u);
+    for (const char* more : {"frame 5 back", "frame 5 tap 0 0"}) {
+        EXPECT_FALSE(platform::ParseInputScript(full + more, 1.0f, kScreen, error)) << more;
+        EXPECT_EQ(error, "line 2: the script holds more than 1000000 events") << more;
+    }
+    // Forty short lines asking for a million moves each.
+    std::string many;
+    for (int i = 0; i < 40; ++i)
+        many += "frame 0 drag 0 0 1 1 16666\n";
+    EXPECT_FALSE(platform::ParseInputScript(many, 1.0f / 60, kScreen, error));
+    EXPECT_EQ(error, "line 2: the script holds more than 1000000 events");
+}
+
+TEST(InputScript, AScriptFileMustBeARegularFileOfAtMost16MB) {
+    testing_support::TempFolder folder;
+    folder.Write("good.txt", "frame 2 back\n");
+    folder.Write("bad.txt", "frame 2 poke\n");
+    folder.Write("edge.txt", "frame 2 back\n" + std::string((16 << 20) - 13, '#'));
+    folder.Write("big.txt", "frame 2 back\n" + std::string((16 << 20) - 12, '#'));
+    std::string fifo = (folder.Path() / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string error;
+    for (const char* name : {"good.txt", "edge.txt"}) {
+        auto script = platform::ReadInputScriptFile(folder.Path() / name, 0.01f, kScreen, error);
+        ASSERT_TRUE(script) << name << ": " << error;
+        EXPECT_EQ(script->frames.size(), 3u);
+    }
+    const std::pair<std::filesystem::path, std::string> refused[] = {
+        {folder.Path() / "bad.txt",
+         (folder.Path() / "bad.txt").string() + ": line 1: unknown command \"poke\""},
+        {folder.Path() / "big.txt",
+         "cannot read " + (folder.Path() / "big.txt").string() + ": larger than 16 MB"},
+        {fifo, "cannot read " + fifo + ": it is not a regular file"},
+        {"/dev/zero", "cannot read /dev/zero: it is not a regular file"},
+        {folder.Path(), "cannot read " + folder.Path().string() + ": it is a folder"},
+        {folder.Path() / "none.txt", "cannot read " + (folder.Path() / "none.txt").string()},
+    };
+    for (const auto& [file, why] : refused) {
+        EXPECT_FALSE(platform::ReadInputScriptFile(file, 0.01f, kScreen, error)) << file;
+        EXPECT_EQ(error, why);
+    }
 }

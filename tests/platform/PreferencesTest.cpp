@@ -2,15 +2,22 @@
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
+#include "platform/MainThreadQueue.h"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <thread>
 
 using platform::LogLevel;
 using platform::Preferences;
@@ -248,4 +255,110 @@ TEST(Preferences, CurrentCanBeReplaced) {
     EXPECT_EQ(Preferences::Current().File(), folder.Path() / "prefs.json");
     Preferences::SetCurrent(nullptr);
     EXPECT_EQ(FileContents(folder)["a"], 4);
+}
+
+namespace {
+
+// Another program's hold on a data folder: the same lock file, locked through a descriptor of
+// its own.
+struct OtherProgramsLock {
+    explicit OtherProgramsLock(const std::filesystem::path& folder) {
+        fd = ::open((folder / "prefs.json.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    }
+    ~OtherProgramsLock() { Release(); }
+    void Release() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+    int fd = -1;
+};
+
+}  // namespace
+
+TEST(Preferences, AFolderAnotherProgramHoldsIsReadButNeverWritten) {
+    TempFolder folder;
+    folder.Write("prefs.json", R"({"a": 1})");
+    folder.Write("prefs.json.tmp-99999-0", "the other program's write in progress");
+    OtherProgramsLock other(folder.Path());
+    platform::LogCapture log;
+    {
+        Preferences prefs(folder.Path(), {.lockWait = std::chrono::milliseconds(50)});
+        EXPECT_TRUE(prefs.InUseElsewhere());
+        EXPECT_EQ(prefs.GetInt("a", 0), 1);
+        prefs.SetInt("a", 2);
+        EXPECT_EQ(prefs.GetInt("a", 0), 2);
+        EXPECT_FALSE(prefs.Flush());
+    }
+    EXPECT_EQ(folder.Read("prefs.json"), R"({"a": 1})");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "prefs.json.tmp-99999-0"));
+    auto errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("is in use by another game"), std::string::npos) << errors[0];
+
+    // Not even a bad file is moved aside: it may be the other program's to deal with.
+    folder.Write("prefs.json", "not json");
+    {
+        Preferences prefs(folder.Path(), {.lockWait = std::chrono::milliseconds(0)});
+        EXPECT_TRUE(prefs.InUseElsewhere());
+    }
+    EXPECT_EQ(folder.Read("prefs.json"), "not json");
+    EXPECT_TRUE(CorruptFiles(folder).empty());
+}
+
+TEST(Preferences, AStoreWaitsForAClosingProgramsLockAndThenWrites) {
+    TempFolder folder;
+    folder.Write("prefs.json.tmp-99999-0", "left when that program was killed");
+    OtherProgramsLock other(folder.Path());
+    std::thread closing([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        other.Release();
+    });
+    Preferences prefs(folder.Path(), {.lockWait = std::chrono::seconds(30)});
+    closing.join();
+    EXPECT_FALSE(prefs.InUseElsewhere());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.json.tmp-99999-0"));
+    prefs.SetInt("a", 3);
+    EXPECT_TRUE(prefs.Flush());
+    EXPECT_EQ(FileContents(folder)["a"], 3);
+    // Stores of one program share its lock.
+    Preferences second(folder.Path(), {.lockWait = std::chrono::milliseconds(0)});
+    EXPECT_FALSE(second.InUseElsewhere());
+}
+
+TEST(Preferences, AWriteThatFailsKeepsTheLastGoodFileIsToldOnceAndRetried) {
+    for (auto durability : {platform::Durability::Durable, platform::Durability::Volatile}) {
+        SCOPED_TRACE(durability == platform::Durability::Durable ? "durable" : "volatile");
+        TempFolder folder;
+        platform::MainThreadQueue::Clear();
+        Preferences prefs(folder.Path(), {.durability = durability});
+        std::vector<std::string> told;
+        prefs.OnWriteFailed([&](const std::string& error) { told.push_back(error); });
+        prefs.SetString("SaveData", "level 7");
+        ASSERT_TRUE(prefs.Flush());
+        const std::string good = folder.Read("prefs.json");
+        {
+            testing_support::FileSizeLimit full(good.size() + 10);
+            for (int level = 8; level <= 10; ++level) {
+                prefs.SetString("SaveData",
+                                "level " + std::to_string(level) + std::string(40, '!'));
+                EXPECT_FALSE(prefs.Flush());
+            }
+        }
+        platform::MainThreadQueue::RunPending();
+        ASSERT_EQ(told.size(), 1u) << "told once, not at every save";
+        EXPECT_EQ(told[0], "File too large");
+        EXPECT_EQ(folder.Read("prefs.json"), good) << "the last good record stays";
+        EXPECT_EQ(prefs.GetString("SaveData", ""), "level 10" + std::string(40, '!'));
+        prefs.SetString("SaveData", "level 11");
+        EXPECT_TRUE(prefs.Flush()) << "the next save tries again";
+        EXPECT_EQ(FileContents(folder)["SaveData"], "level 11");
+        {
+            testing_support::FileSizeLimit full(10);
+            prefs.SetString("SaveData", "level 12");
+            EXPECT_FALSE(prefs.Flush());
+        }
+        platform::MainThreadQueue::RunPending();
+        EXPECT_EQ(told.size(), 2u) << "a failure after a success is told again";
+    }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 using platform::ReplaceFile;
 
@@ -46,6 +47,25 @@ TEST(ReplaceFileTest, AFailedReplaceSaysWhyAndLeavesWhatWasThere) {
     EXPECT_FALSE(ReplaceFile(folder.Path() / "record", {"text"}, error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(fs::is_directory(folder.Path() / "record" / "inside"));
+    EXPECT_EQ(EntryCount(folder.Path()), 1u);
+}
+
+TEST(ReplaceFileTest, WritersReplacingOneFileAtOnceNeverShareATemporary) {
+    testing_support::TempFolder folder;
+    const fs::path file = folder.Path() / "record";
+    const std::string texts[] = {std::string(3000, 'a'), std::string(5000, 'b')};
+    int failures[2] = {0, 0};
+    auto writer = [&](int w) {
+        std::string error;
+        for (int i = 0; i < 200; ++i)
+            failures[w] += !ReplaceFile(file, {texts[w]}, error, platform::Durability::Volatile);
+    };
+    std::thread first(writer, 0), second(writer, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ(failures[0] + failures[1], 0);
+    std::string left = folder.Read("record");
+    EXPECT_TRUE(left == texts[0] || left == texts[1]) << left.size();
     EXPECT_EQ(EntryCount(folder.Path()), 1u);
 }
 

@@ -2,11 +2,16 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/Texture.h"
 #include "support/FreshRuntime.h"
+#include "support/ScopedSettings.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
+
+#include <fstream>
+#include <iterator>
 
 #include <cstdint>
 #include <filesystem>
@@ -173,6 +178,90 @@ TEST_F(ResourceFilesTest, BrokenFilesLoadAsNullAndAreReportedOnceWithTheirName) 
         EXPECT_NE(errors[i].find(cases[i].first), std::string::npos) << errors[i];
     EXPECT_NE(errors[4].find("/colour: unknown member"), std::string::npos) << errors[4];
     EXPECT_NE(errors[5].find("line 1, column 11"), std::string::npos) << errors[5];
+}
+
+std::string PngBytes(int width, int height) {
+    std::string png;
+    std::vector<std::uint8_t> pixels(size_t(width) * height * 4, 0x80);
+    stbi_write_png_to_func(
+        [](void* out, void* data, int size) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+        },
+        &png, width, height, 4, pixels.data(), width * 4);
+    return png;
+}
+
+// The size in the header only: the decoder would learn that the data is missing after allocating.
+std::string WithDeclaredSize(std::string png, std::uint32_t width, std::uint32_t height) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = char(width >> (24 - 8 * i));
+        png[20 + i] = char(height >> (24 - 8 * i));
+    }
+    return png;
+}
+
+TEST(PictureLimitTest, PicturesOverThePixelOrByteLimitAreRefusedBeforeDecoding) {
+    std::string sixPixels = PngBytes(3, 2);
+    testing_support::ScopedSettings settings(
+        {{"picture_max_pixels", 6}, {"picture_max_bytes", sixPixels.size()}});
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string error;  // empty: decoded
+    };
+    const Case cases[] = {
+        {"at both limits", sixPixels, ""},
+        {"one pixel over", PngBytes(7, 1),
+         "picture of 7 x 1 pixels is over the limit of 6 pixels "
+         "(setting picture_max_pixels)"},
+        {"one byte over", sixPixels + '\0',
+         "picture of " + std::to_string(sixPixels.size() + 1) + " bytes is over the limit of " +
+             std::to_string(sixPixels.size()) + " bytes (setting picture_max_bytes)"},
+        {"a header declaring more", WithDeclaredSize(sixPixels, 16000, 16000),
+         "picture of 16000 x 16000 pixels is over the limit of 6 pixels (setting "
+         "picture_max_pixels)"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto picture = Texture::Read("p", c.bytes, error);
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(picture != nullptr, c.error.empty()) << c.name;
+    }
+}
+
+TEST(PictureLimitTest, TheDefaultLimitsTakeEveryShippedPictureAndRefuseAHugeOne) {
+    testing_support::ScopedSettings settings(nlohmann::json::object());
+    int shipped = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(testing_support::kShippedResources)) {
+        if (entry.path().extension() != ".png") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        std::string error;
+        EXPECT_TRUE(Texture::Read(entry.path().string(), bytes, error)) << entry.path() << error;
+        ++shipped;
+    }
+    EXPECT_GT(shipped, 0);
+    std::string error;
+    EXPECT_FALSE(Texture::Read("huge", WithDeclaredSize(PngBytes(1, 1), 2049, 2048), error));
+    EXPECT_EQ(error,
+              "picture of 2049 x 2048 pixels is over the limit of 4194304 pixels (setting "
+              "picture_max_pixels)");
+    EXPECT_TRUE(Texture::Read("edge", PngBytes(2048, 2048), error)) << error;
+    EXPECT_FALSE(Texture::Read("big", std::string((8 << 20) + 1, 'x'), error));
+    EXPECT_EQ(error,
+              "picture of 8388609 bytes is over the limit of 8388608 bytes (setting "
+              "picture_max_bytes)");
+}
+
+TEST_F(ResourceFilesTest, APictureDeclaringAHugeSizeIsRefusedWithItsNameAndTheLimit) {
+    Write("Texture/huge.png", WithDeclaredSize(PngBytes(1, 1), 16000, 16000));
+    LogCapture capture;
+    EXPECT_FALSE(Resources::Load("Texture/huge"));
+    auto errors = capture.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Texture/huge"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("picture_max_pixels"), std::string::npos) << errors[0];
 }
 
 TEST(SoundLengthTest, WavLengthComesFromTheByteRateAndTheDataPresent) {

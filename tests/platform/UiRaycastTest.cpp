@@ -34,24 +34,25 @@ TEST(UiRaycast, AnswersWhetherAPointLiesOverAWidgetThatTakesThePointer) {
 
 TEST(UiRaycast, AMaskClipsWhatLiesUnderItToWhereTheMasksOverlap) {
     UiScene ui;
-    // A 200 x 100 pager; a card under it runs 100 past its right edge; a smaller mask inside
-    // takes the card's left end off too.
+    // A 200 x 100 pager; a card under it runs 100 past its right edge; a mask inside it, moved
+    // left, reaches past the pager's left edge and stops short of its right one.
     GameObject& pager = ui.Widget("pager", {0, 0}, {200, 100});
     pager.GetComponent<Image>()->m_raycastTarget = false;
     GameObject& card = ui.Widget("card", {100, 0}, {200, 100}, &pager);
     GameObject& inner = ui.scene.CreateObject({.name = "inner", .parent = &pager.GetTransform()});
-    inner.GetTransform().SetLocalPosition({20, 0, 0});
+    inner.GetTransform().SetLocalPosition({-20, 0, 0});
     inner.AddComponent<UiRect>().m_size = {200, 100};
     GameObject& narrow = ui.Widget("narrow", {0, 0}, {300, 100}, &inner);
     struct Case {
         glm::vec2 at;
         bool card, narrow;
     };
-    // Without masks: the card covers x 0 .. 200, narrow -130 .. 170.
-    const Case unmasked[] = {{{150, 0}, true, true}, {{-120, 0}, false, true}};
-    const Case masked[] = {{{99, 0}, true, true},    {{101, 0}, false, false},
-                           {{150, 0}, false, false}, {{-80, 0}, false, true},
-                           {{-81, 0}, false, false}, {{99, 51}, false, false}};
+    // Without masks: the card covers x 0 .. 200, narrow -170 .. 130; with them, the card
+    // 0 .. 100 and narrow -100 .. 80.
+    const Case unmasked[] = {{{120, 0}, true, true}, {{-150, 0}, false, true}};
+    const Case masked[] = {{{79, 0}, true, true},     {{81, 0}, true, false},
+                           {{101, 0}, false, false},  {{-99, 0}, false, true},
+                           {{-101, 0}, false, false}, {{79, 51}, false, false}};
     auto hits = [&](glm::vec2 at) {
         auto items = platform::CollectUiDrawList(ui.scene);
         return platform::RaycastTop(items, {720, 1280}, ui.Screen(at));
@@ -70,6 +71,12 @@ TEST(UiRaycast, AMaskClipsWhatLiesUnderItToWhereTheMasksOverlap) {
     inner.AddComponent<RectMask>();
     for (const Case& c : masked)
         check(c);
+    // A mask switched off clips nothing.
+    pager.GetComponent<RectMask>()->SetEnabled(false);
+    inner.GetComponent<RectMask>()->SetEnabled(false);
+    for (const Case& c : unmasked)
+        check(c);
+    pager.GetComponent<RectMask>()->SetEnabled(true);
     // What is drawn carries the same clip: the card's is the pager's rect.
     card.SetActive(true);
     for (const auto& item : platform::CollectUiDrawList(ui.scene)) {

@@ -10,7 +10,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <poll.h>
+
+#include <atomic>
 #include <condition_variable>
+#include <thread>
 
 using namespace platform;
 using namespace platform::testing;
@@ -39,6 +43,75 @@ int ClosedPort() {
     ::close(socket);
     return ntohs(address.sin_port);
 }
+
+// A loopback listener that never accepts: the kernel completes up to `backlog` + 1 handshakes and
+// leaves the connections unanswered, and drops the handshakes after those.
+struct SilentListener {
+    explicit SilentListener(int backlog) {
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(socket, backlog);
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~SilentListener() {
+        for (int client : clients)
+            ::close(client);
+        ::close(socket);
+    }
+    // Connections of our own that fill the queue, so that the next handshake hangs.
+    void FillQueue(int count) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        for (int i = 0; i < count; ++i) {
+            int client = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            clients.push_back(client);
+        }
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/x"; }
+
+    int socket = -1;
+    int port = 0;
+    std::vector<int> clients;
+};
+
+// A loopback server that answers one request with a 1000-byte header promise and then one byte a
+// second.
+struct TricklingServer {
+    TricklingServer() : listener(4) {
+        thread = std::thread([this] {
+            pollfd waiting{listener.socket, POLLIN, 0};
+            while (!stop && ::poll(&waiting, 1, 20) == 0) {
+            }
+            if (stop) return;
+            int client = ::accept(listener.socket, nullptr, nullptr);
+            char request[4096];
+            (void)::recv(client, request, sizeof request, 0);
+            std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
+            (void)::send(client, head.data(), head.size(), MSG_NOSIGNAL);
+            for (int tick = 0; !stop; ++tick) {
+                if (tick % 50 == 0) (void)::send(client, "x", 1, MSG_NOSIGNAL);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            ::close(client);
+        });
+    }
+    ~TricklingServer() {
+        stop = true;
+        thread.join();
+    }
+
+    SilentListener listener;
+    std::atomic<bool> stop = false;
+    std::thread thread;
+};
 
 // A gate that a server handler waits at until the test opens it.
 struct Gate {
@@ -238,6 +311,72 @@ TEST_F(WebRequests, ATaskAwaitsARequestAndResumesInTheFrameItIsDone) {
     EXPECT_EQ(seen, "");
     ASSERT_TRUE(FramesUntil([&] { return request->isDone(); }));
     EXPECT_EQ(seen, "hello");
+}
+
+TEST_F(WebRequests, ARequestThatStallsTimesOutWithTheSettingThatEndedIt) {
+    const std::string slow =
+        "timed out: under 100 bytes a second for 1 s (settings web_low_speed_bytes, "
+        "web_low_speed_seconds)";
+    const nlohmann::json quick = {{"web_connect_timeout_ms", 300},
+                                  {"web_low_speed_bytes", 100},
+                                  {"web_low_speed_seconds", 1},
+                                  {"web_total_timeout_ms", 600000}};
+    nlohmann::json totalOnly = quick;
+    totalOnly["web_low_speed_seconds"] = 600;
+    totalOnly["web_total_timeout_ms"] = 500;
+    SilentListener silent(4);
+    SilentListener full(0);
+    full.FillQueue(8);
+    TricklingServer trickle;
+    struct Case {
+        const char* name;
+        nlohmann::json settings;
+        std::string url;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"accepts and never answers", quick, silent.Url(), slow},
+        {"one byte a second", quick, "http://127.0.0.1:" + std::to_string(trickle.listener.port),
+         slow},
+        {"never answers, total", totalOnly, silent.Url(),
+         "timed out: not done within 500 ms (setting web_total_timeout_ms)"},
+        {"never connects", quick, full.Url(),
+         "timed out: no connection within 300 ms (setting web_connect_timeout_ms)"},
+    };
+    for (const Case& c : cases) {
+        ScopedSettings settings(c.settings);
+        auto request = Fetched(WebRequest::Get(c.url));
+        EXPECT_TRUE(request->failed()) << c.name;
+        EXPECT_EQ(request->error(), c.error) << c.name;
+    }
+}
+
+TEST_F(WebRequests, AFrameTakesInAtMostSixtyFourReadsOf128KiB) {
+    constexpr std::size_t kBudget = 64 * 128 * 1024;
+    const std::string body = Pattern(3 * kBudget + 12345);
+    folder.Write("huge.bin", body);
+    LoopbackHttpServer huge;
+    huge.Serve("/huge.bin", body);
+    huge.Start();
+    // Frames until the request is done, and the bytes each took in.
+    auto perFrame = [&](const std::string& url) {
+        auto request = WebRequest::Get(url);
+        std::vector<std::size_t> taken;
+        std::size_t before = 0;
+        EXPECT_TRUE(FramesUntil([&] {
+            taken.push_back(request->bytes().size() - before);
+            before = request->bytes().size();
+            return request->isDone();
+        }));
+        EXPECT_EQ(request->error(), "") << url;
+        EXPECT_TRUE(request->text() == body) << url;
+        EXPECT_LE(*std::max_element(taken.begin(), taken.end()), kBudget) << url;
+        return taken;
+    };
+    perFrame(huge.Url("/huge.bin"));
+    // A file is there at once: every frame takes the whole budget until the rest.
+    auto file = perFrame("file://" + (folder.Path() / "huge.bin").string());
+    EXPECT_EQ(std::count(file.begin(), file.end(), kBudget), 3);
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ TEST_F(Balls, APlainBallBreaksItsColourAndRecoloursAnother) {
     ASSERT_TRUE(RunUntilGone(*this, ball));
     EXPECT_FALSE(target) << "broken and destroyed";
     EXPECT_GE(screen.m_aniNum[colour], 1);
+    Run(6.0f);  // what the break brought down has landed in the catch volume
 
     platform::Ref<TrapView> other = Cells(6)[0];
     int paint = (other->m_colorInd + 1) % 6;
@@ -225,6 +226,9 @@ TEST_P(BallSounds, TwoContactsInOneFramePlayOneBallSoundButEveryBombContactItsOw
     StartTower(1);
     std::vector<TrapView*> cells = Cells(4);
     int colour = cells[0]->m_colorInd;
+    // A lone cell of its colour: the chain is that cell.
+    for (TrapView* cell : AllCells())
+        if (cell != cells[0]) cell->m_colorInd = (colour + 1) % 6;
     BallView& ball = Fire(*this, {0, 0, -20}, cells[0]->GetTransform().Position(),
                           c.sameColour ? colour : (colour + 1) % 6);
     ball.m_isBump = c.bump;

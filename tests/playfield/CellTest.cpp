@@ -1,6 +1,10 @@
 #include "PlayfieldFixture.h"
 
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "playfield/BallView.h"
+#include "playfield/ChainFeel.h"
+#include "playfield/Removal.h"
 #include "playfield/TrapAnimalView.h"
 #include "playfield/TrapViewfw.h"
 
@@ -72,14 +76,23 @@ TEST_F(TrapCells, AHitOnASevenCellGroupBreaksSevenFreesSevenAndScoresSeven) {
     for (TrapView* cell : group)
         cell->m_colorInd = 0;
 
-    group.front()->search(0, 0);
+    std::vector<glm::vec3> places;
+    for (TrapView* cell : group)
+        places.push_back(cell->GetTransform().Position());
+
+    EXPECT_EQ(group.front()->search(0, 0), 7);
     for (TrapView* cell : group) {
         EXPECT_TRUE(cell->m_isDel);
         EXPECT_EQ(cell->GetTransform().Parent(), nullptr);
     }
     EXPECT_EQ(screen.m_aniNum[0], 7);
     EXPECT_EQ(Freed(), 7);
-    EXPECT_EQ(Shocks(), std::vector<std::int64_t>(7, 50));
+    EXPECT_EQ(Shocks(), std::vector<std::int64_t>{110}) << "one vibration for the chain";
+    EXPECT_EQ(screen.m_chains, std::vector<int>{7});
+    // Each point told where its cell broke, before it is scored.
+    ASSERT_EQ(screen.m_scorePlaces.size(), 7u);
+    for (const glm::vec3& place : screen.m_scorePlaces)
+        EXPECT_NE(std::find(places.begin(), places.end(), place), places.end());
     Run(1.0f);
     EXPECT_EQ(screen.m_scoreVal, 7);
     for (TrapView* cell : AllCells())
@@ -224,7 +237,8 @@ TEST_F(TrapCells, ABoosterCellCanChangeKind) {
     EXPECT_EQ(cell->m_toolInd, 7);
 }
 
-TEST_F(TrapCells, CellsAboveABrokenGroupFallIntoTheGapAndFindNewNeighbours) {
+// A cell knocked out of the ring breaks nothing: the cells above only lose their support.
+TEST_F(TrapCells, CellsAboveAKnockedOutCellDropIntoTheGapAndFindNewNeighbours) {
     StartTower(1, 0, 2.0f);
     TrapView* gone = Cells(5)[4];
     std::vector<TrapView*> above;
@@ -233,8 +247,7 @@ TEST_F(TrapCells, CellsAboveABrokenGroupFallIntoTheGapAndFindNewNeighbours) {
     float before = above.back()->GetTransform().Position().y;
     std::size_t neighboursBefore = above.back()->m_list.size();
     for (TrapView* cell : Cells(5))
-        if (cell->m_colorInd == gone->m_colorInd) cell->lightClear();
-    gone->lightClear();
+        if (cell->m_colorInd == gone->m_colorInd) RemoveObject(cell->GetGameObject());
     Run(5.0f);
     float after = above.back()->GetTransform().Position().y;
     EXPECT_LT(after, before - 1.0f);
@@ -277,3 +290,49 @@ TEST_F(TrapCells, AnimalsNameTheirMotionAndSetItsSpeed) {
     EXPECT_EQ(motion.GetGameObject().Name(), "Hit");
     EXPECT_EQ(motion.m_speed, 1.0f);
 }
+
+namespace {
+
+struct ChainCase {
+    int cells;
+    const char* sound;
+    std::int64_t shockMs;
+};
+
+}  // namespace
+
+// A lone cell sounds and vibrates as always; longer chains higher and longer, up to a limit.
+TEST(ChainFeelTable, SoundAndVibrationGrowWithTheChainOnBothSidesOfEachStep) {
+    const ChainCase cases[] = {{0, "destroyed", 50}, {1, "destroyed", 50}, {2, "chain1", 60},
+                               {5, "chain1", 90},    {6, "chain2", 100},   {14, "chain2", 180},
+                               {15, "chain3", 190},  {26, "chain3", 300},  {27, "chain3", 300},
+                               {400, "chain3", 300}};
+    for (const ChainCase& c : cases) {
+        SCOPED_TRACE(c.cells);
+        EXPECT_STREQ(ChainFeel::Sound(c.cells, "destroyed"), c.sound);
+        EXPECT_EQ(ChainFeel::ShockMs(c.cells), c.shockMs);
+    }
+    EXPECT_STREQ(ChainFeel::Sound(1, "smash"), "smash") << "a colour ball's own sound";
+}
+
+struct ChainShot : PlayfieldTest, ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ChainShot, ABallOnAChainPlaysTheChainsSoundAndOneVibrationForIt) {
+    const std::size_t length = GetParam();
+    StartTower(1);
+    std::vector<TrapView*> group = Group(Cells(4).front(), length);
+    ASSERT_EQ(group.size(), length);
+    for (TrapView* cell : AllCells())
+        cell->m_colorInd = 1;
+    for (TrapView* cell : group)
+        cell->m_colorInd = 0;
+    auto prefab = platform::Resources::Load<platform::Prefab>("Prefab/Ball/bullet_01");
+    auto* ball = platform::Instantiate(prefab->Root()).GetComponentInChildren<BallView>();
+    ball->setColor(0);
+    ball->onColl(*group.front()->GetGameObject().GetComponent<platform::BoxCollider>());
+    EXPECT_EQ(Sounds(), std::vector<std::string>{ChainFeel::Sound(int(length), "destroyed")});
+    EXPECT_EQ(Shocks(), std::vector<std::int64_t>{ChainFeel::ShockMs(int(length))});
+    EXPECT_EQ(screen.m_chains, std::vector<int>{int(length)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ChainShot, ::testing::Values(1u, 3u, 8u, 16u));

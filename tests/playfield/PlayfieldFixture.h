@@ -52,6 +52,8 @@ struct RecordingScreen : PlayfieldScreen {
         breakTrap(ind);
     }
     void addScore(int) override { ++m_scoreVal; }
+    void scoreAt(const glm::vec3& world) override { m_scorePlaces.push_back(world); }
+    void chainBroken(int cells, const glm::vec3&) override { m_chains.push_back(cells); }
     void downCamera() override { ++m_downs; }
     void setTest() override { ++m_tests; }
     void clickShot() override {}  // these tests fire their balls themselves
@@ -64,6 +66,8 @@ struct RecordingScreen : PlayfieldScreen {
     std::array<int, 6> m_aniNum{};             // animals freed per colour index
     int m_caught = 0;                          // catchTrap calls
     int m_scoreVal = 0;                        // points scored
+    std::vector<glm::vec3> m_scorePlaces;      // where each point's cell broke
+    std::vector<int> m_chains;                 // the length of each chain broken
     int m_downs = 0;                           // downCamera calls
     int m_tests = 0;                           // setTest calls
 };

@@ -107,11 +107,16 @@ TEST(SaveCrash, EveryKillLeavesOneCompleteSavedRecord) {
 
         // A kill between writing the temporary and renaming it leaves the temporary behind; the
         // next start removes it and reads the record that was in place.
-        const auto temporary = folder.Path() / "prefs.json.tmp";
-        if (!std::filesystem::exists(temporary)) continue;
+        auto temporaries = [&] {
+            int found = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+                found += entry.path().filename().string().starts_with("prefs.json.tmp");
+            return found;
+        };
+        if (temporaries() == 0) continue;
         ++leftovers;
         platform::Preferences next(folder.Path());
-        EXPECT_FALSE(std::filesystem::exists(temporary));
+        EXPECT_EQ(temporaries(), 0);
         EXPECT_EQ(next.GetString("SaveData", ""), text);
     }
     std::printf("kills that left a temporary file: %d of 50\n", leftovers);

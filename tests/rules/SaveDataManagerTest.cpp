@@ -1,7 +1,11 @@
 #include "RulesFixture.h"
 
+#include "net/TipsPopup.h"
+#include "platform/JsonRecord.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 #include "rules/LocalDataDefine.h"
+#include "support/FileSizeLimit.h"
 
 #include <nlohmann/json.hpp>
 
@@ -83,8 +87,7 @@ TEST_F(Save, AnUnreadableRecordIsKeptAsideAndTheDefaultsStay) {
     };
     const Case cases[] = {
         {R"({"UserData":{"m_missInd":3)", R"({"UserData":{"m_missInd":3)"},  // cut short
-        {R"({"UserData":{"m_missInd":"three"}})", R"({"UserData":{"m_missInd":"three"}})"},
-        {R"([{"UserData":{}}])", R"([{"UserData":{}}])"},  // not an object
+        {R"([{"UserData":{}}])", R"([{"UserData":{}}])"},                    // not an object
         // Not text at all: the store holds another JSON type.
         {Json{{"UserData", {{"m_missInd", 3}}}}, R"({"UserData":{"m_missInd":3}})",
          "a JSON object, not text"},
@@ -119,6 +122,115 @@ TEST_F(Save, AnUnreadableRecordIsKeptAsideAndTheDefaultsStay) {
         EXPECT_EQ(Prefs().GetString("SaveData", ""), kFreshRecord);
         EXPECT_EQ(Prefs().GetString("SaveData.unreadable", ""), c.keptAside);
     }
+}
+
+TEST_F(Save, ABadMemberIsRepairedAndEveryGoodOneKept) {
+    struct Case {
+        std::string bad;                   // members put into a record of good ones
+        std::vector<std::string> repairs;  // the start of each warning, in order
+        UserInfo expected;
+    };
+    UserInfo good;
+    good.m_missInd = 30;
+    good.m_hightSrc = 500;
+    good.m_tool1Nums = 4;
+    good.m_tool2Nums = 5;
+    good.m_diamond = 9;
+    auto with = [&](auto change) {
+        UserInfo user = good;
+        change(user);
+        return user;
+    };
+    const std::string prefix = "the stored record SaveData is repaired: UserData.";
+    const Case cases[] = {
+        {R"("m_diamond":2147483648)",
+         {prefix + "m_diamond: 2147483648 is out of range; clamped to 2147483647"},
+         with([](UserInfo& u) { u.m_diamond = 2147483647; })},
+        {R"("m_diamond":-2147483649)",
+         {prefix + "m_diamond: -2147483649 is out of range; clamped to -2147483648"},
+         with([](UserInfo& u) { u.m_diamond = -2147483647 - 1; })},
+        // Clamped to the type, then kept to what the game can count on from.
+        {R"("m_hightSrc":99999999999)",
+         {prefix + "m_hightSrc: 99999999999 is out of range; clamped to 2147483647"},
+         with([](UserInfo& u) { u.m_hightSrc = UserInfo::kMaxCount; })},
+        {R"("m_missInd":"thirty")",
+         {prefix + "m_missInd: expected an integer in range, found string; kept 1"},
+         with([](UserInfo& u) { u.m_missInd = 1; })},
+        {R"("m_tool1Nums":4.5,"SoundState":1)",
+         {prefix + "SoundState: expected true or false, found number; kept true",
+          prefix + "m_tool1Nums: expected an integer in range, found number; kept 0"},
+         with([](UserInfo& u) { u.m_tool1Nums = 0; })},
+        {R"("m_skinInfos":[1,"x",0,0])",
+         {prefix + "m_skinInfos[1]: expected an integer in range, found string; kept [1,1,1,1]"},
+         good},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bad);
+        std::string text = R"({"UserData":{"m_missInd":30,"m_hightSrc":500,"m_tool1Nums":4,)"
+                           R"("m_tool2Nums":5,"m_diamond":9,)" +
+                           c.bad + R"(},"SigninData":{"LastSigninDay":3}})";
+        Prefs().SetString("SaveData", text);
+        Prefs().DeleteKey("SaveData.unreadable");
+        DeposeManagers();
+        platform::LogCapture log;
+        auto& save = SaveDataManager::Instance();
+        ASSERT_TRUE(save.ReadData());
+        save.getUserInfo()->check();  // as the game does once it has read the record
+        const UserInfo& user = *save.getUserInfo();
+        EXPECT_EQ(platform::WriteJsonRecord(user), platform::WriteJsonRecord(c.expected));
+        EXPECT_EQ(save.getSigninInfo()->LastSigninDay, 3);
+        std::vector<std::string> warnings;
+        for (const std::string& line : log.Texts(LogLevel::Warning))
+            if (line.starts_with("the stored record SaveData is repaired"))
+                warnings.push_back(line);
+        ASSERT_EQ(warnings.size(), c.repairs.size());
+        for (std::size_t i = 0; i < warnings.size(); ++i) {
+            EXPECT_TRUE(warnings[i].starts_with(c.repairs[i])) << warnings[i];
+            EXPECT_NE(warnings[i].find("kept under SaveData.unreadable"), std::string::npos);
+        }
+        for (const std::string& line : log.Texts(LogLevel::Error))
+            EXPECT_EQ(line.find("cannot be read"), std::string::npos) << line;
+        EXPECT_EQ(Prefs().GetString("SaveData.unreadable", ""), text) << "the text as stored";
+        save.SaveDate();
+        SaveDataManager::Depose();
+        ASSERT_TRUE(SaveDataManager::Instance().ReadData());
+        EXPECT_EQ(platform::WriteJsonRecord(*SaveDataManager::Instance().getUserInfo()),
+                  platform::WriteJsonRecord(c.expected))
+            << "the repaired record is what the next save stores";
+    }
+}
+
+TEST_F(Save, ASaveThatCannotBeWrittenKeepsTheLastRecordAndTellsThePlayerOnce) {
+    std::vector<std::string> notices;
+    Net::SetTipsPopup([&](std::string_view text, Net::PopupCallback, Net::PopupCallback) {
+        notices.emplace_back(text);
+    });
+    platform::MainThreadQueue::Clear();
+    DeposeManagers();
+    auto& save = SaveDataManager::Instance();
+    save.getUserInfo()->m_missInd = 7;
+    save.SaveDate();
+    ASSERT_TRUE(Prefs().Flush());
+    const std::string good = folder.Read("prefs.json");
+    {
+        testing_support::FileSizeLimit full(good.size() / 2);
+        for (int level = 8; level <= 9; ++level) {
+            save.getUserInfo()->m_missInd = level;
+            save.SaveDate();
+            EXPECT_FALSE(Prefs().Flush());
+            platform::MainThreadQueue::RunPending();
+        }
+    }
+    EXPECT_EQ(folder.Read("prefs.json"), good);
+    EXPECT_EQ(notices, std::vector<std::string>{
+                           "Your progress could not be saved: the device may be full. The game "
+                           "will try again at the next save."});
+    save.SaveDate();
+    ASSERT_TRUE(Prefs().Flush());
+    SaveDataManager::Depose();
+    ASSERT_TRUE(SaveDataManager::Instance().ReadData());
+    EXPECT_EQ(SaveDataManager::Instance().getUserInfo()->m_missInd, 9);
+    Net::SetTipsPopup({});
 }
 
 TEST_F(Save, LocalDataManagerTypedValues) {

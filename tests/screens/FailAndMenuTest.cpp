@@ -194,6 +194,16 @@ TEST_F(FailAndMenu, RetryPlaysTheSameLevelAgainAtOnceWithAFreshBallCount) {
     Run(5.0f);  // nothing of the offer comes back
     EXPECT_FALSE(FailPanel().GetGameObject().ActiveSelf());
     EXPECT_TRUE(screen->GetGameObject().ActiveSelf());
+
+    // Retry in the tenth of a second a close waits: the level is played, not left.
+    Lose();
+    Run(5.05f);
+    Tap(tap::kFailClose);
+    Tap(tap::kFailRetry);
+    Run(0.6f);
+    EXPECT_TRUE(screen->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(menu->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(screen->m_isStartGame && !screen->m_isEnd);
 }
 
 TEST_F(FailAndMenu, TheFailRewardAddsTheDrawnBoosterAndGoesBackToTheMenu) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <cstdlib>
 #include <map>
@@ -22,8 +23,17 @@ namespace testing_support {
 class LoopbackHttpServer {
 public:
     LoopbackHttpServer() {
+        m_server.set_socket_options([this](int socket) {
+            int yes = 1;
+            ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            m_socket = socket;
+        });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         if (m_port <= 0) std::abort();
+        // The library listens with a queue of 5: a burst of requests (the picture cache asks for
+        // 60 at once) would have its handshakes dropped and retried seconds later on a loaded
+        // machine, past the clients' time-outs.
+        ::listen(m_socket, 128);
         // One request per connection: a kept-alive connection would hold stop() for seconds.
         m_server.set_keep_alive_max_count(1);
         m_server.set_logger([this](const httplib::Request& request, const httplib::Response&) {
@@ -69,6 +79,7 @@ public:
 
 private:
     httplib::Server m_server;
+    int m_socket = -1;  // the listening socket, owned by m_server
     int m_port = 0;
     std::thread m_thread;
     mutable std::mutex m_mutex;

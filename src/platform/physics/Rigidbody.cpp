@@ -175,6 +175,10 @@ void Rigidbody::AddExplosionForce(float force, const glm::vec3& centre, float ra
     m_physics->World().AddExplosionForce(m_body, force, centre, radius);
 }
 
+void Rigidbody::ReleaseLock() {
+    if (m_body) m_physics->World().ReleaseLock(m_body);
+}
+
 bool Rigidbody::IsLockReleased() const {
     return m_body && m_physics->World().IsLockReleased(m_body);
 }

@@ -53,6 +53,8 @@ public:
     void SetVerticalLock(bool locked);
     // Locked, but let go for now.
     bool IsLockReleased() const;
+    // Lets a held lock go until the body rests again, as a strike would.
+    void ReleaseLock();
     bool CanSleep() const { return m_canSleep; }
     void SetCanSleep(bool canSleep);
     CollisionDetectionMode DetectionMode() const { return m_detectionMode; }

@@ -1,11 +1,26 @@
 #include "platform/resources/Texture.h"
 
+#include "platform/Settings.h"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <climits>
 
 namespace platform {
+namespace {
+
+// Both fit every shipped picture many times over; a declared size above them would cost a phone
+// its memory before the decoder finds out whether the data is even there.
+constexpr long long kDefaultMaxPixels = 2048LL * 2048;
+constexpr long long kDefaultMaxBytes = 8LL << 20;
+
+long long Limit(const char* key, long long fallback) {
+    long long limit = Settings::Current().GetInt(key, fallback);
+    return limit > 0 ? limit : fallback;
+}
+
+}  // namespace
 
 Texture::Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels)
     : Asset(std::move(path)), m_width(width), m_height(height), m_pixels(std::move(pixels)) {}
@@ -13,12 +28,25 @@ Texture::Texture(std::string path, int width, int height, std::vector<std::uint8
 std::shared_ptr<Texture> Texture::Read(std::string path, std::string_view bytes,
                                        std::string& error) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    if (bytes.size() > size_t(INT_MAX) ||
-        !stbi_info_from_memory(data, int(bytes.size()), nullptr, nullptr, nullptr)) {
-        error = "not a PNG image";
+    long long maxBytes = Limit("picture_max_bytes", kDefaultMaxBytes);
+    if (bytes.size() > static_cast<unsigned long long>(maxBytes)) {
+        error = "picture of " + std::to_string(bytes.size()) + " bytes is over the limit of " +
+                std::to_string(maxBytes) + " bytes (setting picture_max_bytes)";
         return nullptr;
     }
     int width = 0, height = 0, channels = 0;
+    if (bytes.size() > size_t(INT_MAX) ||
+        !stbi_info_from_memory(data, int(bytes.size()), &width, &height, &channels)) {
+        error = "not a PNG image";
+        return nullptr;
+    }
+    long long maxPixels = Limit("picture_max_pixels", kDefaultMaxPixels);
+    if (static_cast<long long>(width) * height > maxPixels) {
+        error = "picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels is over the limit of " + std::to_string(maxPixels) +
+                " pixels (setting picture_max_pixels)";
+        return nullptr;
+    }
     stbi_uc* pixels = stbi_load_from_memory(data, int(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {
         error = std::string("cannot decode the PNG image: ") + stbi_failure_reason();

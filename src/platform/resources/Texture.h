@@ -16,7 +16,9 @@ class Texture : public Asset {
 public:
     Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels);
 
-    // Decodes PNG bytes; nothing and an error text for anything else.
+    // Decodes PNG bytes; nothing and an error text for anything else, and for a picture over the
+    // settings "picture_max_bytes" (default 8 MiB) or "picture_max_pixels" (default 2048 x 2048),
+    // which are checked before the decoder allocates anything.
     static std::shared_ptr<Texture> Read(std::string path, std::string_view bytes,
                                          std::string& error);
 

@@ -3,10 +3,19 @@
 #include "platform/Settings.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <optional>
 #include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -14,8 +23,32 @@ namespace {
 constexpr long long kDefaultMaxBytes = 64ll << 20;
 constexpr long kReadBufferBytes = 128 * 1024;
 // Rounds of reading per frame: enough for a fast loopback or LAN download to keep up with the
-// socket, few enough that a frame never stalls (at most rounds x buffer bytes per frame).
+// socket, few enough that a frame never stalls.
 constexpr int kRoundsPerFrame = 64;
+// What all requests together take in per frame. libcurl reads a socket or a file for as long as
+// it has data, so the budget is kept by pausing a transfer that reaches it until the next frame.
+constexpr std::size_t kFrameBudgetBytes = std::size_t(kRoundsPerFrame) * kReadBufferBytes;
+
+// Time-outs, settable: a server that accepts and never answers, or answers a byte at a time,
+// must not keep a caller waiting for ever.
+struct TimeOuts {
+    long connectMs;
+    long lowSpeedBytes;    // a transfer slower than this many bytes a second ...
+    long lowSpeedSeconds;  // ... for this long fails
+    long totalMs;
+};
+
+long Setting(const char* key, long fallback) {
+    long long value = Settings::Current().GetInt(key, fallback);
+    return value > 0 && value <= LONG_MAX ? static_cast<long>(value) : fallback;
+}
+
+TimeOuts CurrentTimeOuts() {
+    return {.connectMs = Setting("web_connect_timeout_ms", 15000),
+            .lowSpeedBytes = Setting("web_low_speed_bytes", 64),
+            .lowSpeedSeconds = Setting("web_low_speed_seconds", 30),
+            .totalMs = Setting("web_total_timeout_ms", 300000)};
+}
 
 // The one multi handle. Never freed: requests held by process-wide objects may outlive main.
 struct Multi {
@@ -24,8 +57,11 @@ struct Multi {
         handle = curl_multi_init();
     }
     CURLM* handle = nullptr;
-    int running = 0;              // easy handles added
-    std::size_t receivedNow = 0;  // bytes taken in by the current round
+    int running = 0;                           // easy handles added
+    std::size_t receivedNow = 0;               // bytes taken in by the current round
+    std::size_t receivedThisFrame = 0;         // bytes taken in by the current frame
+    std::vector<CURL*> paused;                 // transfers that met the frame's budget
+    std::vector<WebRequest::Transfer*> files;  // file:// transfers, read here
 };
 
 Multi& TheMulti() {
@@ -33,13 +69,31 @@ Multi& TheMulti() {
     return *multi;
 }
 
-bool HasSupportedScheme(std::string_view url) {
+std::string SchemeOf(std::string_view url) {
     std::size_t end = url.find("://");
-    if (end == std::string_view::npos) return false;
+    if (end == std::string_view::npos) return {};
     std::string scheme(url.substr(0, end));
     std::transform(scheme.begin(), scheme.end(), scheme.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return scheme;
+}
+
+bool HasSupportedScheme(std::string_view url) {
+    std::string scheme = SchemeOf(url);
     return scheme == "http" || scheme == "https" || scheme == "file";
+}
+
+// The local path a file:// URL names, decoded; nothing for a URL naming another host.
+std::optional<std::string> FilePath(const std::string& url) {
+    CURLU* parts = curl_url();
+    char* path = nullptr;
+    bool ok = curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+              curl_url_get(parts, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK;
+    std::optional<std::string> found;
+    if (ok) found = path;
+    curl_free(path);
+    curl_url_cleanup(parts);
+    return found;
 }
 
 bool HasLineBreak(std::string_view text) {
@@ -54,7 +108,14 @@ std::size_t MaxBytes() {
 }  // namespace
 
 struct WebRequest::Transfer {
-    Transfer(WebRequest& request, WebRequestDef& def) : owner(request), limit(MaxBytes()) {
+    Transfer(WebRequest& request, WebRequestDef& def)
+        : owner(request), limit(MaxBytes()), timeOuts(CurrentTimeOuts()) {
+        // libcurl reads a whole file in one go and cannot pause it, so files are read here, a
+        // frame's budget at a time.
+        if (SchemeOf(request.m_url) == "file") {
+            OpenFile();
+            return;
+        }
         easy = curl_easy_init();
         body = std::move(def.body);
         curl_easy_setopt(easy, CURLOPT_URL, request.m_url.c_str());
@@ -74,6 +135,10 @@ struct WebRequest::Transfer {
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::Header);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeOuts.connectMs);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, timeOuts.lowSpeedBytes);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeOuts.lowSpeedSeconds);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeOuts.totalMs);
         if (def.method == WebMethod::Post) {
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
@@ -89,6 +154,12 @@ struct WebRequest::Transfer {
     }
     ~Transfer() {
         Multi& multi = TheMulti();
+        if (!easy) {
+            std::erase(multi.files, this);
+            if (file >= 0) ::close(file);
+            return;
+        }
+        std::erase(multi.paused, easy);
         curl_multi_remove_handle(multi.handle, easy);
         --multi.running;
         curl_easy_cleanup(easy);
@@ -104,8 +175,15 @@ struct WebRequest::Transfer {
             self.overLimit = true;
             return 0;  // curl ends the transfer with a write error
         }
+        Multi& multi = TheMulti();
+        if (multi.receivedThisFrame > 0 && multi.receivedThisFrame + size > kFrameBudgetBytes) {
+            // curl keeps this block and hands it over again once the transfer is resumed
+            multi.paused.push_back(self.easy);
+            return CURL_WRITEFUNC_PAUSE;
+        }
         bytes.insert(bytes.end(), data, data + size);
-        TheMulti().receivedNow += size;
+        multi.receivedNow += size;
+        multi.receivedThisFrame += size;
         return size;
     }
 
@@ -125,11 +203,61 @@ struct WebRequest::Transfer {
     // Ends the request; deletes this transfer.
     void Done(CURLcode code) { owner.Finish(Outcome(code)); }
 
+    void OpenFile() {
+        // Failures are told at the first read, in the frame, as libcurl's are.
+        TheMulti().files.push_back(this);
+        std::optional<std::string> path = FilePath(owner.m_url);
+        if (!path) {
+            startError = "not a local file URL: " + owner.m_url;
+            return;
+        }
+        // Non-blocking, so that a FIFO in the file's place cannot stall the frame.
+        file = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat info {};
+        if (file < 0 || ::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+            startError = "Couldn't open file " + *path;
+            return;
+        }
+        fileSize = static_cast<std::uint64_t>(info.st_size);
+        if (fileSize > limit) {
+            startError = LimitText();
+            return;
+        }
+        owner.m_bytes.reserve(static_cast<std::size_t>(fileSize));
+    }
+
+    // Reads on up to the frame's budget; ends the request at the end of the file (deleting
+    // this transfer).
+    void ReadFile() {
+        if (!startError.empty()) return owner.Finish(startError);
+        Multi& multi = TheMulti();
+        std::vector<std::uint8_t>& bytes = owner.m_bytes;
+        while (multi.receivedThisFrame < kFrameBudgetBytes) {
+            std::size_t want = std::min<std::size_t>(kReadBufferBytes,
+                                                     kFrameBudgetBytes - multi.receivedThisFrame);
+            std::size_t at = bytes.size();
+            bytes.resize(at + want);
+            ssize_t got = ::read(file, bytes.data() + at, want);
+            bytes.resize(at + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0)
+                return owner.Finish(std::error_code(errno, std::generic_category()).message());
+            if (got == 0) return owner.Finish({});
+            // The file may grow while it is read.
+            if (bytes.size() > limit) return owner.Finish(LimitText());
+            multi.receivedThisFrame += static_cast<std::size_t>(got);
+        }
+    }
+
+    std::string LimitText() const {
+        return "response larger than " + std::to_string(limit) +
+               " bytes (setting download_max_bytes)";
+    }
+
     // Why the finished transfer failed; empty when it did not.
     std::string Outcome(CURLcode code) {
-        if (overLimit || code == CURLE_FILESIZE_EXCEEDED)
-            return "response larger than " + std::to_string(limit) +
-                   " bytes (setting download_max_bytes)";
+        if (overLimit || code == CURLE_FILESIZE_EXCEEDED) return LimitText();
+        if (code == CURLE_OPERATION_TIMEDOUT) return TimedOut();
         if (code != CURLE_OK) return errorText[0] ? errorText : curl_easy_strerror(code);
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &owner.m_responseCode);
         if (owner.m_responseCode >= 400)
@@ -137,14 +265,33 @@ struct WebRequest::Transfer {
         return {};
     }
 
+    // Which of the three time-outs ended the transfer, and the setting that sets it.
+    std::string TimedOut() {
+        if (std::string_view(errorText).starts_with("Operation too slow"))
+            return "timed out: under " + std::to_string(timeOuts.lowSpeedBytes) +
+                   " bytes a second for " + std::to_string(timeOuts.lowSpeedSeconds) +
+                   " s (settings web_low_speed_bytes, web_low_speed_seconds)";
+        curl_off_t connected = 0;
+        curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+        if (connected == 0)
+            return "timed out: no connection within " + std::to_string(timeOuts.connectMs) +
+                   " ms (setting web_connect_timeout_ms)";
+        return "timed out: not done within " + std::to_string(timeOuts.totalMs) +
+               " ms (setting web_total_timeout_ms)";
+    }
+
     WebRequest& owner;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
     std::size_t limit;
+    TimeOuts timeOuts;
     std::string statusLine;
     bool overLimit = false;
     char errorText[CURL_ERROR_SIZE] = {};
+    int file = -1;               // file:// only
+    std::uint64_t fileSize = 0;  // file:// only
+    std::string startError;      // why the transfer could not start
 };
 
 std::shared_ptr<WebRequest> WebRequest::Send(WebRequestDef def) {
@@ -184,8 +331,10 @@ WebRequest::~WebRequest() = default;
 float WebRequest::progress() const {
     if (isDone()) return 1.0f;
     curl_off_t length = -1;
-    if (m_transfer)
+    if (m_transfer && m_transfer->easy)
         curl_easy_getinfo(m_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    else if (m_transfer)
+        length = static_cast<curl_off_t>(m_transfer->fileSize);
     if (length <= 0) return 0.0f;
     return std::min(1.0f, static_cast<float>(m_bytes.size()) / static_cast<float>(length));
 }
@@ -211,6 +360,15 @@ void WebRequest::Finish(std::string error) {
 
 void AdvanceWebRequests() {
     Multi& multi = TheMulti();
+    multi.receivedThisFrame = 0;
+    // Resuming hands a paused transfer its kept block at once, counted against this frame.
+    for (CURL* easy : std::exchange(multi.paused, {}))
+        curl_easy_pause(easy, CURLPAUSE_CONT);
+    // Over a copy: a request that ends may end others (its waiting task runs at once), so each
+    // is looked up again before it is read.
+    for (WebRequest::Transfer* file : std::vector(multi.files))
+        if (std::find(multi.files.begin(), multi.files.end(), file) != multi.files.end())
+            file->ReadFile();
     for (int round = 0; round < kRoundsPerFrame && multi.running > 0; ++round) {
         multi.receivedNow = 0;
         int stillRunning = 0;
@@ -222,7 +380,7 @@ void AdvanceWebRequests() {
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             transfer->Done(message->data.result);
         }
-        if (multi.receivedNow == 0) break;
+        if (multi.receivedNow == 0 || multi.receivedThisFrame >= kFrameBudgetBytes) break;
     }
 }
 

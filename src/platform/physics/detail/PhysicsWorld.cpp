@@ -494,6 +494,13 @@ bool PhysicsWorld::IsLockReleased(BodyId id) const {
     return body && body->def.verticalLock && body->lockReleased;
 }
 
+void PhysicsWorld::ReleaseLock(BodyId id) {
+    BodyRecord* body = m_impl->Body(id);
+    if (!body) return;
+    m_impl->ReleaseLock(*body);
+    body->rigid->activate(true);
+}
+
 void PhysicsWorld::SetConstraints(BodyId id, const BodyConstraints& constraints) {
     BodyRecord* body = m_impl->Body(id);
     if (!body) return;

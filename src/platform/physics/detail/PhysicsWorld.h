@@ -59,6 +59,8 @@ public:
     bool VerticalLock(BodyId body) const;
     // Locked, but let go for now.
     bool IsLockReleased(BodyId body) const;
+    // Lets a held lock go until the body rests again, as a strike would.
+    void ReleaseLock(BodyId body);
     void SetConstraints(BodyId body, const BodyConstraints& constraints);
     BodyConstraints Constraints(BodyId body) const;
     void SetContinuousCollision(BodyId body, bool continuous);
