@@ -2,6 +2,8 @@
 // play, at rest and with balls and falling cells in flight, and a whole scripted level against
 // real time.
 #include "screens/GameScreen.h"
+#include "AllocationCount.h"
+#include "CallCount.h"
 #include "critter-tower/QuickStart.h"
 #include "gamescreen/MainGameView.h"
 #include "platform/FrameLoop.h"
@@ -90,23 +92,71 @@ void BM_GameFrameLevelOneWithShotsInFlight(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameLevelOneWithShotsInFlight)->Unit(benchmark::kMicrosecond);
 
-// Level 1 played to its end at 1/60 s a frame: fifteen shots, the countdown, the fail screen.
+constexpr int kLevelFrames = 16 * 36 + 4 * 60;
+
+// Level 1 to its end at 1/60 s a frame: sixteen taps at the middle, 0.6 s apart, then the
+// countdown and the fail screen.
+void PlayLevelOne(GameBench& game) {
+    game.StartLevelOne();
+    std::string script;
+    for (int shot = 0; shot < 16; ++shot)
+        script += "frame " + std::to_string(shot * 36) + " tap 0 0\n";
+    game.Script(script);
+}
+
+// What one frame asks of the heap and of the type system: allocations, dynamic casts and C
+// string compares (type names compared when two type records differ), per frame of the whole
+// played level and per frame of steady play (a resting tower, the player not touching).
+void BM_GameLevelOneCallsPerFrame(benchmark::State& state) {
+    GameBench game;
+    struct Counts {
+        std::uint64_t allocations = 0, casts = 0, compares = 0;
+        static Counts Now() {
+            return {AllocationCount(), DynamicCastCount(), StringCompareCount()};
+        }
+    };
+    Counts played, steady;
+    auto add = [](Counts& into, const Counts& before) {
+        const Counts after = Counts::Now();
+        into.allocations += after.allocations - before.allocations;
+        into.casts += after.casts - before.casts;
+        into.compares += after.compares - before.compares;
+    };
+    constexpr int kSteadyFrames = 120;
+    for (auto _ : state) {
+        PlayLevelOne(game);
+        Counts before = Counts::Now();
+        game.Frames(kLevelFrames);
+        add(played, before);
+        game.StartLevelOne();
+        game.Frames(300);
+        before = Counts::Now();
+        game.Frames(kSteadyFrames);
+        add(steady, before);
+    }
+    const double levels = double(state.iterations());
+    auto perFrame = [&](std::uint64_t count, int frames) { return count / (levels * frames); };
+    state.counters["played_allocs"] = perFrame(played.allocations, kLevelFrames);
+    state.counters["played_casts"] = perFrame(played.casts, kLevelFrames);
+    state.counters["played_strcmps"] = perFrame(played.compares, kLevelFrames);
+    state.counters["steady_allocs"] = perFrame(steady.allocations, kSteadyFrames);
+    state.counters["steady_casts"] = perFrame(steady.casts, kSteadyFrames);
+    state.counters["steady_strcmps"] = perFrame(steady.compares, kSteadyFrames);
+}
+BENCHMARK(BM_GameLevelOneCallsPerFrame)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Level 1 played to its end at 1/60 s a frame against real time.
 void BM_GameLevelOneAgainstRealTime(benchmark::State& state) {
     GameBench game;
-    constexpr int kFrames = 16 * 36 + 4 * 60;
     double simulated = 0, wall = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        game.StartLevelOne();
-        std::string script;
-        for (int shot = 0; shot < 16; ++shot)
-            script += "frame " + std::to_string(shot * 36) + " tap 0 0\n";
-        game.Script(script);
+        PlayLevelOne(game);
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
-        game.Frames(kFrames);
+        game.Frames(kLevelFrames);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        simulated += kFrames * kDt;
+        simulated += kLevelFrames * kDt;
     }
     state.counters["times_real_time"] = simulated / wall;
 }

@@ -63,6 +63,7 @@ void OnButtonPressed::OnPointerUp(const platform::PointerEventData&) {
 }
 
 void AddBtnPressComponent::Update() {
+    if (GetTransform().SubtreeVersion() == m_searchedAt) return;
     auto fit = [](platform::Component* widget) {
         platform::GameObject& object = widget->GetGameObject();
         if (!object.GetComponent<OnButtonAudio>()) object.AddComponent<OnButtonAudio>();
@@ -73,6 +74,8 @@ void AddBtnPressComponent::Update() {
         fit(button);
     for (platform::Toggle* toggle : m_toggles)
         fit(toggle);
+    // Read after fitting: the components added just now are no reason to look again.
+    m_searchedAt = GetTransform().SubtreeVersion();
 }
 
 void RegisterButtonFeedback(platform::ComponentRegistry& registry) {

@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -55,8 +56,8 @@ public:
     static glm::vec3 Mirrored(glm::vec3 current, float size);
 };
 
-// Gives every button and toggle below it that has no OnButtonAudio one, every frame, so buttons
-// that appear later click too.
+// Gives every button and toggle below it that has no OnButtonAudio one, so buttons that appear
+// later click too; it looks again only after something below it changed.
 class AddBtnPressComponent : public platform::Component {
 protected:
     void Update() override;
@@ -64,6 +65,7 @@ protected:
 private:
     std::vector<platform::Button*> m_buttons;
     std::vector<platform::Toggle*> m_toggles;
+    std::uint64_t m_searchedAt = ~std::uint64_t{0};  // the subtree's version at the last search
 };
 
 void RegisterButtonFeedback(platform::ComponentRegistry& registry);

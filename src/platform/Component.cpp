@@ -1,5 +1,6 @@
 #include "platform/Component.h"
 
+#include "platform/ComponentTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -8,6 +9,11 @@
 namespace platform {
 
 Component::~Component() = default;
+
+std::uint32_t Component::NumberType() const {
+    m_typeIndex = detail::ComponentTypeIndex(typeid(*this), m_typeIndex);
+    return m_typeIndex;
+}
 
 Transform& Component::GetTransform() const {
     return m_gameObject->GetTransform();
@@ -83,8 +89,7 @@ void DestroyImmediate(Component& component) {
     const ObjectId id = component.Id();
     Scene& scene = component.GetGameObject().GetScene();
     scene.RunDestroyHooks(component);
-    if (auto* still = dynamic_cast<Component*>(Object::Find(id)))
-        still->GetGameObject().GetScene().Delete(*still);
+    if (auto* still = FindComponent(id)) still->GetGameObject().GetScene().Delete(*still);
 }
 
 }  // namespace platform

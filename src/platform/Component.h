@@ -19,6 +19,7 @@
 #include "platform/Object.h"
 #include "platform/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,8 +37,10 @@ public:
     Component() = default;
     // A copy keeps the enabled flag and the fields of the derived class, nothing of the runtime
     // state (owner, hooks run, delayed calls, tasks).
-    Component(const Component& other) : Object(other), m_enabled(other.m_enabled) {}
+    Component(const Component& other)
+        : Object(other), m_enabled(other.m_enabled), m_typeIndex(other.m_typeIndex) {}
     ~Component() override;
+    Component* AsComponent() override { return this; }
 
     GameObject& GetGameObject() const { return *m_gameObject; }
     Transform& GetTransform() const;
@@ -46,6 +49,8 @@ public:
     // Runs OnEnable or OnDisable when the object is active in a running scene.
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // The number of this component's type (ComponentTypes.h); numbered when first asked.
+    std::uint32_t TypeIndex() const { return m_typeIndex ? m_typeIndex : NumberType(); }
 
     // A copy for Instantiate. The default copies through T's copy constructor (recorded by
     // AddComponent<T>); a component that is not copyable overrides it. Null means "cannot copy".
@@ -100,6 +105,7 @@ private:
     friend void Destroy(Component&);
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    std::uint32_t NumberType() const;
     enum IdleHook : unsigned char {
         kIdleUpdate = 1,
         kIdleLateUpdate = 2,
@@ -116,7 +122,8 @@ private:
     bool m_destroyRequested = false;
     bool m_dying = false;   // its destruction hooks are running: it can no longer be enabled
     int m_updateSlot = -1;  // index in the scene's list of live components; -1 when not in it
-    unsigned char m_idleHooks = 0;  // IdleHook bits of the per-frame hooks it does not have
+    unsigned char m_idleHooks = 0;          // IdleHook bits of the per-frame hooks it does not have
+    mutable std::uint32_t m_typeIndex = 0;  // 0 until numbered; a copy starts with its original's
 };
 
 // Deferred: the component goes at the end of the frame. Safe to ask twice.

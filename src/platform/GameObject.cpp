@@ -27,11 +27,14 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
     if (active == m_activeSelf) return;
     m_activeSelf = active;
+    m_transform.TouchSubtree();
     m_scene->RefreshActive(*this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_gameObject = this;
+    component->NumberType();
+    m_transform.TouchSubtree();
     m_components.push_back(std::move(component));
     if (m_activeInHierarchy) m_scene->AwakeAndEnable(*m_components.back());
 }
@@ -46,7 +49,7 @@ void DestroyImmediate(GameObject& object) {
     const ObjectId id = object.Id();
     object.m_scene->RunDestroyHooks(object);
     // The hooks may have destroyed it already.
-    if (auto* still = dynamic_cast<GameObject*>(Object::Find(id))) still->m_scene->Delete(*still);
+    if (auto* still = FindGameObject(id)) still->m_scene->Delete(*still);
 }
 
 }  // namespace platform

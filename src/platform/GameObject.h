@@ -2,29 +2,53 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/ComponentTypes.h"
 #include "platform/Object.h"
 #include "platform/Transform.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 namespace platform {
 
 class Scene;
 
-// The component as a T, or null. Nothing derives from a final class, so comparing types is
-// exact there and far cheaper than a cast.
+namespace detail {
+template <class T>
+[[gnu::noinline]] T* LearnCast(Component* component) {
+    auto& offsets = CastTable<T>::offsets;
+    const std::uint32_t type = component->TypeIndex();
+    if (type >= offsets.size()) offsets.resize(type + 1, kUnlearnt);
+    T* typed = dynamic_cast<T*>(component);
+    offsets[type] =
+        typed ? reinterpret_cast<char*>(typed) - reinterpret_cast<char*>(component) : kNotA;
+    return typed;
+}
+}  // namespace detail
+
+// The component as a T, or null: a table look-up once its type has been met (ComponentTypes.h).
 template <class T>
 T* ComponentAs(Component* component) {
-    if constexpr (std::is_final_v<T>) {
-        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
     } else {
-        return dynamic_cast<T*>(component);
+        using Key = std::remove_cv_t<T>;
+        const auto& offsets = detail::CastTable<Key>::offsets;
+        const std::uint32_t type = component->TypeIndex();
+        const std::ptrdiff_t offset = type < offsets.size() ? offsets[type] : detail::kUnlearnt;
+        if (offset == detail::kUnlearnt) return detail::LearnCast<Key>(component);
+        if (offset == detail::kNotA) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
     }
+}
+template <class T>
+const T* ComponentAs(const Component* component) {
+    return ComponentAs<const T>(const_cast<Component*>(component));
 }
 
 // What a new object starts with; name only what differs.
@@ -41,6 +65,7 @@ struct GameObjectDef {
 class GameObject : public Object {
 public:
     ~GameObject() override;
+    GameObject* AsGameObject() override { return this; }
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }

@@ -96,7 +96,7 @@ Component* InstantiateComponent(const Component& original, Transform* parent) {
     CopyRemap remap;
     const GameObject& object = original.GetGameObject();
     Copy(object, TargetScene(object, parent), parent, remap);
-    return dynamic_cast<Component*>(Object::Find(remap.CopyOf(original.Id())));
+    return FindComponent(remap.CopyOf(original.Id()));
 }
 
 }  // namespace platform

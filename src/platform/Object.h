@@ -6,6 +6,9 @@
 
 namespace platform {
 
+class Component;
+class GameObject;
+
 // Slot index and generation. Index 0 is never handed out, so a default id is null.
 struct ObjectId {
     std::uint32_t index = 0;
@@ -26,6 +29,9 @@ public:
     virtual ~Object();
 
     ObjectId Id() const { return m_id; }
+    // What this object is, without a cast.
+    virtual GameObject* AsGameObject() { return nullptr; }
+    virtual Component* AsComponent() { return nullptr; }
 
     // The live object with this id, or null once it has been destroyed.
     static Object* Find(ObjectId id) {
@@ -44,5 +50,15 @@ private:
 
     ObjectId m_id;
 };
+
+// The live GameObject or Component with this id, or null.
+inline GameObject* FindGameObject(ObjectId id) {
+    Object* found = Object::Find(id);
+    return found ? found->AsGameObject() : nullptr;
+}
+inline Component* FindComponent(ObjectId id) {
+    Object* found = Object::Find(id);
+    return found ? found->AsComponent() : nullptr;
+}
 
 }  // namespace platform

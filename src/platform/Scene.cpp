@@ -195,9 +195,10 @@ void Scene::FlushDestroyed() {
         const std::vector<ObjectId> batch = std::exchange(m_destroyQueue, {});
         for (ObjectId id : batch) {
             Object* target = Object::Find(id);
-            if (auto* object = dynamic_cast<GameObject*>(target)) {
+            if (!target) continue;
+            if (auto* object = target->AsGameObject()) {
                 RunDestroyHooks(*object);
-            } else if (auto* component = dynamic_cast<Component*>(target)) {
+            } else if (auto* component = target->AsComponent()) {
                 RunDestroyHooks(*component);
             }
         }
@@ -205,10 +206,11 @@ void Scene::FlushDestroyed() {
         TakeOutRoots(batch);
         for (ObjectId id : batch) {
             Object* target = Object::Find(id);
-            if (auto* object = dynamic_cast<GameObject*>(target)) {
+            if (!target) continue;
+            if (auto* object = target->AsGameObject()) {
                 // A target without a parent was a root before and has been taken out.
                 object->m_scene->Delete(*object, object->m_transform.Parent() != nullptr);
-            } else if (auto* component = dynamic_cast<Component*>(target)) {
+            } else if (auto* component = target->AsComponent()) {
                 component->GetGameObject().m_scene->Delete(*component);
             }
         }
@@ -238,6 +240,7 @@ void Scene::RunDestroyHooks(Component& component) {
 void Scene::Delete(Component& component) {
     if (component.m_live) Unregister(component);
     Scheduler::Instance().Forget(component.Id());
+    component.GetGameObject().m_transform.TouchSubtree();
     auto& components = component.GetGameObject().m_components;
     std::erase_if(components, [&](const auto& owned) { return owned.get() == &component; });
 }
@@ -247,6 +250,7 @@ void Scene::Delete(GameObject& object, bool listed) {
         Delete(object.m_transform.Children().back()->GetGameObject());
     while (!object.m_components.empty())
         Delete(*object.m_components.back());
+    if (Transform* parent = object.m_transform.Parent()) parent->TouchSubtree();
     if (listed) object.m_transform.Unlink();
     Release(object);  // the object goes with the released pointer
 }
@@ -256,7 +260,7 @@ void Scene::TakeOutRoots(const std::vector<ObjectId>& batch) {
     std::vector<const Transform*> leaving;
     std::vector<Scene*> scenes;
     for (ObjectId id : batch) {
-        auto* object = dynamic_cast<GameObject*>(Object::Find(id));
+        auto* object = FindGameObject(id);
         if (!object || object->m_transform.Parent()) continue;
         leaving.push_back(&object->m_transform);
         if (std::find(scenes.begin(), scenes.end(), object->m_scene) == scenes.end())

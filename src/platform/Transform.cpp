@@ -52,7 +52,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 
 glm::vec3 Transform::Position() const {
     if (!m_parent) return m_localPosition;
-    return glm::vec3(m_parent->LocalToWorldMatrix() * glm::vec4(m_localPosition, 1.0f));
+    return glm::vec3(m_parent->World() * glm::vec4(m_localPosition, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
@@ -80,16 +80,30 @@ glm::mat4 Transform::LocalMatrix() const {
         m_localScale);
 }
 
+const glm::mat4& Transform::World() const {
+    const uint64_t chain = ChainVersion();
+    if (chain != m_worldChain) {
+        m_world = m_parent ? m_parent->World() * LocalMatrix() : LocalMatrix();
+        m_worldChain = chain;
+    }
+    return m_world;
+}
+
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    return m_parent ? m_parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    return World();
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+    const uint64_t chain = ChainVersion();
+    if (chain != m_inverseChain) {
+        m_inverseWorld = glm::inverse(World());
+        m_inverseChain = chain;
+    }
+    return m_inverseWorld;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(point, 1.0f));
+    return glm::vec3(World() * glm::vec4(point, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
@@ -143,9 +157,11 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         }
     }
 
+    if (m_parent) m_parent->TouchSubtree();
     Unlink();
     m_parent = parent;
     Touch();
+    TouchSubtree();
     Scene& target = parent ? *parent->m_gameObject->m_scene : *m_gameObject->m_scene;
     if (&target != m_gameObject->m_scene) target.Adopt(*m_gameObject);
     Siblings().push_back(this);
@@ -159,6 +175,12 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         Touch();
     }
     target.RefreshActive(*m_gameObject);
+}
+
+void Transform::TouchSubtree() {
+    const uint64_t version = ++s_subtreeVersions;
+    for (Transform* at = this; at; at = at->m_parent)
+        at->m_subtreeVersion = version;
 }
 
 uint64_t Transform::ChainVersion() const {

@@ -65,6 +65,9 @@ public:
     uint64_t Version() const { return m_version; }
     // The largest Version of this transform and its ancestors.
     uint64_t ChainVersion() const;
+    // Grows whenever an object, a component or an active flag in this subtree changes, so a
+    // search of the subtree can be kept until then.
+    uint64_t SubtreeVersion() const { return m_subtreeVersion; }
 
     Transform* Parent() const { return m_parent; }
     Transform& Root();
@@ -93,6 +96,9 @@ private:
     // and the children deleted last to first are.
     void Unlink();
     void Touch() { m_version = ++s_versions; }
+    void TouchSubtree();
+    // The local-to-world matrix, kept until something on the chain up changes.
+    const glm::mat4& World() const;
 
     GameObject* m_gameObject;
     Transform* m_parent = nullptr;
@@ -101,7 +107,13 @@ private:
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     uint64_t m_version = 0;
+    mutable glm::mat4 m_world{1.0f};
+    mutable uint64_t m_worldChain = ~uint64_t{0};  // the ChainVersion m_world was built at
+    mutable glm::mat4 m_inverseWorld{1.0f};
+    mutable uint64_t m_inverseChain = ~uint64_t{0};
+    uint64_t m_subtreeVersion = 0;
     inline static uint64_t s_versions = 0;
+    inline static uint64_t s_subtreeVersions = 0;
 };
 
 }  // namespace platform

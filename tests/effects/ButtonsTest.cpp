@@ -139,6 +139,23 @@ TEST_F(Buttons, EveryButtonAndToggleBelowGetsOneClickSoundAlsoLater) {
     later.AddComponent<Button>();
     ui.Frame({});
     EXPECT_EQ(later.GetComponents<OnButtonAudio>().size(), 1u);
+
+    // Nothing changed below: the frames after add nothing more.
+    ui.Frame({});
+    EXPECT_EQ(later.GetComponents<OnButtonAudio>().size(), 1u);
+    // A button given to a widget already there, and one that was hidden and is shown.
+    GameObject& label = ui.Widget("label", {0, -400}, {100, 100}, &screen);
+    GameObject& hidden = ui.Widget("hidden", {0, -300}, {100, 100}, &screen);
+    hidden.AddComponent<Button>();
+    hidden.SetActive(false);
+    ui.Frame({});
+    label.AddComponent<Button>();
+    ui.Frame({});
+    EXPECT_EQ(label.GetComponents<OnButtonAudio>().size(), 1u);
+    EXPECT_EQ(hidden.GetComponent<OnButtonAudio>(), nullptr);
+    hidden.SetActive(true);
+    ui.Frame({});
+    EXPECT_EQ(hidden.GetComponents<OnButtonAudio>().size(), 1u);
 }
 
 TEST_F(Buttons, LongPressFiresOnceAndSwallowsItsClickAQuickTapClicks) {

@@ -72,8 +72,14 @@ TEST_F(Hierarchy, WorldValuesComposeThroughParents) {
     EXPECT_TRUE(Near(c.LossyScale(), {2, 2, 2}));
 }
 
+// The world matrix built afresh from the local ones, level by level.
+glm::mat4 ComposedWorld(const Transform& t) {
+    return t.Parent() ? ComposedWorld(*t.Parent()) * t.LocalMatrix() : t.LocalMatrix();
+}
+
 // Every change anywhere up the chain shows in the chain's version, which the physics sync relies
-// on to skip what did not move; reading changes nothing.
+// on to skip what did not move; reading changes nothing, and the world values read after a
+// change are those of the new chain, not the ones kept from before it.
 TEST_F(Hierarchy, EveryChangeUpTheChainRaisesItsVersion) {
     GameObject& root = Make("root");
     GameObject& parent = Make("p", &root);
@@ -108,9 +114,17 @@ TEST_F(Hierarchy, EveryChangeUpTheChainRaisesItsVersion) {
         const uint64_t before = c.ChainVersion();
         (void)c.Position();
         (void)c.LossyScale();
+        (void)c.TransformPoint({1, 1, 1});
+        (void)c.InverseTransformPoint({1, 1, 1});
         EXPECT_EQ(c.ChainVersion(), before) << name;
         change();
         EXPECT_GT(c.ChainVersion(), before) << name;
+        const glm::mat4 world = ComposedWorld(c);
+        EXPECT_EQ(c.LocalToWorldMatrix(), world) << name;
+        EXPECT_TRUE(Near(c.Position(), glm::vec3(world[3]))) << name;
+        EXPECT_TRUE(
+            Near(c.InverseTransformPoint(glm::vec3(world * glm::vec4(1, 2, 3, 1))), {1, 2, 3}))
+            << name;
     }
 }
 

@@ -270,6 +270,11 @@ TEST_F(AudioTest, SoundsSurviveASceneSwitchAndStartAtTheListener) {
     ASSERT_TRUE(music);
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_EQ(Effect("tnt")->GetTransform().Position(), glm::vec3(0)) << "no listener there";
+    platform::GameObject& later = platform::SceneLoading::Active()->CreateObject({.name = "Eye"});
+    later.AddComponent<platform::AudioListener>();
+    later.GetTransform().SetPosition({4, 5, 6});
+    EXPECT_EQ(Effect("tnt")->GetTransform().Position(), glm::vec3(4, 5, 6))
+        << "a listener that came after a sound without one";
 }
 
 TEST_F(AudioTest, ConfiguredRowsPlayAfterTheirDelayAndRefuseUnknownTypes) {

@@ -11,6 +11,7 @@ void AudioListener::Register(ComponentRegistry& registry) {
 }
 
 AudioListener* AudioListener::Find(const Scene& scene) {
+    if (s_count == 0) return nullptr;
     for (const Transform* root : scene.Roots())
         if (auto* found = root->GetGameObject().GetComponentInChildren<AudioListener>())
             return found;

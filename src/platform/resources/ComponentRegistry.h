@@ -182,9 +182,7 @@ public:
         Add(ComponentType{
             std::move(name),
             [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
-            [](const Component& component) {
-                return dynamic_cast<const T*>(&component) != nullptr;
-            },
+            [](const Component& component) { return ComponentAs<const T>(&component) != nullptr; },
             std::move(fields),
         });
     }

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -14,13 +15,13 @@ namespace {
 // The receivers of one event on an object: enabled components on an active object, taken before
 // any of them runs, so that components a handler adds wait for the next event.
 template <class Handler>
-std::vector<Handler*> HandlersOn(const GameObject& object) {
-    std::vector<Handler*> handlers;
+std::vector<std::pair<Component*, Handler*>> HandlersOn(const GameObject& object) {
+    std::vector<std::pair<Component*, Handler*>> handlers;
     if (!object.ActiveInHierarchy()) return handlers;
     for (const auto& component : object.Components()) {
-        if (auto* handler = dynamic_cast<Handler*>(component.get());
+        if (auto* handler = ComponentAs<Handler>(component.get());
             handler && component->IsActiveAndEnabled())
-            handlers.push_back(handler);
+            handlers.emplace_back(component.get(), handler);
     }
     return handlers;
 }
@@ -28,9 +29,9 @@ std::vector<Handler*> HandlersOn(const GameObject& object) {
 template <class Handler, class Call>
 void Send(GameObject* object, Call call) {
     if (!object) return;
-    for (Handler* handler : HandlersOn<Handler>(*object)) {
+    for (auto [component, handler] : HandlersOn<Handler>(*object)) {
         // A handler may switch off a later one on the same object.
-        if (dynamic_cast<Component*>(handler)->IsActiveAndEnabled()) call(*handler);
+        if (component->IsActiveAndEnabled()) call(*handler);
     }
 }
 

@@ -80,7 +80,7 @@ void BuildTextMesh(const Text& text, glm::vec2 rectSize, float scale, std::vecto
 
 bool HasTextMeshModifier(const Text& text) {
     for (const auto& component : text.GetGameObject().Components())
-        if (dynamic_cast<TextMeshModifier*>(component.get()) && component->IsActiveAndEnabled())
+        if (ComponentAs<TextMeshModifier>(component.get()) && component->IsActiveAndEnabled())
             return true;
     return false;
 }
@@ -88,7 +88,7 @@ bool HasTextMeshModifier(const Text& text) {
 bool ModifyTextMesh(const Text& text, std::vector<UiVertex>& vertices) {
     bool any = false;
     for (const auto& component : text.GetGameObject().Components()) {
-        auto* modifier = dynamic_cast<TextMeshModifier*>(component.get());
+        auto* modifier = ComponentAs<TextMeshModifier>(component.get());
         if (!modifier || !component->IsActiveAndEnabled()) continue;
         modifier->ModifyMesh(vertices);
         any = true;

@@ -4,7 +4,7 @@
 // main thread.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/ui/UiEvent.h"
 
 #include <functional>
@@ -47,7 +47,7 @@ private:
     };
     template <class C>
     static bool IsA(const Component& component) {
-        return dynamic_cast<const C*>(&component) != nullptr;
+        return ComponentAs<const C>(&component) != nullptr;
     }
     static void Add(std::string_view type, std::string_view method, Entry entry);
     static std::map<std::pair<std::string, std::string>, Entry>& Table();

@@ -5,9 +5,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -22,16 +24,67 @@ int MixerVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// The mixer library is opened with the first device rather than at start: a headless run plays
+// no sound, and the library brings thirteen others (a synthesizer, a sound server, gobject).
+struct MixerCalls {
+    decltype(&Mix_OpenAudio) OpenAudio;
+    decltype(&Mix_CloseAudio) CloseAudio;
+    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&Mix_FreeChunk) FreeChunk;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
+    decltype(&Mix_HaltChannel) HaltChannel;
+    decltype(&Mix_Playing) Playing;
+    decltype(&Mix_Volume) Volume;
+};
+
+const MixerCalls* g_mixer = nullptr;
+
+const MixerCalls& Mixer() {
+    return *g_mixer;
+}
+
+bool LoadMixer(std::string& error) {
+    if (g_mixer) return true;
+    constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
+    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = dlerror();
+        error = why ? why : kLibrary;
+        return false;
+    }
+    static MixerCalls calls;
+    bool found = true;
+    auto bind = [&](auto& call, const char* name) {
+        call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+        if (!call && found) error = std::string(kLibrary) + " has no " + name;
+        found = found && call;
+    };
+    bind(calls.OpenAudio, "Mix_OpenAudio");
+    bind(calls.CloseAudio, "Mix_CloseAudio");
+    bind(calls.AllocateChannels, "Mix_AllocateChannels");
+    bind(calls.LoadWAV_RW, "Mix_LoadWAV_RW");
+    bind(calls.FreeChunk, "Mix_FreeChunk");
+    bind(calls.PlayChannelTimed, "Mix_PlayChannelTimed");
+    bind(calls.HaltChannel, "Mix_HaltChannel");
+    bind(calls.Playing, "Mix_Playing");
+    bind(calls.Volume, "Mix_Volume");
+    if (!found) return false;
+    g_mixer = &calls;
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(const std::string& driver,
                                                          std::string& error) {
+    if (!LoadMixer(error)) return nullptr;
     SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.empty() ? nullptr : driver.c_str());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mixer().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -41,14 +94,14 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(const std::string& driv
 }
 
 MixerAudioDevice::MixerAudioDevice(std::string driver) : m_driver(std::move(driver)) {
-    m_owners.assign(Mix_AllocateChannels(kFirstChannels), 0);
+    m_owners.assign(Mixer().AllocateChannels(kFirstChannels), 0);
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-    Mix_HaltChannel(-1);
+    Mixer().HaltChannel(-1);
     for (auto& [file, chunk] : m_chunks)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+        if (chunk) Mixer().FreeChunk(chunk);
+    Mixer().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -60,7 +113,7 @@ Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
     std::string file = clip.File().string();
     auto found = m_chunks.find(file);
     if (found != m_chunks.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = Mixer().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
     if (!chunk) Log::Error("sound \"{}\" does not decode: {}", clip.Path(), Mix_GetError());
     m_chunks.emplace(file, chunk);
     return chunk;
@@ -69,13 +122,13 @@ Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
 VoiceId MixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = Mixer().PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0 && int(m_owners.size()) < kMostChannels) {
-        m_owners.resize(Mix_AllocateChannels(int(m_owners.size()) * 2), 0);
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        m_owners.resize(Mixer().AllocateChannels(int(m_owners.size()) * 2), 0);
+        channel = Mixer().PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     }
     if (channel < 0 || channel >= int(m_owners.size())) return 0;
-    Mix_Volume(channel, MixerVolume(volume));
+    Mixer().Volume(channel, MixerVolume(volume));
     VoiceId voice = (++m_serial << kChannelBits) | VoiceId(channel);
     m_owners[channel] = voice;
     return voice;
@@ -89,19 +142,19 @@ int MixerAudioDevice::ChannelOf(VoiceId voice) const {
 
 bool MixerAudioDevice::IsPlaying(VoiceId voice) {
     int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel);
+    return channel >= 0 && Mixer().Playing(channel);
 }
 
 void MixerAudioDevice::Stop(VoiceId voice) {
     int channel = ChannelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    Mixer().HaltChannel(channel);
     m_owners[channel] = 0;
 }
 
 void MixerAudioDevice::SetVolume(VoiceId voice, float volume) {
     int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    if (channel >= 0) Mixer().Volume(channel, MixerVolume(volume));
 }
 
 }  // namespace platform

@@ -95,7 +95,8 @@ void PhysicsScene::Remove(Collider& collider) {
 Collider* PhysicsScene::ColliderOf(ColliderId id) const {
     const ColliderDef* def = m_world.Definition(id);
     if (!def) return nullptr;
-    auto* collider = dynamic_cast<Collider*>(Object::Find(UnpackId(def->user)));
+    Component* component = FindComponent(UnpackId(def->user));
+    auto* collider = component ? ComponentAs<Collider>(component) : nullptr;
     return collider && collider->m_collider == id ? collider : nullptr;
 }
 
@@ -164,9 +165,9 @@ void PhysicsScene::Step() {
 }
 
 void PhysicsScene::Deliver() {
-    std::vector<TriggerEvent> events;
-    events.swap(m_events);
-    for (const TriggerEvent& e : events) {
+    // Kept between frames, so a frame's messages reuse the last one's memory.
+    m_delivering.swap(m_events);
+    for (const TriggerEvent& e : m_delivering) {
         // Looked up per event: an earlier message may have disabled either collider.
         Collider* first = ColliderOf(e.first);
         Collider* second = ColliderOf(e.second);
@@ -177,6 +178,7 @@ void PhysicsScene::Deliver() {
         if (!first || !second) continue;
         Notify(*second, *first, e.phase);
     }
+    m_delivering.clear();
 }
 
 void PhysicsScene::Notify(Collider& self, Collider& other, TriggerPhase phase) {
@@ -192,10 +194,14 @@ void PhysicsScene::Notify(Collider& self, Collider& other, TriggerPhase phase) {
     const Ref<Collider> otherRef(other);
     for (GameObject* object : receivers) {
         if (!object) continue;
-        std::vector<Ref<Component>> components;
+        // The receivers as they were before the first message, after the lists of any messages
+        // their hooks send: by index, as those may move the list.
+        const std::size_t first = m_receivers.size();
         for (const auto& c : object->Components())
-            components.emplace_back(c.get());
-        for (const Ref<Component>& c : components) {
+            m_receivers.emplace_back(c.get());
+        const std::size_t end = m_receivers.size();
+        for (std::size_t i = first; i < end; ++i) {
+            Component* c = m_receivers[i].Get();
             Collider* target = otherRef.Get();
             if (!c || !target) continue;
             if (phase == TriggerPhase::Enter) {
@@ -204,6 +210,7 @@ void PhysicsScene::Notify(Collider& self, Collider& other, TriggerPhase phase) {
                 c->OnTriggerExit(*target);
             }
         }
+        m_receivers.resize(first);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Object.h"
+#include "platform/Ref.h"
 #include "platform/physics/detail/PhysicsWorld.h"
 
 #include <functional>
@@ -11,6 +12,7 @@
 namespace platform {
 
 class Collider;
+class Component;
 class Rigidbody;
 class Scene;
 
@@ -57,6 +59,8 @@ private:
     std::vector<Rigidbody*> m_bodies;
     std::vector<Collider*> m_colliders;
     std::vector<TriggerEvent> m_events;  // of the last step, until delivered
+    std::vector<TriggerEvent> m_delivering;
+    std::vector<Ref<Component>> m_receivers;  // of the messages being sent
 };
 
 // World handles carry their component's object id as the user tag.

@@ -120,8 +120,7 @@ const Camera* SceneDraw::FindCamera(const Transform& at) {
     const GameObject& object = at.GetGameObject();
     if (!object.ActiveSelf()) return nullptr;
     for (const auto& component : object.Components())
-        if (auto* camera = dynamic_cast<const Camera*>(component.get());
-            camera && camera->Enabled())
+        if (auto* camera = ComponentAs<const Camera>(component.get()); camera && camera->Enabled())
             return camera;
     for (const Transform* child : at.Children())
         if (const Camera* camera = FindCamera(*child)) return camera;
@@ -142,7 +141,7 @@ void SceneDraw::Collect(const Transform& at, const glm::mat4& parentWorld, Textu
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) continue;
         Component* c = component.get();
-        if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
+        if (auto* renderer = ComponentAs<MeshRenderer>(c)) {
             float scale =
                 std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
                           glm::length(glm::vec3(world[2]))});
@@ -169,7 +168,7 @@ void SceneDraw::Collect(const Transform& at, const glm::mat4& parentWorld, Textu
                 {world,
                  renderer->Color(),
                  {offset.x, offset.y, EdgeShaded(renderer->m_mesh.kind) ? 1.0f : 0.0f, 0.0f}});
-        } else if (auto* burst = dynamic_cast<ParticleBurst*>(c)) {
+        } else if (auto* burst = ComponentAs<ParticleBurst>(c)) {
             float scale = glm::length(glm::vec3(world[0]));
             auto& group = m_particleGroups[burst->m_sortingOrder]
                                           [int(burst->m_shape) * 2 + (burst->m_additive ? 1 : 0)];
@@ -182,14 +181,14 @@ void SceneDraw::Collect(const Transform& at, const glm::mat4& parentWorld, Textu
                 group.push_back({glm::vec4(position, size),
                                  glm::mix(burst->m_startColor, burst->m_endColor, t)});
             }
-        } else if (auto* facing = dynamic_cast<FacingCull*>(c)) {
+        } else if (auto* facing = ComponentAs<FacingCull>(c)) {
             glm::vec3 toEye = m_eye - glm::vec3(world[3]);
             glm::vec3 forward = glm::vec3(world[2]);
             float lengths = glm::length(toEye) * glm::length(forward);
             if (lengths > 0.0f && glm::dot(toEye, forward) < facing->m_threshold * lengths) return;
-        } else if (auto* light = dynamic_cast<Light*>(c)) {
+        } else if (auto* light = ComponentAs<Light>(c)) {
             if (!m_light) m_light = light;
-        } else if (dynamic_cast<Canvas*>(c)) {
+        } else if (ComponentAs<Canvas>(c)) {
             return;  // the UI is drawn on its own, last
         }
     }

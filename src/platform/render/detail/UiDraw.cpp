@@ -1,5 +1,6 @@
 #include "platform/render/detail/UiDraw.h"
 
+#include "platform/GameObject.h"
 #include "platform/render/detail/DrawnColor.h"
 #include "platform/render/detail/Shaders.h"
 #include "platform/render/detail/TextureCache.h"
@@ -88,9 +89,9 @@ void UiDraw::Draw(const Scene& scene, glm::ivec2 size, TextureCache& textures) {
             glm::scale(glm::mat4(1.0f), {2.0f * m_scale / screen.x, 2.0f * m_scale / screen.y, 1});
         m_toDevice = canvasToDevice * item.localToCanvas;
         m_size = item.size;
-        if (auto* image = dynamic_cast<const Image*>(item.graphic))
+        if (auto* image = ComponentAs<const Image>(item.graphic))
             DrawImage(item, *image, textures);
-        else if (auto* text = dynamic_cast<const Text*>(item.graphic))
+        else if (auto* text = ComponentAs<const Text>(item.graphic))
             DrawText(item, *text);
     }
     Flush();

@@ -49,7 +49,7 @@ void CollectTree(const Transform& at, const glm::mat4& matrix, const Canvas& can
     const RectMask* mask = object.GetComponent<RectMask>();
     if (rect && mask && mask->Enabled()) clip = Narrow(clip, matrix, rect->m_size);
     for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = ComponentAs<Graphic>(component.get());
         if (graphic && graphic->Enabled())
             items.push_back(
                 {graphic, &canvas, matrix, rect ? rect->m_size : glm::vec2(0.0f), clip});
@@ -60,7 +60,7 @@ void CollectTree(const Transform& at, const glm::mat4& matrix, const Canvas& can
 
 bool FiltersAgree(const GameObject& object, glm::vec2 screenPoint) {
     for (const auto& component : object.Components()) {
-        auto* filter = dynamic_cast<const RaycastFilter*>(component.get());
+        auto* filter = ComponentAs<const RaycastFilter>(component.get());
         if (filter && component->IsActiveAndEnabled() && !filter->RaycastLocationValid(screenPoint))
             return false;
     }

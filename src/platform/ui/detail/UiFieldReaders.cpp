@@ -69,7 +69,7 @@ bool FieldReader<UiEvent<>>::Read(const nlohmann::json& value, UiEvent<>& out,
         std::string why;
         if (!ReadReferenceTarget(reference, file, ReferenceKind::Component, target, why))
             return fail(why);
-        auto* component = dynamic_cast<Component*>(target);
+        Component* component = target ? target->AsComponent() : nullptr;
         if (!component) return fail("binds a method to no component");
         auto bound = UiMethods::Bind(*component, item["component"].get<std::string>(),
                                      item["method"].get<std::string>(), argument, why);
