@@ -34,9 +34,9 @@ std::vector<platform::Ref<TrapView>> StoodOn(TrapView& gone) {
 }
 
 void Loosen(TrapView& cell) {
-    if (cell.m_isDel || cell.m_isLoose || !cell.m_isInit) return;
+    if (cell.m_isDel || cell.m_isLoose) return;
     auto* body = cell.GetGameObject().GetComponent<platform::Rigidbody>();
-    if (!body || body->IsKinematic()) return;
+    if (!body) return;
     cell.m_isLoose = true;
     std::vector<platform::Ref<TrapView>> above = StoodOn(cell);
     glm::vec3 axis =

@@ -161,5 +161,25 @@ TEST_F(Cascades, OnlyWhatStoodOnTheBrokenCellLetsGoOfItsLock) {
     for (auto [cell, expected] : stood) {
         auto* body = cell->GetGameObject().GetComponent<platform::Rigidbody>();
         EXPECT_EQ(body->IsLockReleased(), expected) << cell->GetGameObject().Name();
+        if (!expected) continue;
+        // It leans out: slides away from the axis and its top tips further out still.
+        glm::vec3 out = cell->GetTransform().Position() - Floor(5).GetTransform().Position();
+        out.y = 0.0f;
+        out = glm::normalize(out);
+        glm::vec3 top = glm::cross(body->AngularVelocity(), glm::vec3(0.0f, 1.0f, 0.0f));
+        EXPECT_GT(glm::dot(body->Velocity(), out), 2.0f);
+        EXPECT_GT(glm::dot(top, out), 2.0f);
     }
+}
+
+TEST_F(Cascades, ALightningSweepLetsGoWhatStoodOnTheSweptCell) {
+    StartTower(5, 0, 2.0f);
+    TrapView* swept = Cells(5)[0];
+    std::vector<TrapView*> stack;
+    for (TrapView* cell : Cells(4))
+        if (StoodOn(*cell, *swept)) stack.push_back(cell);
+    ASSERT_EQ(stack.size(), 2u);
+    swept->lightClear();
+    for (TrapView* cell : stack)
+        EXPECT_TRUE(cell->GetGameObject().GetComponent<platform::Rigidbody>()->IsLockReleased());
 }

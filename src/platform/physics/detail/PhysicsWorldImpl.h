@@ -164,7 +164,16 @@ struct PhysicsWorld::Impl {
     void AfterSolve();
     void RelockResting();
 
-    btDefaultCollisionConfiguration configuration;
+    // Bullet's default pools hold 4,096 manifolds and algorithms, 4.4 MB taken at start; an awake
+    // level 1 tower uses some 620 of each. Past the pools Bullet takes from the heap, with the
+    // same results.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        return info;
+    }
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     UprightSolver solver;
