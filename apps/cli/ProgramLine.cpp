@@ -15,14 +15,14 @@ namespace {
 
 constexpr const char* kLogLevels[] = {"trace", "debug", "info", "warn", "error", "off"};
 
-// The usage line first, so that the help's first line says how the program is called.
+// The usage line first, so that the help's first line says how the program is called (and
+// help2man finds it), then a blank line.
 class HelpLayout : public CLI::Formatter {
 public:
     HelpLayout() {
-        label("Usage", "usage");
         label("OPTIONS", "options");
         label("SUBCOMMAND", "COMMAND");
-        label("SUBCOMMANDS", "Commands");
+        label("Subcommands", "Commands");
         column_width(28);
     }
     std::string make_help(const CLI::App* app, std::string name,
@@ -30,7 +30,7 @@ public:
         if (mode == CLI::AppFormatMode::Sub) return make_expanded(app);
         // Every command with its own options, so that one --help (and the manual page made
         // from it) says everything.
-        return make_usage(app, name) + make_description(app) + make_positionals(app) +
+        return make_usage(app, name) + "\n" + make_description(app) + make_positionals(app) +
                make_groups(app, mode) + make_subcommands(app, CLI::AppFormatMode::All) + "\n" +
                make_footer(app);
     }
@@ -54,14 +54,13 @@ std::unique_ptr<CLI::App> MakeApp(const ProgramInfo& info, SharedOptions& shared
     app->allow_extras();
     // A command's line may hold the shared options too.
     app->fallthrough();
-    // Both stop the reading where they stand, before any value is checked.
+    // Options' callbacks run in the order they were made: these two, first, answer before any
+    // value is checked.
     app->set_help_flag();
     app->add_flag_callback(
-           "-h,--help", [] { throw CLI::CallForHelp(); }, "print this help and exit")
-        ->trigger_on_parse();
+        "-h,--help", [] { throw CLI::CallForHelp(); }, "print this help and exit");
     app->add_flag_callback(
-           "--version", [] { throw CLI::CallForVersion(); }, "print the version and exit")
-        ->trigger_on_parse();
+        "--version", [] { throw CLI::CallForVersion(); }, "print the version and exit");
     std::string levels;
     for (const char* level : kLogLevels)
         levels += std::string(levels.empty() ? "" : "|") + level;

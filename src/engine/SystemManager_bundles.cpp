@@ -91,7 +91,8 @@ std::vector<std::uint8_t> DecryptBundleFile(std::vector<std::uint8_t> bytes) {
 std::shared_ptr<platform::AssetBundle> OpenBundle(std::vector<std::uint8_t> bytes,
                                                   std::string& error) {
     bool marked = HasMarker(bytes);
-    auto bundle = platform::AssetBundle::LoadFromMemory(DecryptBundleFile(std::move(bytes)), error);
+    auto bundle = platform::AssetBundle::LoadFromMemory(
+        marked ? DecryptBundleFile(std::move(bytes)) : std::move(bytes), error);
     if (!bundle && marked) error += kMaybeWrongKey;
     return bundle;
 }

@@ -24,10 +24,13 @@ protected:
     }
 
     // The tool's exit status; its standard output in out. env: more VAR=value words for it.
-    int Run(const std::string& args, std::string* out = nullptr, const std::string& env = "") {
+    // With errors, stderr is in out too.
+    int Run(const std::string& args, std::string* out = nullptr, const std::string& env = "",
+            bool errors = false) {
         std::string command = "cd '" + folder.Path().string() +
                               "' && CRITTER_TOWER_BUNDLE_KEY_BYTE=92 " + env + " '" +
-                              CT_BINARY_DIR + "/bin/bundle-tool' " + args + " 2>/dev/null";
+                              CT_BINARY_DIR + "/bin/bundle-tool' " + args +
+                              (errors ? " 2>&1" : " 2>/dev/null");
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string text;
         char buffer[256];
@@ -148,7 +151,9 @@ TEST_F(BundleToolExtract, WritesEveryMemberOrNoneWithinTheByteBound) {
     EXPECT_EQ(folder.Read("out/c.bin").size(), 1000u);
 
     // A folder with anything in it is left as it is; an empty one is filled.
-    EXPECT_EQ(Run("extract three.u3d out"), 256);
+    std::string said;
+    EXPECT_EQ(Run("extract three.u3d out", &said, "", true), 256);
+    EXPECT_EQ(said, "out is not empty; nothing extracted\n");
     EXPECT_THAT(Left(), ElementsAre("out"));
     std::filesystem::create_directories(folder.Path() / "empty");
     EXPECT_EQ(Run("extract three.u3d empty"), 0);
@@ -158,7 +163,9 @@ TEST_F(BundleToolExtract, WritesEveryMemberOrNoneWithinTheByteBound) {
 TEST_F(BundleToolExtract, AMemberThatFailsLeavesNoFolderBehind) {
     WriteBundle(true);
     std::string said;
-    EXPECT_EQ(Run("extract three.u3d out", &said), 256);
+    EXPECT_EQ(Run("extract three.u3d out", &said, "", true), 256);
+    EXPECT_THAT(said, ::testing::StartsWith("three.u3d: member \"b.bin\" cannot be read: "));
+    EXPECT_THAT(said, ::testing::EndsWith("; nothing extracted\n"));
     EXPECT_THAT(Left(), ::testing::IsEmpty()) << "neither out nor a half-filled folder beside it";
 }
 

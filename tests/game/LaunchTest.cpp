@@ -19,7 +19,8 @@ TEST(Launch, HelpPrintsTheUsageAndSucceeds) {
     TempFolder scratch;
     GameRun run = RunGame({"--help"}, scratch);
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.starts_with("usage: critter-tower")) << run.out;
+    EXPECT_TRUE(run.out.starts_with("Usage: critter-tower [options]\n\nA casual 3D shooting game"))
+        << run.out;
     EXPECT_NE(run.out.find("--data-dir DIR"), std::string::npos);
     EXPECT_EQ(run.err, "");
 }

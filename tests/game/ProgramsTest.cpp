@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -35,7 +36,7 @@ TEST(Programs, HelpGoesToStandardOutputWithRangesDefaultsAndExitStatuses) {
         GameRun run = RunProgram(program, {"--help"});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_TRUE(run.out.starts_with(std::string("usage: ") + program + " [options]"))
+        EXPECT_TRUE(run.out.starts_with(std::string("Usage: ") + program + " [options]"))
             << run.out;
         for (const char* shared : {"  -h,--help ", "  --version ", "  --log-level LEVEL ",
                                    "(trace|debug|info|warn|error|off; default $SPDLOG_LEVEL, "
@@ -60,20 +61,22 @@ TEST(Programs, HelpGoesToStandardOutputWithRangesDefaultsAndExitStatuses) {
         EXPECT_NE(game.out.find(option), std::string::npos) << option;
     GameRun pack = RunProgram("bundle-tool", {"extract", "--help"});
     EXPECT_EQ(pack.status, 0);
-    EXPECT_TRUE(pack.out.starts_with("usage: bundle-tool extract [options] BUNDLE DIR\n"))
+    EXPECT_TRUE(pack.out.starts_with("Usage: bundle-tool extract [options] BUNDLE DIR\n\n"))
         << pack.out;
     EXPECT_NE(pack.out.find("(1 or more; default 268435456, 256 MiB)"), std::string::npos);
 }
 
 TEST(Programs, VersionNamesTheProgramItsVersionAndTheCheckoutsRevision) {
+    // Built from a git checkout, the revision is named; from a source tarball, it is not.
+    const bool checkout = std::filesystem::exists(CT_SOURCE_DIR "/.git");
+    const std::string revision = checkout ? R"( \(git [0-9a-f]{7,40}(-dirty)?\))" : "";
     for (const char* program : kPrograms) {
         SCOPED_TRACE(program);
         GameRun run = RunProgram(program, {"--version"});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_TRUE(std::regex_match(
-            run.out, std::regex(std::string(program) +
-                                R"( \d+\.\d+\.\d+( \(git [0-9a-f]{7,40}(-dirty)?\))?\n)")))
+            run.out, std::regex(std::string(program) + R"( \d+\.\d+\.\d+)" + revision + "\n")))
             << run.out;
     }
 }

@@ -55,3 +55,32 @@ TEST(Log, ControlCharactersFromFilesAreSpelledOut) {
         EXPECT_EQ(capture.Texts(LogLevel::Info), std::vector<std::string>{c.logged});
     }
 }
+
+TEST(Log, TheLevelLetsThroughItsOwnLinesAndThoseAbove) {
+    struct Case {
+        const char* level;
+        bool info, warning, error;
+    };
+    const Case cases[] = {
+        {"trace", true, true, true}, {"debug", true, true, true},   {"info", true, true, true},
+        {"warn", false, true, true}, {"error", false, false, true}, {"off", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_TRUE(Log::SetLevel(c.level));
+        LogCapture capture;
+        Log::Info("i");
+        Log::Warning("w");
+        Log::Error("e");
+        EXPECT_EQ(capture.Contains(LogLevel::Info, "i"), c.info);
+        EXPECT_EQ(capture.Contains(LogLevel::Warning, "w"), c.warning);
+        EXPECT_EQ(capture.Contains(LogLevel::Error, "e"), c.error);
+    }
+    // Another name changes nothing.
+    for (const char* other : {"loud", "warning", "err", "INFO", ""})
+        EXPECT_FALSE(Log::SetLevel(other)) << other;
+    LogCapture capture;
+    Log::Error("still off");
+    EXPECT_TRUE(capture.Lines().empty());
+    ASSERT_TRUE(Log::SetLevel("info"));
+}
