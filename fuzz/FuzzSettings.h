@@ -3,6 +3,8 @@
 
 #include "platform/Settings.h"
 
+inline constexpr long long kFuzzPictureMaxPixels = 1 << 20;
+
 inline int UseFuzzSettings() {
     platform::Settings::SetCurrent(platform::Settings(nlohmann::json{
         {"cipher_key", "FuzzKeyFuzzKeyFuzzKeyFuzzKeyFuz!"},
@@ -12,6 +14,8 @@ inline int UseFuzzSettings() {
         {"web_pid_sign", "FuzzSign9"},
         {"web_pid_key_start", 0x3C},
         {"web_pid_key_step", 0x11},
+        {"picture_max_pixels", kFuzzPictureMaxPixels},
+        {"picture_max_bytes", 1 << 20},
     }));
     return 0;
 }

@@ -1,5 +1,6 @@
 // The stored player record as the game reads it: a refused text leaves the record untouched, an
-// accepted one writes back to itself, and the repaired record survives a win and the set-up of
+// accepted one writes back to itself, a text read member by member (repairing the bad ones) keeps
+// every member the strict read takes, and the repaired record survives a win and the set-up of
 // the level after it without overflow or a lookup outside the tables.
 #include "platform/JsonRecord.h"
 #include "playfield/TowerLayout.h"
@@ -8,7 +9,9 @@
 #include "rules/SaveDataManager.h"
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -30,11 +33,23 @@ void WinAndStartTheNextLevel(UserInfo& user) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::string defaults = platform::WriteJsonRecord(SaveDataManager::Data{});
+    SaveDataManager::Data repaired;
+    std::vector<std::string> repairs;
+    bool readable = platform::RepairJsonRecord(text, repaired, repairs).IsOk();
     SaveDataManager::Data stored;
     if (!platform::ReadJsonRecord(text, stored).IsOk()) {
         if (platform::WriteJsonRecord(stored) != defaults) std::abort();
+        if (readable && repairs.empty()) std::abort();  // a repair is always said
+        if (readable) {
+            repaired.UserData.check();
+            WinAndStartTheNextLevel(repaired.UserData);
+        }
         return 0;
     }
+    // Nothing to repair in a text the strict read takes.
+    if (!readable || !repairs.empty() ||
+        platform::WriteJsonRecord(repaired) != platform::WriteJsonRecord(stored))
+        std::abort();
     std::string written = platform::WriteJsonRecord(stored);
     SaveDataManager::Data again;
     if (!platform::ReadJsonRecord(written, again).IsOk()) std::abort();

@@ -149,10 +149,12 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
         return fail("\"frames\" must be from 0 to 1000000");
     const auto screen = file.find("screen");
     if (screen == file.end() || !screen->is_array() || screen->size() != 2 ||
-        !(*screen)[0].is_number() || !(*screen)[1].is_number() || (*screen)[0].get<float>() <= 0 ||
-        (*screen)[1].get<float>() <= 0)
+        !(*screen)[0].is_number() || !(*screen)[1].is_number())
         return fail("\"screen\" must be [width, height] in pixels");
     replay.screen = {(*screen)[0].get<float>(), (*screen)[1].get<float>()};
+    // A size past the float range would scale every position to infinity.
+    if (!Finite(replay.screen) || replay.screen.x <= 0 || replay.screen.y <= 0)
+        return fail("\"screen\" must be [width, height] in pixels");
     const auto events = file.find("events");
     if (events == file.end() || !events->is_array()) return fail("\"events\" must be a list");
     int last = 0;

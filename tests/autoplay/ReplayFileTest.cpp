@@ -76,6 +76,7 @@ TEST(ReplayFile, RefusesAMalformedFileSayingWhatIsWrong) {
         {Field("frames", "1000001"), "\"frames\" must be from 0 to 1000000"},
         {Field("screen", "[720]"), "\"screen\" must be [width, height] in pixels"},
         {Field("screen", "[0,1280]"), "\"screen\" must be [width, height] in pixels"},
+        {Field("screen", "[720,1e39]"), "\"screen\" must be [width, height] in pixels"},
         {R"({"format":1,"level":1,"seed":1,"dt":0.02,"revive":false,"frames":9,"screen":[720,1280]})",
          "\"events\" must be a list"},
     };

@@ -217,6 +217,7 @@ TEST(PictureLimitTest, PicturesOverThePixelOrByteLimitAreRefusedBeforeDecoding) 
         {"one byte over", sixPixels + '\0',
          "picture of " + std::to_string(sixPixels.size() + 1) + " bytes is over the limit of " +
              std::to_string(sixPixels.size()) + " bytes (setting picture_max_bytes)"},
+        {"a header without a size", "P6", "not a PNG image"},
         {"a header declaring more", WithDeclaredSize(sixPixels, 16000, 16000),
          "picture of 16000 x 16000 pixels is over the limit of 6 pixels (setting "
          "picture_max_pixels)"},

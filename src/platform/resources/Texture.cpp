@@ -35,8 +35,10 @@ std::shared_ptr<Texture> Texture::Read(std::string path, std::string_view bytes,
         return nullptr;
     }
     int width = 0, height = 0, channels = 0;
+    // A header the decoder reads without a size (a bare "P6") is no picture either.
     if (bytes.size() > size_t(INT_MAX) ||
-        !stbi_info_from_memory(data, int(bytes.size()), &width, &height, &channels)) {
+        !stbi_info_from_memory(data, int(bytes.size()), &width, &height, &channels) || width < 1 ||
+        height < 1) {
         error = "not a PNG image";
         return nullptr;
     }

@@ -238,10 +238,11 @@ struct WebRequest::Transfer {
             std::size_t at = bytes.size();
             bytes.resize(at + want);
             ssize_t got = ::read(file, bytes.data() + at, want);
+            int error = errno;
             bytes.resize(at + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-            if (got < 0 && errno == EINTR) continue;
+            if (got < 0 && error == EINTR) continue;
             if (got < 0)
-                return owner.Finish(std::error_code(errno, std::generic_category()).message());
+                return owner.Finish(std::error_code(error, std::generic_category()).message());
             if (got == 0) return owner.Finish({});
             // The file may grow while it is read.
             if (bytes.size() > limit) return owner.Finish(LimitText());
