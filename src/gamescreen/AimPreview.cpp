@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kOutlineName = "aimOutline";
 constexpr float kOutlineThickness = 0.24f;
-constexpr glm::vec4 kOutlineColour{1.0f, 0.97f, 0.55f, 1.0f};
+constexpr glm::vec4 kOutlineColour{1.0f, 0.8f, 0.1f, 1.0f};  // gold: none of the six
 constexpr glm::vec4 kRingColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kRingSize = 1.5f;
 constexpr float kCoreSize = 0.9f;

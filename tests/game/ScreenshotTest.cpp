@@ -192,6 +192,42 @@ TEST(Screenshot, LevelOneShowsTheTowersColoursAndTheHudTexts) {
         << "the score panel is dimmed";
 }
 
+TEST(Screenshot, ARestingFingerShowsTheAimMarkAndTheGroupOutlinedADragNoOutline) {
+    if (!FindOnPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is missing (scripts/install-deps installs it)";
+    TempFolder scratch;
+    // Seed 7's level 1 for a new player loads a bunny ball; a bunny cell's group stands left of
+    // the middle. The finger goes down at 1.5 s and stays down for 3 s, resting or sliding 100 px
+    // a second; the frame is 0.67 s later.
+    const glm::ivec2 finger{360 - 95, 640 - 60};
+    auto hold = [&](const std::string& name, int dx) {
+        const fs::path script = scratch.Path() / (name + ".txt");
+        std::ofstream(script) << "at 1.5 drag -95 60 " << -95 + dx << " 60 3\n";
+        return Shoot(scratch, name + ".png",
+                     {"--start-level", "1", "--input", script.string(), "--data-dir",
+                      (scratch.Path() / name).string()},
+                     130);
+    };
+    Picture plain(Shoot(scratch, "plain.png",
+                        {"--start-level", "1", "--data-dir", (scratch.Path() / "plain").string()},
+                        130));
+    Picture resting(hold("resting", 0));
+    Picture dragged(hold("dragged", 300));
+    ASSERT_TRUE(plain.Loaded() && resting.Loaded() && dragged.Loaded());
+    auto white = [](glm::vec3 c) { return std::min({c.r, c.g, c.b}) > 0.93f; };
+    // The outline's gold, lit or shaded: none of the six colours has its hue.
+    auto frame = [](glm::vec3 c) {
+        return c.r > 0.5f && c.g > 0.7f * c.r && c.g < 0.9f * c.r && c.b < 0.3f * c.r;
+    };
+    // The tower between the counters and the boosters.
+    const glm::ivec2 mark{50, 60}, tower{300, 350};
+    int ring = resting.Count(finger, mark, white) - plain.Count(finger, mark, white);
+    EXPECT_GE(ring, 150) << "the aim mark's ring under the finger";
+    EXPECT_GE(resting.Count({360, 640}, tower, frame), 400) << "the group's outline";
+    EXPECT_LT(plain.Count({360, 640}, tower, frame), 100);
+    EXPECT_LT(dragged.Count({360, 640}, tower, frame), 100) << "a drag hides the outline";
+}
+
 TEST(Screenshot, TheFailScreensOfferShowsTheLevelsCounters) {
     if (!FindOnPath("xvfb-run"))
         GTEST_SKIP() << "xvfb-run is missing (scripts/install-deps installs it)";
