@@ -27,9 +27,8 @@ public:
               platform::Transform& holder);
     void Hide();
 
-    // What shows: the mark (null before the first aim), and the outlined cells.
+    // The mark; null before the first aim.
     platform::GameObject* Mark() const;
-    const std::vector<platform::Ref<TrapView>>& Outlined() const { return m_outlined; }
 
 private:
     void Outline(const std::vector<TrapView*>& cells);
