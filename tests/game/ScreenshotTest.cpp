@@ -272,4 +272,28 @@ TEST(Screenshot, TheFailScreensOfferShowsTheLevelsCounters) {
     EXPECT_LT(inked(360 + 150), 5) << "a third counter";
 }
 
+TEST(Screenshot, TheSettingsButtonsDrawTheirOnAndOffStates) {
+    if (!FindOnPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is missing (scripts/install-deps installs it)";
+    TempFolder scratch;
+    // The menu's settings opened, then vibration switched off; sound stays on.
+    const fs::path script = scratch.Path() / "settings.txt";
+    std::ofstream(script) << "at 3.5 tap -285 560\nat 4.0 tap -280 400\n";
+    Picture picture(
+        Shoot(scratch, "settings.png",
+              {"--input", script.string(), "--data-dir", (scratch.Path() / "data").string()}, 280));
+    ASSERT_TRUE(picture.Loaded());
+    auto scene = ReadJson("Scenes/MainGame.scene");
+    auto marked = [&](const char* button, auto test) {
+        SceneText mark = FindText(scene, std::string("Canvas/MenuBar/sysBtnBg/") + button);
+        return picture.Count(glm::ivec2(mark.pixel), {12, 12}, test);
+    };
+    auto red = [](glm::vec3 c) { return c.r > c.g + 0.3f && c.r > c.b + 0.3f; };
+    auto green = [](glm::vec3 c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f; };
+    EXPECT_GE(marked("sharkBtn/onMark", red), 150) << "vibration off: a red cross";
+    EXPECT_LT(marked("sharkBtn/onMark", green), 20) << "vibration off: no green tick";
+    EXPECT_GE(marked("soundBtn/onMark", green), 150) << "sound on: a green tick";
+    EXPECT_LT(marked("soundBtn/onMark", red), 20) << "sound on: no red cross";
+}
+
 }  // namespace

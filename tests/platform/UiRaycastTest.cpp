@@ -67,13 +67,14 @@ TEST(UiRaycast, AMaskClipsWhatLiesUnderItToWhereTheMasksOverlap) {
     };
     for (const Case& c : unmasked)
         check(c);
-    pager.AddComponent<RectMask>();
-    inner.AddComponent<RectMask>();
+    // The widget's own mask, reaching past both, takes nothing away.
+    for (GameObject* masked : {&pager, &inner, &narrow})
+        masked->AddComponent<RectMask>();
     for (const Case& c : masked)
         check(c);
     // A mask switched off clips nothing.
-    pager.GetComponent<RectMask>()->SetEnabled(false);
-    inner.GetComponent<RectMask>()->SetEnabled(false);
+    for (GameObject* masked : {&pager, &inner, &narrow})
+        masked->GetComponent<RectMask>()->SetEnabled(false);
     for (const Case& c : unmasked)
         check(c);
     pager.GetComponent<RectMask>()->SetEnabled(true);
