@@ -210,7 +210,8 @@ public:
     int m_scoreVal = 0;           // score, counted across levels
     platform::Sequence m_txtSeq;  // last pulse of the score text
     platform::Ref<platform::Text> m_missscoreTxt;
-    platform::Ref<platform::Transform> m_missscoreTxtBg;  // holder of the "+1" pop-ups
+    // Linked by the scene; the "+1" pop-ups rise over their cells instead, clear of the score.
+    platform::Ref<platform::Transform> m_missscoreTxtBg;
     bool m_isAddTxt = false;                              // a score burst is running
     float m_AddTxtTimes = 0;  // delay of the next staggered score, seconds
 
