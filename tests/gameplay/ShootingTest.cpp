@@ -196,7 +196,9 @@ TEST_F(Shooting, TheQueueLoadsSwapsAndRefusesShotsWhileBallsMove) {
     EXPECT_EQ(TextOf(screen->m_ballNumTxt), "14");
     EXPECT_EQ(Game().m_ballNum, 13);
     Tap("0 0");
-    Run(0.25f);
+    Run(0.12f);
+    EXPECT_LT(second->GetTransform().LocalPosition().y, -0.8f) << "one dip of 1, at mid-load";
+    Run(0.13f);
     EXPECT_EQ(Game().m_ballNum, 13);
     EXPECT_TRUE(screen->m_isChange);
     Run(0.05f);

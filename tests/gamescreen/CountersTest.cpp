@@ -108,9 +108,12 @@ TEST_F(CounterPanels, ACounterCountsToItsTargetThenLetsTheColourGoAndWinsWithThe
     EXPECT_EQ(screen->m_animaNum[1]->m_text, "59/60");
     EXPECT_EQ(game.m_colorData, (std::vector<int>{1, 4}));
     EXPECT_FALSE(screen->m_animafg[1]->GetGameObject().ActiveSelf());
+    // The pulse: up to 1.3 in 0.1 s and back in another 0.1 s.
+    loop.Tick(0.1f);
+    EXPECT_NEAR(screen->m_animaNum[1]->GetTransform().LocalScale().x, 1.3f, 1e-4);
     loop.Tick(0.05f);
-    EXPECT_GT(screen->m_animaNum[1]->GetTransform().LocalScale().x, 1.0f) << "the pulse";
-    loop.Tick(0.2f);
+    EXPECT_GT(screen->m_animaNum[1]->GetTransform().LocalScale().x, 1.01f);
+    loop.Tick(0.05f);
     EXPECT_EQ(screen->m_animaNum[1]->GetTransform().LocalScale(), glm::vec3(1));
 
     screen->breakTrap(1);

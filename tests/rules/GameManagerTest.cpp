@@ -116,6 +116,39 @@ TEST_F(Game, TheTestLayoutFavoursTheSecondColourFromTheTenthCellToTheSixtieth) {
     EXPECT_EQ(game.m_test, 9) << "the shipped layout does not count";
 }
 
+// The odds are 71 in 100: of a draw 0..99, 70 still favours the second colour and 71 no longer.
+TEST_F(Game, TheTestLayoutsOddsEndAtSeventyOfAHundred) {
+    auto& game = GameManager::Instance();
+    AppConst::m_isTest = true;
+    for (int odds : {70, 71}) {
+        SCOPED_TRACE(odds);
+        // A seed whose first draw picks the pool's first colour and whose second is `odds`.
+        std::uint64_t seed = 1;
+        for (;; ++seed) {
+            platform::Random::Seed(seed);
+            float pick = platform::Random::value();
+            if (int(pick * 2) == 0 && int(platform::Random::value() * 100) == odds) break;
+        }
+        game.m_colorData = {0, 1};
+        game.m_test = 9;
+        platform::Random::Seed(seed);
+        EXPECT_EQ(game.getColorInd(), odds <= 70 ? 1 : 0);
+    }
+    AppConst::m_isTest = false;
+}
+
+TEST_F(Game, UnlockSkinOwnsAnExistingSkinOnly) {
+    auto& game = GameManager::Instance();
+    auto& skins = game.m_UserInfo->m_skinInfos;
+    skins = {0, 0, 0, 0};
+    game.unlockSkin(0);
+    game.unlockSkin(3);
+    EXPECT_EQ(skins, (std::vector<int>{1, 0, 0, 1}));
+    game.unlockSkin(-1);
+    game.unlockSkin(4);
+    EXPECT_EQ(skins, (std::vector<int>{1, 0, 0, 1}));
+}
+
 TEST_F(Game, RemoveColorIndTakesTheFirstMatchOnly) {
     auto& game = GameManager::Instance();
     game.m_colorData = {2, 4, 2};
@@ -138,7 +171,9 @@ TEST_F(Game, AddToolsRefusesANegativeCountAndIgnoresOtherKinds) {
     EXPECT_TRUE(game.AddTools(5, -1));
     EXPECT_EQ(user.m_tool1Nums, 0);
     EXPECT_EQ(user.m_tool2Nums, 3);
-    user.m_tool2Nums = INT_MAX;
+    user.m_tool2Nums = INT_MAX - 1;
+    EXPECT_TRUE(game.AddTools(1, 1)) << "up to the int limit";
+    EXPECT_EQ(user.m_tool2Nums, INT_MAX);
     EXPECT_FALSE(game.AddTools(1, 1));
     EXPECT_EQ(user.m_tool2Nums, INT_MAX);
     // Booster changes wait for the next save.
@@ -273,6 +308,12 @@ TEST_F(Game, InitGameHandsTheDrawnLevelToTheScreenHook) {
     game.initGame();
     game.initGame();
     EXPECT_EQ(poolSizes, (std::vector<std::size_t>{2, 2}));
+
+    // The test layout plays the test row's four colours on any level.
+    AppConst::m_isTest = true;
+    game.initGame();
+    AppConst::m_isTest = false;
+    EXPECT_EQ(poolSizes.back(), 4u);
 }
 
 TEST_F(Game, StartAndReviveSetTheirFlags) {

@@ -1,10 +1,14 @@
 // The white fade overlay: always from opaque white, inactive again 1 s later.
 #include "rules/LoadingView.h"
 
+#include "platform/Log.h"
 #include "platform/ui/Image.h"
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +52,16 @@ TEST_F(LoadingViewTest, ShowingAgainMidFadeRestartsFromOpaqueWhite) {
     EXPECT_NEAR(image->m_color.a, 0.4f, 0.06f);
     Run(0.5f);
     EXPECT_FALSE(Active());
+}
+
+TEST_F(LoadingViewTest, AnOverlayWithoutAPictureSaysSoAndStaysAsItWas) {
+    platform::GameObject& bare = Make("Bare", nullptr, false);
+    auto& overlay = bare.AddComponent<LoadingView>();
+    platform::LogCapture log;
+    overlay.showView();
+    EXPECT_EQ(log.Texts(platform::LogLevel::Error),
+              std::vector<std::string>{"the loading overlay \"Bare\" has no Image to fade"});
+    EXPECT_FALSE(bare.ActiveSelf());
 }
 
 }  // namespace

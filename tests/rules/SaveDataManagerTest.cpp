@@ -114,7 +114,9 @@ TEST_F(Save, AnUnreadableRecordIsKeptAsideAndTheDefaultsStay) {
         if (c.reason) {
             EXPECT_EQ(line, head + c.reason + tail);
         } else {
-            EXPECT_TRUE(line.starts_with(head) && line.ends_with(tail)) << line;
+            EXPECT_TRUE(line.starts_with(head) && line.ends_with(tail) &&
+                        line.size() > head.size() + tail.size())
+                << line;
         }
 
         // The next save replaces the unreadable record; its text stays aside.

@@ -155,6 +155,8 @@ TEST_F(FailAndMenu, TheCountersOfThePresentColoursShowThroughoutTheFailScreen) {
     auto expected = ElementsAre(std::to_string(present[0]) + " at -50: 12/60",
                                 std::to_string(present[1]) + " at 50: 60/60 reached");
     EXPECT_THAT(counters(), expected);
+    EXPECT_EQ(fail.m_counterTxts[present[0]]->m_color, glm::vec4(0.25f, 0.2f, 0.32f, 1.0f));
+    EXPECT_EQ(fail.m_counterTxts[present[1]]->m_color, glm::vec4(0.2f, 0.62f, 0.2f, 1.0f));
     Run(5.05f);  // the choice phase
     EXPECT_THAT(counters(), expected);
 }

@@ -22,6 +22,7 @@ TEST_F(WholeGame, FirstLaunchShowsTheMenuOverTheFirstLevelAndSavesTheFullDefault
     EXPECT_GT(screen->m_trapBg->ChildCount(), 0) << "the first tower stands behind the menu";
     EXPECT_EQ(TextOf(menu->m_txt), "Highest Score: 0");
     EXPECT_EQ(Sky(), "skybox/def");
+    EXPECT_FALSE(menu->m_skipBtn->GetGameObject().ActiveSelf()) << "the menu shows no skip button";
     UserInfo expected;
     expected.m_stepInd = 1;
     EXPECT_EQ(platform::WriteJsonRecord(Stored()), platform::WriteJsonRecord(expected));
@@ -52,7 +53,10 @@ TEST_F(WholeGame, MenuButtonsClickAndAWinPlaysItsOwnSound) {
     Tap(tap::kSettings);
     EXPECT_THAT(Sounds(), testing::Contains("click")) << "the settings button";
     Tap(tap::kSettings);
-    Play();
+    Tap(tap::kPlay);
+    EXPECT_THAT(Sounds(), testing::Contains("click")) << "the play button";
+    Run(0.6f);
+    ASSERT_TRUE(screen->m_isStartGame);
     Win();
     EXPECT_THAT(Sounds(), testing::Contains("win"));
     EXPECT_THAT(Sounds(), testing::Not(testing::Contains("lose")));
