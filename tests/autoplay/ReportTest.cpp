@@ -152,12 +152,14 @@ TEST(Report, ThePageStandsAloneWithItsSettingsChartAndTables) {
     cut.end = autoplay::RunEnd::CutOff;
     RunResult odd = Played(3, true, 12, 3);
     odd.floorTemplate = "<b>&";
-    std::vector<RunResult> runs = {Played(1, true, 5, 15), cut, odd};
+    RunResult lost = Played(3, false, 20, 0);
+    lost.seed = 3002;
+    std::vector<RunResult> runs = {Played(1, true, 5, 15), cut, odd, lost};
     auto levels = autoplay::FiguresByLevel(runs, TwentyBalls);
     autoplay::ReportSettings settings{1, 3, 1, true, 0.02, "GCC 12, optimised"};
     std::string html = autoplay::ReportHtml(settings, runs, levels);
     EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
-    EXPECT_NE(html.find("<p>Levels 1-3, 1 seeds each (3 runs played), revive on, 0.02 s a frame, "
+    EXPECT_NE(html.find("<p>Levels 1-3, 1 seeds each (4 runs played), revive on, 0.02 s a frame, "
                         "build GCC 12, optimised.</p>"),
               std::string::npos);
     std::size_t svg = html.find("<svg");
@@ -165,11 +167,14 @@ TEST(Report, ThePageStandsAloneWithItsSettingsChartAndTables) {
     EXPECT_LT(html.find("median balls left, share of the level's balls"), svg)
         << "the legend stands outside the chart, where no width clips it";
     // A level never won still shows its bar; one always won fills the chart's height.
+    EXPECT_NE(html.find("<rect class=\"bar easy\" x=\"41\" y=\"40.0\" width=\"14\" "
+                        "height=\"200.0\"><title>level 1: won 100%</title></rect>"),
+              std::string::npos);
     EXPECT_NE(html.find("<rect class=\"bar hard\" x=\"57\" y=\"238.0\" width=\"14\" "
                         "height=\"2.0\"><title>level 2: won 0%, 1 cut off</title></rect>"),
               std::string::npos);
-    EXPECT_NE(html.find("<rect class=\"bar\" x=\"73\" y=\"40.0\" width=\"14\" "
-                        "height=\"200.0\"><title>level 3: won 100%</title></rect>"),
+    EXPECT_NE(html.find("<rect class=\"bar\" x=\"73\" y=\"140.0\" width=\"14\" "
+                        "height=\"100.0\"><title>level 3: won 50%</title></rect>"),
               std::string::npos);
     EXPECT_NE(html.find("<circle class=\"cutmark\" cx=\"64\""), std::string::npos);
     EXPECT_EQ(html.find("<circle class=\"cutmark\" cx=\"48\""), std::string::npos);
@@ -187,14 +192,15 @@ TEST(Report, ThePageStandsAloneWithItsSettingsChartAndTables) {
     EXPECT_NE(html.find("<tr><td>&lt;b&gt;&amp;</td><td>1</td><td>100%</td><td></td>"
                         "<td>100% of 1</td><td></td>"),
               std::string::npos);
-    EXPECT_NE(html.find("<tr><td>trapGroupB</td><td>2</td><td>50%</td><td>100% of 1</td>"
-                        "<td>0% of 1</td><td></td>"),
+    EXPECT_NE(html.find("<tr><td>trapGroupB</td><td>3</td><td>33%</td><td>100% of 1</td>"
+                        "<td>0% of 2</td><td></td>"),
               std::string::npos);
-    EXPECT_NE(html.find("<tr class=\"all\"><td>all</td><td>3</td><td>67%</td>"), std::string::npos);
+    EXPECT_NE(html.find("<tr class=\"all\"><td>all</td><td>4</td><td>50%</td>"), std::string::npos);
     EXPECT_NE(html.find("<li>level 2 seed 2001: 4 shots, 16 balls left, 12.50 s "
                         "(<code>--headless --autoplay --start-level 2 --seed 2001 --revive</code>)"
                         "</li>"),
               std::string::npos);
+    EXPECT_EQ(html.find("level 3 seed 3002"), std::string::npos) << "lost, not cut off";
     EXPECT_EQ(html.find("<b>&"), std::string::npos);
     for (const char* outside : {"<script", "src=", "href=", "url(", "@import"})
         EXPECT_EQ(html.find(outside), std::string::npos) << outside;
