@@ -27,7 +27,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
     if (active == m_activeSelf) return;
     m_activeSelf = active;
-    m_transform.TouchSubtree();
+    m_transform.TouchSubtree();  // searches below must see what this shows or hides
     m_scene->RefreshActive(*this);
 }
 
