@@ -110,6 +110,7 @@ std::string BuildName() {
 #else
     name += ", with assertions";
 #endif
+#ifndef __EMSCRIPTEN__  // a page has no program file, and its libc++ no file_clock::to_sys
     std::error_code error;
     auto linked = fs::last_write_time("/proc/self/exe", error);
     if (!error) {
@@ -118,6 +119,7 @@ std::string BuildName() {
                 std::chrono::file_clock::to_sys(linked)));
         name += fmt::format(", linked {:%Y-%m-%d %H:%M} UTC", fmt::gmtime(at));
     }
+#endif
     return name;
 }
 

@@ -1,5 +1,6 @@
 #include "FrameReport.h"
 #include "GameRun.h"
+#include "WindowAndScript.h"
 
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
@@ -25,20 +26,6 @@ constexpr int kWarmUpFrames = 30;
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
-
-// The window's events, then the script's of the same frame.
-class WindowAndScript : public platform::InputSource {
-public:
-    explicit WindowAndScript(platform::Window& window) : m_window(window) {}
-    void Poll(std::vector<platform::InputEvent>& events) override {
-        m_window.Poll(events);
-        script.Poll(events);
-    }
-    platform::ScriptedInput script;
-
-private:
-    platform::Window& m_window;
-};
 
 bool SaveShot(platform::Renderer& renderer, const std::string& file) {
     platform::OffscreenTarget target(kShotSize);

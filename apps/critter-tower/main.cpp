@@ -20,6 +20,9 @@
 // Renames main to the SDL_main that SDL's activity calls.
 #include <SDL_main.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include "BrowserRun.h"
+#endif
 
 #include <cstdio>
 #include <exception>
@@ -114,6 +117,10 @@ int main(int argc, char** argv) {
     if (window) {
         // The game plays on the sound card; headless keeps the null device, which keeps time.
         platform::OpenAudioDevice();
+#ifdef __EMSCRIPTEN__
+        // The page goes on running the game after main returns: nothing is closed here.
+        return RunInBrowser(*line, script, std::move(window), kStarted);
+#endif
         try {
             status = replay ? RunReplayedWindowed(*line, *replay, *window, kStarted)
                             : RunWindowed(*line, script, *window, kStarted);

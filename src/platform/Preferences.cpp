@@ -97,6 +97,28 @@ std::unique_ptr<Preferences>& CurrentSlot() {
 
 }  // namespace
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A browser build without threads writes each snapshot at once, on the frame loop's thread.
+class Preferences::Writer {
+public:
+    explicit Writer(fs::path file) : m_file(std::move(file)) {}
+    void Submit(const std::string& text) {
+        std::string error;
+        bool ok = WriteAtomically(m_file, text, Durability::Durable, error);
+        // Told as the threaded writer tells it: once after a success, from the frame loop.
+        if (!ok && m_lastOk && m_onFailure)
+            MainThreadQueue::Post([handler = m_onFailure, error] { handler(error); });
+        m_lastOk = ok;
+    }
+    bool WaitIdle() const { return m_lastOk; }
+    void OnFailure(WriteFailed handler) { m_onFailure = std::move(handler); }
+
+private:
+    const fs::path m_file;
+    bool m_lastOk = true;
+    WriteFailed m_onFailure;
+};
+#else
 // Owns the thread that puts snapshots on disk. Only the newest snapshot not yet taken is kept.
 class Preferences::Writer {
 public:
@@ -163,6 +185,7 @@ private:
     WriteFailed m_onFailure;
     std::thread m_thread;  // last: starts after the fields it uses exist
 };
+#endif
 
 Preferences::Preferences(const fs::path& folder, Options options)
     : m_file(folder / "prefs.json"), m_lockFile(folder / "prefs.json.lock"), m_options(options) {

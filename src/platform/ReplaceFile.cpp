@@ -9,6 +9,10 @@
 #include <string>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -55,6 +59,11 @@ bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::s
         error = "cannot flush its folder: " + reason;
     }
     if (folder >= 0) ::close(folder);
+#ifdef __EMSCRIPTEN__
+    // The page's files live in memory: the page copies them into IndexedDB, one transaction for
+    // all, so a page closed meanwhile keeps the content of the copy before.
+    EM_ASM(Module.persistData());
+#endif
     return synced;
 }
 

@@ -9,6 +9,18 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page hands the browser's Back here: it reaches the game as the Back key does.
+extern "C" EMSCRIPTEN_KEEPALIVE void ct_browser_back() {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&event);
+}
+#endif
+
 namespace platform {
 namespace {
 

@@ -44,8 +44,16 @@ const MixerCalls& Mixer() {
     return *g_mixer;
 }
 
-bool LoadMixer(std::string& error) {
+bool LoadMixer([[maybe_unused]] std::string& error) {
     if (g_mixer) return true;
+#ifdef __EMSCRIPTEN__
+    // A page has no libraries to open: the mixer is linked in.
+    static const MixerCalls linked{&Mix_OpenAudio,   &Mix_CloseAudio, &Mix_AllocateChannels,
+                                   &Mix_LoadWAV_RW,  &Mix_FreeChunk,  &Mix_PlayChannelTimed,
+                                   &Mix_HaltChannel, &Mix_Playing,    &Mix_Volume};
+    g_mixer = &linked;
+    return true;
+#else
     constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
     void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
@@ -56,7 +64,7 @@ bool LoadMixer(std::string& error) {
     static MixerCalls calls;
     bool found = true;
     auto bind = [&](auto& call, const char* name) {
-        call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+        call = reinterpret_cast<std::remove_reference_t<decltype(call)> >(dlsym(library, name));
         if (!call && found) error = std::string(kLibrary) + " has no " + name;
         found = found && call;
     };
@@ -72,6 +80,7 @@ bool LoadMixer(std::string& error) {
     if (!found) return false;
     g_mixer = &calls;
     return true;
+#endif
 }
 
 }  // namespace
