@@ -2,6 +2,7 @@
 // or reward, fail and revive or back to the menu, the settings, the shop and the skins.
 #include "MenuGameFixture.h"
 
+#include "engine/AudioController.h"
 #include "engine/AudioManager.h"
 #include "platform/tween/Tweens.h"
 #include "services/RecordingPluginBridge.h"
@@ -53,8 +54,15 @@ TEST_F(WholeGame, MenuButtonsClickAndAWinPlaysItsOwnSound) {
     Tap(tap::kSettings);
     EXPECT_THAT(Sounds(), testing::Contains("click")) << "the settings button";
     Tap(tap::kSettings);
+    Run(0.2f);  // the settings clicks are over
+    auto clicking = [] {
+        for (const auto& sound : Engine::AudioController::Instance().PlayerList())
+            if (sound && sound->Name() == "click" && sound->IsPlaying()) return true;
+        return false;
+    };
+    EXPECT_FALSE(clicking());
     Tap(tap::kPlay);
-    EXPECT_THAT(Sounds(), testing::Contains("click")) << "the play button";
+    EXPECT_TRUE(clicking()) << "the play button";
     Run(0.6f);
     ASSERT_TRUE(screen->m_isStartGame);
     Win();
