@@ -212,7 +212,7 @@ public:
     platform::Ref<platform::Text> m_missscoreTxt;
     // Linked by the scene; the "+1" pop-ups rise over their cells instead, clear of the score.
     platform::Ref<platform::Transform> m_missscoreTxtBg;
-    bool m_isAddTxt = false;                              // a score burst is running
+    bool m_isAddTxt = false;  // a score burst is running
     float m_AddTxtTimes = 0;  // delay of the next staggered score, seconds
 
     // Scene links to the screens around this one; null when the scene has none.
