@@ -4,36 +4,16 @@
 #include "platform/web/WebRequest.h"
 
 #include "platform/Settings.h"
+#include "platform/web/detail/RequestRules.h"
 
 #include <emscripten/fetch.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string_view>
 
 namespace platform {
 namespace {
-
-constexpr long long kDefaultMaxBytes = 64ll << 20;
-
-std::string LowerScheme(std::string_view url) {
-    std::size_t end = url.find("://");
-    if (end == std::string_view::npos) return {};
-    std::string scheme(url.substr(0, end));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme;
-}
-
-bool HasLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
-}
-
-std::size_t MaxBytes() {
-    long long limit = Settings::Current().GetInt("download_max_bytes", kDefaultMaxBytes);
-    return static_cast<std::size_t>(limit > 0 ? limit : kDefaultMaxBytes);
-}
 
 std::vector<WebRequest::Transfer*>& Running() {
     static auto* running = new std::vector<WebRequest::Transfer*>();
@@ -43,7 +23,8 @@ std::vector<WebRequest::Transfer*>& Running() {
 }  // namespace
 
 struct WebRequest::Transfer {
-    Transfer(WebRequest& request, WebRequestDef& def) : owner(request), limit(MaxBytes()) {
+    Transfer(WebRequest& request, WebRequestDef& def)
+        : owner(request), limit(web_detail::MaxBytes()) {
         body = std::move(def.body);
         for (const auto& [name, value] : def.headers) {
             headerText.push_back(name);
@@ -119,37 +100,16 @@ struct WebRequest::Transfer {
 
 std::shared_ptr<WebRequest> WebRequest::Send(WebRequestDef def) {
     std::shared_ptr<WebRequest> request(new WebRequest(def.url));
-    std::string scheme = LowerScheme(def.url);
-    if (scheme == "file") {
+    if (web_detail::SchemeOf(def.url) == "file") {
         request->Finish("file:// URLs cannot be fetched in the browser: " + def.url);
         return request;
     }
-    if (scheme != "http" && scheme != "https") {
-        request->Finish("unsupported URL (needs http://, https:// or file://): " + def.url);
+    if (std::string refused = web_detail::RefusalOf(def); !refused.empty()) {
+        request->Finish(std::move(refused));
         return request;
-    }
-    for (const auto& [name, value] : def.headers) {
-        if (HasLineBreak(name) || HasLineBreak(value)) {
-            request->Finish("header refused: a line break in \"" + name + "\"");
-            return request;
-        }
     }
     request->m_transfer = std::make_unique<Transfer>(*request, def);
     return request;
-}
-
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
-    WebRequestDef def;
-    def.url = std::move(url);
-    return Send(std::move(def));
-}
-
-std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
-                                             WebHeaders headers) {
-    return Send({.url = std::move(url),
-                 .method = WebMethod::Post,
-                 .headers = std::move(headers),
-                 .body = std::move(body)});
 }
 
 WebRequest::WebRequest(std::string url) : m_url(std::move(url)) {}
@@ -161,15 +121,6 @@ float WebRequest::progress() const {
     if (!m_transfer || m_transfer->announced == 0) return 0.0f;
     return std::min(
         1.0f, static_cast<float>(m_transfer->received) / static_cast<float>(m_transfer->announced));
-}
-
-void WebRequest::Abort() {
-    if (m_transfer) Finish("Request aborted");
-}
-
-void WebRequest::Dispose() {
-    Abort();
-    std::vector<std::uint8_t>().swap(m_bytes);
 }
 
 void WebRequest::Finish(std::string error) {

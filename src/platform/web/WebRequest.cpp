@@ -1,6 +1,7 @@
 #include "platform/web/WebRequest.h"
 
 #include "platform/Settings.h"
+#include "platform/web/detail/RequestRules.h"
 
 #include <curl/curl.h>
 #include <fcntl.h>
@@ -8,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <optional>
@@ -20,7 +20,6 @@
 namespace platform {
 namespace {
 
-constexpr long long kDefaultMaxBytes = 64ll << 20;
 constexpr long kReadBufferBytes = 128 * 1024;
 // Rounds of reading per frame: enough for a fast loopback or LAN download to keep up with the
 // socket, few enough that a frame never stalls.
@@ -69,20 +68,6 @@ Multi& TheMulti() {
     return *multi;
 }
 
-std::string SchemeOf(std::string_view url) {
-    std::size_t end = url.find("://");
-    if (end == std::string_view::npos) return {};
-    std::string scheme(url.substr(0, end));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme;
-}
-
-bool HasSupportedScheme(std::string_view url) {
-    std::string scheme = SchemeOf(url);
-    return scheme == "http" || scheme == "https" || scheme == "file";
-}
-
 // The local path a file:// URL names, decoded; nothing for a URL naming another host.
 std::optional<std::string> FilePath(const std::string& url) {
     CURLU* parts = curl_url();
@@ -96,23 +81,14 @@ std::optional<std::string> FilePath(const std::string& url) {
     return found;
 }
 
-bool HasLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
-}
-
-std::size_t MaxBytes() {
-    long long limit = Settings::Current().GetInt("download_max_bytes", kDefaultMaxBytes);
-    return static_cast<std::size_t>(limit > 0 ? limit : kDefaultMaxBytes);
-}
-
 }  // namespace
 
 struct WebRequest::Transfer {
     Transfer(WebRequest& request, WebRequestDef& def)
-        : owner(request), limit(MaxBytes()), timeOuts(CurrentTimeOuts()) {
+        : owner(request), limit(web_detail::MaxBytes()), timeOuts(CurrentTimeOuts()) {
         // libcurl reads a whole file in one go and cannot pause it, so files are read here, a
         // frame's budget at a time.
-        if (SchemeOf(request.m_url) == "file") {
+        if (web_detail::SchemeOf(request.m_url) == "file") {
             OpenFile();
             return;
         }
@@ -297,32 +273,12 @@ struct WebRequest::Transfer {
 
 std::shared_ptr<WebRequest> WebRequest::Send(WebRequestDef def) {
     std::shared_ptr<WebRequest> request(new WebRequest(def.url));
-    if (!HasSupportedScheme(def.url)) {
-        request->Finish("unsupported URL (needs http://, https:// or file://): " + def.url);
+    if (std::string refused = web_detail::RefusalOf(def); !refused.empty()) {
+        request->Finish(std::move(refused));
         return request;
-    }
-    for (const auto& [name, value] : def.headers) {
-        if (HasLineBreak(name) || HasLineBreak(value)) {
-            request->Finish("header refused: a line break in \"" + name + "\"");
-            return request;
-        }
     }
     request->m_transfer = std::make_unique<Transfer>(*request, def);
     return request;
-}
-
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
-    WebRequestDef def;
-    def.url = std::move(url);
-    return Send(std::move(def));
-}
-
-std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
-                                             WebHeaders headers) {
-    return Send({.url = std::move(url),
-                 .method = WebMethod::Post,
-                 .headers = std::move(headers),
-                 .body = std::move(body)});
 }
 
 WebRequest::WebRequest(std::string url) : m_url(std::move(url)) {}
@@ -338,15 +294,6 @@ float WebRequest::progress() const {
         length = static_cast<curl_off_t>(m_transfer->fileSize);
     if (length <= 0) return 0.0f;
     return std::min(1.0f, static_cast<float>(m_bytes.size()) / static_cast<float>(length));
-}
-
-void WebRequest::Abort() {
-    if (m_transfer) Finish("Request aborted");
-}
-
-void WebRequest::Dispose() {
-    Abort();
-    std::vector<std::uint8_t>().swap(m_bytes);
 }
 
 void WebRequest::Finish(std::string error) {
