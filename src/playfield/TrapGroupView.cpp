@@ -73,11 +73,15 @@ void TrapGroupView::initTrap() {
     m_floorNums = 0;
     m_floors.clear();
     auto names = TowerLayout::SplitFloorNames(AppConst::m_TrapInfo[m_trapInd].m_name);
-    if (std::string fault = FloorTemplatesFault(names); !fault.empty() && m_trapInd != 0) {
-        platform::Log::Error("tower template \"{}\" refused ({}); the first template is used",
-                             AppConst::m_TrapInfo[m_trapInd].m_name, fault);
-        m_trapInd = 0;
-        names = TowerLayout::SplitFloorNames(AppConst::m_TrapInfo[0].m_name);
+    if (std::string fault = FloorTemplatesFault(names); !fault.empty()) {
+        const bool first = m_trapInd == 0;
+        platform::Log::Error(
+            "tower template \"{}\" refused ({}); {}", AppConst::m_TrapInfo[m_trapInd].m_name, fault,
+            first ? "no template can stand in for the first" : "the first template is used");
+        if (!first) {
+            m_trapInd = 0;
+            names = TowerLayout::SplitFloorNames(AppConst::m_TrapInfo[0].m_name);
+        }
     }
     m_trapName.insert(m_trapName.end(), names.begin(), names.end());
     TowerLayout::AdvanceFloorCursor(m_trapNameInd, m_trapName.size());

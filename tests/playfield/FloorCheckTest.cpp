@@ -69,27 +69,40 @@ TEST_F(FloorChecks, AFloorWithoutCellsOrWithSensorsReachingNothingIsNamed) {
     }
 }
 
-TEST_F(FloorChecks, ATowerRowWithABadFloorIsRefusedByNameAndTheFirstRowBuilds) {
-    // The shipped resources, but for a trapGroupG that holds no cell.
-    testing_support::TempFolder root;
-    namespace fs = std::filesystem;
-    const fs::path shipped = testing_support::kShippedResources;
-    fs::create_directories(root.Path() / "Prefab" / "MainGame");
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Prefab")
-            fs::create_directory_symlink(entry, root.Path() / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(shipped / "Prefab"))
-        if (entry.path().filename() != "MainGame")
-            fs::create_directory_symlink(entry, root.Path() / "Prefab" / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(shipped / "Prefab" / "MainGame"))
-        if (entry.path().filename() != "trapGroupG.prefab")
-            fs::create_symlink(entry,
-                               root.Path() / "Prefab" / "MainGame" / entry.path().filename());
-    root.Write("Prefab/MainGame/trapGroupG.prefab",
-               R"({"name": "trapGroupG", "components": [{"type": "TrapfloorView"}]})");
-    platform::SetResourceRoot(root.Path());
-    platform::Resources::Clear();
+// The shipped resources, but for one floor template that holds no cell; back to the shipped ones
+// when it goes.
+class EmptyFloorResources {
+public:
+    explicit EmptyFloorResources(const std::string& floor) {
+        namespace fs = std::filesystem;
+        const fs::path& root = m_root.Path();
+        fs::create_directories(root / "Prefab" / "MainGame");
+        for (const auto& entry : fs::directory_iterator(m_shipped))
+            if (entry.path().filename() != "Prefab")
+                fs::create_directory_symlink(entry, root / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(m_shipped / "Prefab"))
+            if (entry.path().filename() != "MainGame")
+                fs::create_directory_symlink(entry, root / "Prefab" / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(m_shipped / "Prefab" / "MainGame"))
+            if (entry.path().filename() != floor + ".prefab")
+                fs::create_symlink(entry, root / "Prefab" / "MainGame" / entry.path().filename());
+        m_root.Write("Prefab/MainGame/" + floor + ".prefab",
+                     R"({"name": ")" + floor + R"(", "components": [{"type": "TrapfloorView"}]})");
+        platform::SetResourceRoot(root);
+        platform::Resources::Clear();
+    }
+    ~EmptyFloorResources() {
+        platform::SetResourceRoot(m_shipped);
+        platform::Resources::Clear();
+    }
 
+private:
+    testing_support::TempFolder m_root;
+    const std::filesystem::path m_shipped = testing_support::kShippedResources;
+};
+
+TEST_F(FloorChecks, ATowerRowWithABadFloorIsRefusedByNameAndTheFirstRowBuilds) {
+    EmptyFloorResources resources("trapGroupG");
     platform::LogCapture log;
     BuildTower(5, 3);
     EXPECT_EQ(log.Texts(platform::LogLevel::Error),
@@ -99,6 +112,14 @@ TEST_F(FloorChecks, ATowerRowWithABadFloorIsRefusedByNameAndTheFirstRowBuilds) {
     ASSERT_EQ(tower->m_floors.size(), 10u);
     EXPECT_EQ(Floor(0).GetGameObject().Name(), "trapGroupB");
     EXPECT_EQ(Cells(0).size(), 12u);
-    platform::SetResourceRoot(shipped);
-    platform::Resources::Clear();
+}
+
+TEST_F(FloorChecks, ABadFirstRowIsNamedThoughNothingCanStandInForIt) {
+    EmptyFloorResources resources("trapGroupB");
+    platform::LogCapture log;
+    BuildTower(5, 0);
+    EXPECT_EQ(log.Texts(platform::LogLevel::Error),
+              std::vector<std::string>{"tower template \"trapGroupB\" refused (trapGroupB: it "
+                                       "holds no cell); no template can stand in for the first"});
+    EXPECT_EQ(tower->m_trapInd, 0);
 }
