@@ -2,10 +2,10 @@
 // reading the same member; CSV parsing of a 1 MiB table against a plain split on commas and line
 // breaks; a 4 MiB loopback download through WebRequest against a plain libcurl easy handle.
 #include "engine/tables/ReadCsvTools.h"
-#include "platform/Settings.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/BundlePacker.h"
 #include "platform/resources/TextAsset.h"
+#include "platform/storage/Settings.h"
 #include "platform/web/WebRequest.h"
 #include "support/LoopbackHttpServer.h"
 

@@ -1,7 +1,7 @@
 // SystemManager's bundle unscrambling and GBK decoding against their floors: a plain XOR copy and
 // the C library's own CP936 converter.
-#include "engine/SystemManager.h"
-#include "platform/Settings.h"
+#include "engine/toolbox/SystemManager.h"
+#include "platform/storage/Settings.h"
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>

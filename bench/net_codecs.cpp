@@ -1,13 +1,13 @@
 // The framework codecs against their physical floors: each "ours" case is paired with the plain
 // memcpy, a hand-written encoder or the direct zlib/OpenSSL call doing the same work, in one
 // program.
-#include "net/Base64.h"
-#include "net/ByteBuffer.h"
-#include "net/DataParse.h"
-#include "net/EncryptionAlgorithm.h"
-#include "net/GZipUtil.h"
-#include "net/TextEncoding.h"
-#include "platform/Settings.h"
+#include "net/codec/Base64.h"
+#include "net/codec/ByteBuffer.h"
+#include "net/codec/DataParse.h"
+#include "net/codec/EncryptionAlgorithm.h"
+#include "net/codec/GZipUtil.h"
+#include "net/codec/TextEncoding.h"
+#include "platform/storage/Settings.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

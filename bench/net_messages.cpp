@@ -1,17 +1,17 @@
 // The message layer against its floors: frames from a loopback server through the client's
 // receive path (read, cut, decode, post to the frame loop, queue, handler) against the same bytes
 // read by a plain Asio read loop; an HTTP request envelope built and signed against the MD5 alone.
-#include "net/EncryptionAlgorithm.h"
-#include "net/HttpClient.h"
-#include "net/NetManager.h"
-#include "net/NetworkMsgManager.h"
-#include "net/ProtoDic.h"
+#include "net/codec/EncryptionAlgorithm.h"
 #include "net/proto/Ping.pb.h"
-#include "platform/GameObject.h"
-#include "platform/MainThreadQueue.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
-#include "platform/Settings.h"
+#include "net/transport/HttpClient.h"
+#include "net/transport/NetManager.h"
+#include "net/transport/NetworkMsgManager.h"
+#include "net/transport/ProtoDic.h"
+#include "platform/run/MainThreadQueue.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
+#include "platform/storage/Settings.h"
 
 #include "support/FreshRuntime.h"
 #include "support/LoopbackFrameServer.h"

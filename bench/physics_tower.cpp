@@ -2,14 +2,14 @@
 // volume per floor: our scene objects (transform sync both ways, trigger messages delivered to
 // components) against Bullet stepping the same bodies and trigger objects directly (the sensors
 // moved along with their cells, nothing else).
-#include "platform/FrameLoop.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/PhysicsWorld.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
 #include "support/FreshRuntime.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // Cost of the frame loop itself and of copying templates.
-#include "platform/FrameLoop.h"
-#include "platform/GameObject.h"
-#include "platform/Instantiate.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
 #include "support/FreshRuntime.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Cost of loading scenes from resource files: read, parse, check and build, and building again
 // from the cached document.
-#include "platform/Scene.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"
+#include "platform/scene/Scene.h"
 #include "support/FreshGame.h"
 
 #include <benchmark/benchmark.h>

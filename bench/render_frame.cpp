@@ -8,13 +8,13 @@
 
 #include "critter-tower/QuickStart.h"
 
-#include "platform/FrameLoop.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
-#include "platform/Time.h"
 #include "platform/render/Renderer.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/run/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
 #include "platform/window/Window.h"
 #include "support/FreshGame.h"
 

@@ -1,6 +1,6 @@
 // The cost of saving and loading the player record. A save must not stall a frame: its
 // main-thread part is the record -> text -> store hand-over; the disk write runs on the writer.
-#include "platform/Preferences.h"
+#include "platform/storage/Preferences.h"
 #include "rules/LocalDataManager.h"
 #include "rules/SaveDataManager.h"
 #include "support/FreshRuntime.h"

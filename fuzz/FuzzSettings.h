@@ -1,7 +1,7 @@
 // Fixed settings for the fuzz targets, so that they never depend on a resource folder.
 #pragma once
 
-#include "platform/Settings.h"
+#include "platform/storage/Settings.h"
 
 inline constexpr long long kFuzzPictureMaxPixels = 1 << 20;
 

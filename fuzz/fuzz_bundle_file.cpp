@@ -1,6 +1,6 @@
 // Bundle bytes as a loader reads them: unscrambled when marked, passed through otherwise.
 #include "FuzzSettings.h"
-#include "engine/SystemManager.h"
+#include "engine/toolbox/SystemManager.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // Reads a ByteBuffer built from the input, choosing each read by a byte of the input itself.
-#include "net/ByteBuffer.h"
+#include "net/codec/ByteBuffer.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // Decodes the input as several record shapes. What decodes encodes again; for fixed layouts the
 // encoding must decode and encode to the same bytes (variable arrays may take in the padding).
-#include "net/DataParse.h"
+#include "net/codec/DataParse.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // Cipher text from outside: refused with CipherError or deciphered, never anything else.
 #include "FuzzSettings.h"
-#include "net/EncryptionAlgorithm.h"
+#include "net/codec/EncryptionAlgorithm.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // GBK bytes and UTF-16 units from outside through the table-driven conversions.
-#include "engine/SystemManager.h"
+#include "engine/toolbox/SystemManager.h"
 
 #include <cstdlib>
 

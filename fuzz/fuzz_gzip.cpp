@@ -1,7 +1,7 @@
 // Hostile gzip input: decompression fails cleanly or stays inside the limit, and what it gives
 // survives a compression round trip.
 #include "FuzzSettings.h"
-#include "net/GZipUtil.h"
+#include "net/codec/GZipUtil.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // Scripted input as --input reads it: refused with the line and the reason, or a script within
 // the frame and event limits whose every position is finite.
-#include "platform/InputScript.h"
+#include "platform/run/InputScript.h"
 
 #include <cmath>
 #include <cstdlib>

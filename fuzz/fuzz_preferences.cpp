@@ -3,8 +3,8 @@
 // starts empty. Each run works in a per-process folder that it empties again, so set-aside copies
 // never pile up, with volatile stores: a flush to the device per input would cap the run at a few
 // hundred inputs a second.
-#include "platform/JsonNesting.h"
-#include "platform/Preferences.h"
+#include "platform/storage/JsonNesting.h"
+#include "platform/storage/Preferences.h"
 
 #include <unistd.h>
 

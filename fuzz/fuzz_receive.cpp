@@ -1,10 +1,10 @@
 // The socket's receive path: the input is a series of reads, each [1-byte n][n bytes], cut into
 // frames by the accumulator and decoded as the completion thread does. The frames must be exactly
 // those a cut of the whole stream at once gives, and the accumulator must stay below one frame.
-#include "net/FrameAccumulator.h"
-#include "net/ProtoDic.h"
-#include "net/ProtoFrame.h"
 #include "net/proto/Ping.pb.h"
+#include "net/transport/FrameAccumulator.h"
+#include "net/transport/ProtoDic.h"
+#include "net/transport/ProtoFrame.h"
 
 #include <cstdlib>
 #include <vector>

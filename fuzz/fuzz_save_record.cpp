@@ -2,7 +2,7 @@
 // accepted one writes back to itself, a text read member by member (repairing the bad ones) keeps
 // every member the strict read takes, and the repaired record survives a win and the set-up of
 // the level after it without overflow or a lookup outside the tables.
-#include "platform/JsonRecord.h"
+#include "platform/storage/JsonRecord.h"
 #include "playfield/TowerLayout.h"
 #include "rules/AppConst.h"
 #include "rules/GameManager.h"

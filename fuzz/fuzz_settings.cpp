@@ -1,8 +1,8 @@
 // The settings file of the data folder as the settings load it: a JSON object gives each of its
 // values back unchanged; anything else (or anything nested too deeply) is ignored. The resource
 // root is a folder that does not exist, so only the fuzzed file is read.
-#include "platform/JsonNesting.h"
-#include "platform/Settings.h"
+#include "platform/storage/JsonNesting.h"
+#include "platform/storage/Settings.h"
 
 #include <unistd.h>
 

@@ -3,10 +3,10 @@
 // root is a folder that does not exist, so a sprite path names no texture.
 #include "critter-tower/GameComponents.h"
 #include "platform/Paths.h"
-#include "platform/Scene.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/SceneFile.h"
+#include "platform/scene/Scene.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 // User-id tokens from outside; an accepted token's id must make a token that is accepted again.
 #include "FuzzSettings.h"
-#include "engine/SystemManager.h"
+#include "engine/toolbox/SystemManager.h"
 
 #include <cstdlib>
 

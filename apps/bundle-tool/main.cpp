@@ -1,10 +1,10 @@
 // bundle-tool: the build pipeline's side of asset bundles (docs/bundle-format.md): packs,
 // lists, extracts and scrambles them. --help says how.
 #include "cli/ProgramLine.h"
-#include "engine/SystemManager.h"
-#include "platform/ReplaceFile.h"
+#include "engine/toolbox/SystemManager.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/BundlePacker.h"
+#include "platform/storage/ReplaceFile.h"
 
 #include <CLI/CLI.hpp>
 

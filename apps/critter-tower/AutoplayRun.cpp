@@ -6,9 +6,9 @@
 #include "autoplay/LevelRun.h"
 #include "autoplay/Report.h"
 #include "gamescreen/MainGameView.h"
-#include "platform/FrameLoop.h"
-#include "platform/Input.h"
-#include "platform/ReplaceFile.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/run/Input.h"
+#include "platform/storage/ReplaceFile.h"
 #include "platform/window/Window.h"
 #include "screens/GameScreen.h"
 

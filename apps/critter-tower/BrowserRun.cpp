@@ -3,10 +3,10 @@
 #include "GameRun.h"
 #include "WindowAndScript.h"
 
-#include "platform/FrameLoop.h"
 #include "platform/Log.h"
-#include "platform/SceneLoading.h"
 #include "platform/render/Renderer.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/scene/SceneLoading.h"
 #include "platform/window/Window.h"
 
 #include <emscripten.h>

@@ -3,7 +3,7 @@
 
 #include "CommandLine.h"
 
-#include "platform/InputScript.h"
+#include "platform/run/InputScript.h"
 
 #include <chrono>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "critter-tower/FpsLabel.h"
 
 #include "effects/ShowFPS.h"
-#include "platform/GameObject.h"
-#include "platform/LayerNames.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/LayerNames.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"

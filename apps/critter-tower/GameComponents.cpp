@@ -1,8 +1,8 @@
 #include "critter-tower/GameComponents.h"
 
 #include "effects/EffectsSetup.h"
-#include "engine/AudioObject.h"
-#include "engine/testdd.h"
+#include "engine/audio/AudioObject.h"
+#include "engine/loading/testdd.h"
 #include "gamescreen/MainGameView.h"
 #include "platform/resources/BuiltInComponents.h"
 #include "platform/resources/ComponentRegistry.h"

@@ -3,12 +3,12 @@
 #include "critter-tower/FpsLabel.h"
 #include "critter-tower/QuickStart.h"
 
-#include "platform/FrameLoop.h"
-#include "platform/Input.h"
 #include "platform/Runtime.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
 #include "platform/resources/SceneFiles.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/run/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
 
 std::optional<int> StartGame(platform::FrameLoop& loop, const CommandLine& line, float delta) {
     platform::InstallFrameHooks(loop);

@@ -1,8 +1,8 @@
 #include "critter-tower/QuickStart.h"
 
 #include "gamescreen/MainGameView.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
 #include "rules/GameManager.h"
 #include "rules/SaveDataManager.h"
 #include "screens/GameScreen.h"

@@ -3,8 +3,8 @@
 #include "AutoplayRun.h"
 
 #include "autoplay/Report.h"
-#include "platform/ReadWholeFile.h"
-#include "platform/ReplaceFile.h"
+#include "platform/storage/ReadWholeFile.h"
+#include "platform/storage/ReplaceFile.h"
 #include "rules/GameManager.h"
 
 #include <fcntl.h>

@@ -1,8 +1,8 @@
 // The input of a windowed run: the window's events, then the script's of the same frame.
 #pragma once
 
-#include "platform/Input.h"
-#include "platform/InputScript.h"
+#include "platform/run/Input.h"
+#include "platform/run/InputScript.h"
 #include "platform/window/Window.h"
 
 #include <vector>

@@ -2,12 +2,12 @@
 #include "GameRun.h"
 #include "WindowAndScript.h"
 
-#include "platform/FrameLoop.h"
-#include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
 #include "platform/render/Renderer.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/run/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
 #include "platform/window/Screenshot.h"
 #include "platform/window/Window.h"
 

@@ -5,14 +5,14 @@
 #include "critter-tower/CommandLine.h"
 #include "critter-tower/GameSetup.h"
 
-#include "platform/Input.h"
-#include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/Preferences.h"
-#include "platform/ReadWholeFile.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/resources/Texture.h"
+#include "platform/run/Input.h"
+#include "platform/run/InputScript.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/ReadWholeFile.h"
 #include "platform/text/Font.h"
 #include "platform/window/Window.h"
 

@@ -2,10 +2,10 @@
 // client's frames. Sends one Ping (index 1, text T) under protocol id ID, then reports every frame
 // that arrives within S seconds. --help says the rest.
 #include "cli/ProgramLine.h"
-#include "net/ProtoDic.h"
-#include "net/ProtoFrame.h"
-#include "net/SocketClient.h"
 #include "net/proto/Ping.pb.h"
+#include "net/transport/ProtoDic.h"
+#include "net/transport/ProtoFrame.h"
+#include "net/transport/SocketClient.h"
 #include "platform/Log.h"
 
 #include <CLI/CLI.hpp>

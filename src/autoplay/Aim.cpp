@@ -3,8 +3,8 @@
 #include "gamescreen/MainGameView.h"
 #include "gamescreen/ShotForce.h"
 #include "gamescreen/ShotPath.h"
-#include "platform/Input.h"
-#include "platform/Transform.h"
+#include "platform/run/Input.h"
+#include "platform/scene/Transform.h"
 #include "rules/AppConst.h"
 
 #include <glm/geometric.hpp>

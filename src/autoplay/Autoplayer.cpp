@@ -4,7 +4,7 @@
 #include "autoplay/Policy.h"
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
-#include "platform/Input.h"
+#include "platform/run/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "screens/FailView.h"

@@ -3,7 +3,7 @@
 #include "autoplay/Autoplayer.h"
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
-#include "platform/FrameLoop.h"
+#include "platform/run/FrameLoop.h"
 #include "playfield/TrapGroupView.h"
 #include "rules/AppConst.h"
 #include "rules/GameManager.h"

@@ -2,8 +2,8 @@
 // replay, and what the run came to, as a row of the level report.
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "autoplay/Replay.h"
 
-#include "platform/InputScript.h"
-#include "platform/ReadWholeFile.h"
+#include "platform/run/InputScript.h"
+#include "platform/storage/ReadWholeFile.h"
 #include "rules/AppConst.h"
 
 #include <nlohmann/json.hpp>

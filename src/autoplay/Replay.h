@@ -2,8 +2,8 @@
 // JSON file (docs/autoplay.md), and the input source that records them as they are polled.
 #pragma once
 
-#include "platform/Input.h"
-#include "platform/InputScript.h"
+#include "platform/run/Input.h"
+#include "platform/run/InputScript.h"
 
 #include <glm/vec2.hpp>
 

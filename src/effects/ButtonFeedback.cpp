@@ -1,10 +1,10 @@
 #include "effects/ButtonFeedback.h"
 
-#include "engine/AudioManager.h"
-#include "platform/GameObject.h"
+#include "engine/audio/AudioManager.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/run/Time.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "services/EventsMgr.h"

@@ -2,7 +2,7 @@
 // and the "long press" note once a press is held past `delay`.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/PointerEvents.h"
 
 #include <glm/vec3.hpp>

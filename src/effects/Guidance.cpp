@@ -1,10 +1,10 @@
 #include "effects/Guidance.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
 #include "platform/anim/SmoothDamp.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/run/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiPlacement.h"

@@ -3,9 +3,9 @@
 // _shrinkTime seconds); touches on the target pass through the overlay.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
 #include "platform/resources/Material.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
 

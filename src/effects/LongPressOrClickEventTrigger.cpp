@@ -1,7 +1,7 @@
 #include "effects/LongPressOrClickEventTrigger.h"
 
-#include "platform/Time.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/run/Time.h"
 #include "platform/ui/UiFieldTypes.h"
 
 void LongPressOrClickEventTrigger::OnPointerDown(const platform::PointerEventData&) {

@@ -2,7 +2,7 @@
 // durationThreshold; the click that ends such a press is swallowed, any other fires onClick.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/UiEvent.h"
 

@@ -1,6 +1,6 @@
 #include "effects/LoopingTween.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 
 void LoopingTween::doStop() {

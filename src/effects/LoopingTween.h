@@ -3,7 +3,7 @@
 // a stopped motion, so ending rather than pausing keeps the tween list from growing with restarts.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/tween/Sequence.h"
 
 class LoopingTween : public platform::Component {

@@ -1,7 +1,7 @@
 #include "effects/MoveAnimations.h"
 
-#include "platform/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 
 void MoveAnimation::Capture(Axis axis) {

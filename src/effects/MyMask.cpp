@@ -1,10 +1,10 @@
 #include "effects/MyMask.h"
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/run/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 

@@ -3,7 +3,7 @@
 // their particles outside the mask are not drawn.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>

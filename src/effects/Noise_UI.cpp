@@ -1,9 +1,9 @@
 #include "effects/Noise_UI.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
 #include "platform/anim/CurveFieldReader.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/run/Time.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 void Noise_UI::Awake() {

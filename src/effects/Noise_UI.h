@@ -2,10 +2,10 @@
 // shader whose strength follows the curve, then it draws plainly again.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/resources/Material.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 #include "effects/ParticleFixers.h"
 
-#include "platform/GameObject.h"
-#include "platform/LayerNames.h"
 #include "platform/Log.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/SortedRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/LayerNames.h"
 #include "platform/skeleton/Skeleton.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // and at the place and size a UI effect needs.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // a reward dialog pops in with.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/tween/Sequence.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "effects/LoopingTween.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class ComponentRegistry;

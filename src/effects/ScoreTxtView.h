@@ -1,7 +1,7 @@
 // A floating score pop-up ("+1"): its text, and the effect that carries it off.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #include "effects/ShowFPS.h"
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/run/Time.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 std::string ShowFPS::Label() const {

@@ -2,7 +2,7 @@
 // "FPS:" and two decimals in the Text on the same object.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "effects/TextEffAnimation.h"
 
-#include "platform/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,7 @@
 // A pop-up text's one-shot effect: it pops in, rises and fades out, then removes its object.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

@@ -1,8 +1,8 @@
 #include "effects/TextEffects.h"
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // colour gradient with a movable middle.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/TextMesh.h"
 
 #include <cstdint>

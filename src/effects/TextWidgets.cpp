@@ -1,9 +1,9 @@
 #include "effects/TextWidgets.h"
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Scene.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"

@@ -1,8 +1,8 @@
 // Widgets that follow their text: an underlined link and a chat bubble that grows with its text.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 #include <glm/vec2.hpp>
 

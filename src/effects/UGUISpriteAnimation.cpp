@@ -1,8 +1,8 @@
 #include "effects/UGUISpriteAnimation.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/run/Time.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFieldTypes.h"
 

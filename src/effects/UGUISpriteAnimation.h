@@ -2,8 +2,8 @@
 // backward, once or looping. Only every second frame change is shown (SetSprite alternates).
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/Sprite.h"
 
 #include <functional>

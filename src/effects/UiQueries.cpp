@@ -1,10 +1,10 @@
 #include "effects/UiQueries.h"
 
-#include "engine/ResourcesLoad.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Instantiate.h"
-#include "platform/SceneLoading.h"
+#include "engine/loading/ResourcesLoad.h"
+#include "platform/run/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/SceneLoading.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRaycast.h"
 

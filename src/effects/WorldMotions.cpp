@@ -1,7 +1,7 @@
 #include "effects/WorldMotions.h"
 
-#include "platform/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Per-frame motions in the world: a float bobbing on water and a node that follows another.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 #include <glm/vec3.hpp>
 

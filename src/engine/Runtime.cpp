@@ -1,8 +1,8 @@
 #include "engine/Runtime.h"
 
-#include "engine/AssetCatalog.h"
-#include "engine/AudioManager.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/bundles/AssetBundleManager.h"
+#include "engine/catalog/AssetCatalog.h"
 #include "net/Runtime.h"
 
 namespace Engine {

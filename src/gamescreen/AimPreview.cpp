@@ -1,10 +1,10 @@
 #include "gamescreen/AimPreview.h"
 
 #include "gamescreen/ShotPath.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "playfield/BallView.h"
 #include "playfield/TrapView.h"
 

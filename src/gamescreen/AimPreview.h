@@ -3,7 +3,7 @@
 // outlines on their cells; both are made when first needed and hidden, not destroyed, between.
 #pragma once
 
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>

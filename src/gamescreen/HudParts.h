@@ -2,9 +2,9 @@
 // not link (a null reference) is left alone, so a partial scene still plays.
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Text.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "gamescreen/AimPreview.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/tween/Sequence.h"
 #include "playfield/PlayfieldScreen.h"
 #include "rules/AppConst.h"

@@ -7,7 +7,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "playfield/Effects.h"
+#include "playfield/TemplateCopies.h"
 #include "playfield/TowerLayout.h"
 #include "playfield/TrapGroupView.h"
 #include "rules/AppConst.h"

@@ -3,7 +3,7 @@
 // folder never includes the screens'.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class MenuScreen : public platform::Component {
 public:

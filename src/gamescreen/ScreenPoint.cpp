@@ -1,9 +1,9 @@
 #include "gamescreen/ScreenPoint.h"
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/run/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 #include <glm/mat4x4.hpp>
 

@@ -1,8 +1,8 @@
 #include "gamescreen/ShotPath.h"
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "playfield/SameColourSearch.h"
 #include "playfield/TrapView.h"
 

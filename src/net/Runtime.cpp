@@ -1,7 +1,7 @@
 #include "net/Runtime.h"
 
-#include "net/ProtoDic.h"
-#include "net/TipsPopup.h"
+#include "net/transport/ProtoDic.h"
+#include "net/transport/TipsPopup.h"
 #include "util/Runtime.h"
 
 namespace Net {

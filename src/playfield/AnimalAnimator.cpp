@@ -1,8 +1,8 @@
 #include "playfield/AnimalAnimator.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/run/Time.h"
+#include "platform/scene/GameObject.h"
 
 #include <cmath>
 

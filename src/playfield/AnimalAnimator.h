@@ -3,8 +3,8 @@
 // A frozen animal also shows its sleepy lids, so moving and frozen animals differ at a glance.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 #include <glm/vec3.hpp>
 

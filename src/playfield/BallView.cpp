@@ -1,11 +1,11 @@
 #include "playfield/BallView.h"
 
-#include "engine/AudioManager.h"
-#include "platform/GameObject.h"
+#include "engine/audio/AudioManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "playfield/ChainFeel.h"
 #include "playfield/Explosion.h"
 #include "playfield/PlayfieldScreen.h"

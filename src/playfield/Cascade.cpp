@@ -1,7 +1,7 @@
 #include "playfield/Cascade.h"
 
-#include "platform/GameObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
 #include "playfield/TrapView.h"
 #include "playfield/TrapfloorView.h"
 

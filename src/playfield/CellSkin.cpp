@@ -1,8 +1,8 @@
 #include "playfield/CellSkin.h"
 
-#include "platform/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 
 void CellSkin::Register(platform::ComponentRegistry& registry) {
     registry.Add<CellSkin>("CellSkin", {platform::Field("color", &CellSkin::m_color)});

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

@@ -1,7 +1,7 @@
 // A colour level value carried by a template; nothing in the game reads it.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

@@ -1,12 +1,12 @@
 #include "playfield/Explosion.h"
 
-#include "engine/AudioManager.h"
-#include "platform/GameObject.h"
+#include "engine/audio/AudioManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "playfield/Effects.h"
+#include "platform/scene/GameObject.h"
 #include "playfield/PlayfieldScreen.h"
+#include "playfield/TemplateCopies.h"
 #include "services/AndroidControl.h"
 
 namespace {

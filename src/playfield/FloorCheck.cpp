@@ -1,9 +1,9 @@
 #include "playfield/FloorCheck.h"
 
-#include "platform/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
 #include "playfield/TowerLayout.h"
 #include "playfield/TrapView.h"
 #include "playfield/TrapViewfw.h"

@@ -1,8 +1,8 @@
 #include "playfield/PlantView.h"
 
-#include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "playfield/PlayfieldScreen.h"
 #include "playfield/Removal.h"
 #include "playfield/TrapView.h"

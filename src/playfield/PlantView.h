@@ -2,7 +2,7 @@
 // removed and frees its animal (no point).
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

@@ -1,6 +1,6 @@
 #include "playfield/Removal.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void RemoveObject(platform::GameObject& object) {
     object.GetTransform().SetParent(nullptr, true);

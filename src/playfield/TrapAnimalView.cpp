@@ -1,7 +1,7 @@
 #include "playfield/TrapAnimalView.h"
 
-#include "platform/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 
 #include <iterator>
 

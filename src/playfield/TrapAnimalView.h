@@ -2,7 +2,7 @@
 // colour move, all others stand frozen.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "playfield/AnimalAnimator.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // colour and runs the lightning sweep.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <string>
 #include <vector>

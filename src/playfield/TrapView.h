@@ -2,7 +2,7 @@
 // neighbour list filled by its sensor, and the same-colour break that runs through those lists.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <array>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "playfield/TrapViewfw.h"
 
-#include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "playfield/TrapView.h"
 
 #include <algorithm>

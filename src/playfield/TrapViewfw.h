@@ -2,7 +2,7 @@
 // owning cell.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

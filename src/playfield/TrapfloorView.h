@@ -2,7 +2,7 @@
 // the volume and reports itself cleared once; it removes itself when its last cell is gone.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <vector>
 

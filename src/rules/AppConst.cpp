@@ -1,7 +1,7 @@
 #include "rules/AppConst.h"
 
-#include "net/SocketClient.h"
-#include "platform/Settings.h"
+#include "net/transport/SocketClient.h"
+#include "platform/storage/Settings.h"
 
 std::string AppConst::SocketAddress() {
     return Net::SocketClient::ServerAddress();

@@ -1,7 +1,7 @@
 // The start scene's first component: starts the timer service and schedules the start-up hooks.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

@@ -1,9 +1,9 @@
 #include "rules/DontDestroyOnSwitch.h"
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Transform.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 void DontDestroyOnSwitch::Register(platform::ComponentRegistry& registry) {
     registry.Add<DontDestroyOnSwitch>("DontDestroyOnSwitch");

@@ -1,7 +1,7 @@
 // Marks its object (a root of the scene) to survive scene loads.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

@@ -1,9 +1,9 @@
 // The loading screen of the start scene: 2 s after it is shown it loads "MainGame".
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class ComponentRegistry;

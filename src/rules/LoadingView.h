@@ -2,7 +2,7 @@
 // a full-screen Image on the same object.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

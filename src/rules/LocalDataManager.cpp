@@ -1,6 +1,6 @@
 #include "rules/LocalDataManager.h"
 
-#include "platform/Preferences.h"
+#include "platform/storage/Preferences.h"
 
 using platform::Preferences;
 

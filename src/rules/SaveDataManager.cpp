@@ -1,9 +1,9 @@
 #include "rules/SaveDataManager.h"
 
-#include "net/TipsPopup.h"
-#include "platform/JsonRecord.h"
+#include "net/transport/TipsPopup.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/storage/JsonRecord.h"
+#include "platform/storage/Preferences.h"
 #include "rules/LocalDataDefine.h"
 #include "rules/LocalDataManager.h"
 

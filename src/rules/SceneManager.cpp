@@ -1,6 +1,6 @@
 #include "rules/SceneManager.h"
 
-#include "platform/SceneLoading.h"
+#include "platform/scene/SceneLoading.h"
 
 std::shared_ptr<platform::AsyncOperation> SceneManager::LoadSceneAsync(
     const std::string& sceneName) {

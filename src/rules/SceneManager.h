@@ -1,7 +1,7 @@
 // The game's scene switcher: loads a scene by name, replacing the current one.
 #pragma once
 
-#include "platform/Coroutine.h"
+#include "platform/run/Coroutine.h"
 #include "util/Singleton.h"
 
 #include <memory>

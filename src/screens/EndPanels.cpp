@@ -1,8 +1,8 @@
 #include "screens/EndPanels.h"
 
-#include "engine/ResourcesLoad.h"
-#include "platform/GameObject.h"
+#include "engine/loading/ResourcesLoad.h"
 #include "platform/Random.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "rules/GameManager.h"
 #include "screens/Plugin.h"

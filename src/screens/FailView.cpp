@@ -1,9 +1,9 @@
 #include "screens/FailView.h"
 
-#include "engine/AudioManager.h"
+#include "engine/audio/AudioManager.h"
 #include "gamescreen/MainGameView.h"
-#include "platform/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

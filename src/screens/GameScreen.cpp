@@ -1,7 +1,7 @@
 #include "screens/GameScreen.h"
 
 #include "gamescreen/MainGameView.h"
-#include "net/TipsPopup.h"
+#include "net/transport/TipsPopup.h"
 #include "playfield/PlayfieldScreen.h"
 #include "rules/GameManager.h"
 #include "screens/MainMenuView.h"

@@ -1,8 +1,8 @@
 #include "screens/HelpView.h"
 
-#include "engine/ResourcesLoad.h"
-#include "platform/GameObject.h"
+#include "engine/loading/ResourcesLoad.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiMethods.h"
 

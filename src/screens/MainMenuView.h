@@ -6,7 +6,7 @@
 #pragma once
 
 #include "gamescreen/ScreenLinks.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 #include <glm/vec3.hpp>
 

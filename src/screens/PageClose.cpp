@@ -1,6 +1,6 @@
 #include "screens/PageClose.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"

@@ -1,9 +1,9 @@
 #include "screens/PopDialogControl.h"
 
-#include "engine/ResourcesLoad.h"
-#include "platform/GameObject.h"
-#include "platform/Instantiate.h"
+#include "engine/loading/ResourcesLoad.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/SceneSearch.h"

@@ -1,7 +1,7 @@
 #include "screens/PublicView.h"
 
-#include "platform/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "services/EventsMgr.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // events show and hide.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <any>
 

@@ -1,8 +1,8 @@
 #include "screens/SceneSearch.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
 
 namespace {
 

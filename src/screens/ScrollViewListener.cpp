@@ -1,8 +1,8 @@
 #include "screens/ScrollViewListener.h"
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 

@@ -3,7 +3,7 @@
 // following the finger is the scroll content's business.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/PointerEvents.h"
 

@@ -1,7 +1,7 @@
 #include "screens/SecPageClose.h"
 
-#include "platform/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "screens/PageClose.h"
 

@@ -2,7 +2,7 @@
 // popup; texts in the body go at once.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

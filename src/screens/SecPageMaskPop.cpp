@@ -1,7 +1,7 @@
 #include "screens/SecPageMaskPop.h"
 
-#include "platform/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Image.h"
 

@@ -1,7 +1,7 @@
 // On a popup's mask image: it darkens from clear black to 70 % black when the popup opens.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

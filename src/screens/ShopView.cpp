@@ -1,8 +1,8 @@
 #include "screens/ShopView.h"
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/run/Input.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiMethods.h"
 #include "rules/GameManager.h"

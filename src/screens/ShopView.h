@@ -2,7 +2,7 @@
 // (select it) or locked (unlock it for a rewarded ad).
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // to show. Nothing in the game gives it tips yet.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <string>
 #include <vector>

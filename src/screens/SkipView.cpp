@@ -1,7 +1,7 @@
 #include "screens/SkipView.h"
 
-#include "platform/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UiMethods.h"
 #include "rules/GameManager.h"
 #include "screens/Plugin.h"

@@ -1,7 +1,7 @@
 // The rating dialog: rate now (to the store) or close.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

@@ -1,8 +1,8 @@
 #include "screens/SysView.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/run/Time.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UiMethods.h"
 
 void SysView::Register(platform::ComponentRegistry& registry) {

@@ -1,7 +1,7 @@
 // The pause panel: the game clock stands still while it is shown.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

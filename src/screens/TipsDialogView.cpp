@@ -1,10 +1,10 @@
 #include "screens/TipsDialogView.h"
 
-#include "engine/ResourcesLoad.h"
-#include "platform/GameObject.h"
-#include "platform/Instantiate.h"
+#include "engine/loading/ResourcesLoad.h"
 #include "platform/Log.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Text.h"

@@ -3,7 +3,7 @@
 // tips popup.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <string>
 

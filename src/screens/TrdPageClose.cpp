@@ -1,7 +1,7 @@
 #include "screens/TrdPageClose.h"
 
-#include "platform/GameObject.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "screens/PageClose.h"
 
 void TrdPageClose::Register(platform::ComponentRegistry& registry) {

@@ -2,7 +2,7 @@
 // with it instead of going at once.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

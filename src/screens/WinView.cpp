@@ -1,8 +1,8 @@
 #include "screens/WinView.h"
 
-#include "engine/AudioManager.h"
-#include "platform/GameObject.h"
+#include "engine/audio/AudioManager.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

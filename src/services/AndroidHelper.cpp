@@ -1,8 +1,8 @@
 #include "services/AndroidHelper.h"
 
 #include "platform/Log.h"
-#include "platform/MainThreadQueue.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/run/MainThreadQueue.h"
 #include "services/AndroidControl.h"
 
 #include <array>

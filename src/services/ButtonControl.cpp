@@ -1,7 +1,7 @@
 #include "services/ButtonControl.h"
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
 
 void ButtonControl::bindSound(const platform::Component& btn) {
     platform::Log::Write(platform::LogLevel::Info, btn.GetGameObject().Name());

@@ -1,6 +1,6 @@
 #include "services/EventControl.h"
 
-#include "engine/AudioManager.h"
+#include "engine/audio/AudioManager.h"
 #include "services/EventsMgr.h"
 #include "services/PUBLIC_EVENT_TYPE.h"
 

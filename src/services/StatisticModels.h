@@ -1,7 +1,7 @@
 // A scene component of the framework's models with no data or behaviour.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class ComponentRegistry;

@@ -1,6 +1,6 @@
 #include "services/Stopwatch.h"
 
-#include "platform/WallClock.h"
+#include "platform/run/WallClock.h"
 
 void Stopwatch::Start() {
     if (m_running) return;

@@ -1,6 +1,6 @@
 #include "services/TimerManager.h"
 
-#include "platform/WallClock.h"
+#include "platform/run/WallClock.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The shared part of ViewBase and SingletonComponent: a scene component of which one exists.
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/Instantiate.h"
 #include "platform/Log.h"
-#include "platform/Ref.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Ref.h"
 #include "util/InvalidOperation.h"
 
 #include <functional>

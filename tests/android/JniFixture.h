@@ -4,9 +4,9 @@
 
 #include "JavaVm.h"
 
-#include "platform/FrameLoop.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
 #include "services/AndroidControl.h"
 #include "services/AndroidHelper.h"
 #include "services/JniPluginBridge.h"

@@ -2,7 +2,7 @@
 #include "autoplay/Autoplayer.h"
 #include "autoplay/LevelRun.h"
 #include "gameplay/GameFixture.h"
-#include "platform/Instantiate.h"
+#include "platform/scene/Instantiate.h"
 #include "playfield/TrapView.h"
 
 #include <glm/geometric.hpp>

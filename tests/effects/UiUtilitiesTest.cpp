@@ -3,10 +3,10 @@
 #include "effects/ShowFPS.h"
 #include "effects/SkeletonAnimationDressup.h"
 #include "effects/UiQueries.h"
-#include "platform/Time.h"
 #include "platform/UiTestScene.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/resources/Texture.h"
+#include "platform/run/Time.h"
 #include "platform/skeleton/Skeleton.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #include "engine/data/FileOperate.h"
 #include "engine/data/ReadOnlyDictionary.h"
 #include "engine/data/Serialization.h"
-#include "net/EncryptionAlgorithm.h"
+#include "net/codec/EncryptionAlgorithm.h"
 #include "support/ScopedSettings.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/SceneUtilities.h"
+#include "engine/toolbox/SceneUtilities.h"
 #include "platform/Paths.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/TextAsset.h"

@@ -1,7 +1,7 @@
 // The whole game, started headless as a player starts it, killed at random moments: after every
 // kill prefs.json holds a whole record and the player's progress is still there for the next
 // start.
-#include "platform/JsonRecord.h"
+#include "platform/storage/JsonRecord.h"
 #include "rules/SaveDataManager.h"
 #include "support/GameProcess.h"
 

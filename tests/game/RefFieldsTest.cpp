@@ -2,9 +2,9 @@
 // through Component::VisitRefs. Every field a file can point at another object must therefore be
 // one that VisitRefs visits, or copies of templates would keep pointing into the template.
 #include "critter-tower/GameComponents.h"
-#include "platform/Ref.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/UiMethods.h"
 
 #include <gtest/gtest.h>

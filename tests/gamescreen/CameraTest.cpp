@@ -1,5 +1,5 @@
 #include "gamescreen/MainGameView.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "support/RuntimeFixture.h"
 
 using Camera = platform::testing::TweenRuntimeTest;

@@ -1,4 +1,4 @@
-#include "net/ByteBuffer.h"
+#include "net/codec/ByteBuffer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "net/Base64.h"
-#include "net/EncryptionAlgorithm.h"
-#include "net/GZipUtil.h"
-#include "platform/Settings.h"
+#include "net/codec/Base64.h"
+#include "net/codec/EncryptionAlgorithm.h"
+#include "net/codec/GZipUtil.h"
+#include "platform/storage/Settings.h"
 #include "support/FreshRuntime.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "net/DataParse.h"
+#include "net/codec/DataParse.h"
 #include "platform/Log.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "net/FrameAccumulator.h"
+#include "net/transport/FrameAccumulator.h"
 
 #include "support/LoopbackFrameServer.h"
 

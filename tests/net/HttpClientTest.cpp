@@ -2,9 +2,9 @@
 // headers, and which replies reach the handlers.
 #include "NetFixture.h"
 
-#include "net/EncryptionAlgorithm.h"
-#include "net/HttpClient.h"
-#include "net/HttpUrlConst.h"
+#include "net/codec/EncryptionAlgorithm.h"
+#include "net/transport/HttpClient.h"
+#include "net/transport/HttpUrlConst.h"
 
 #include "support/LoopbackHttpServer.h"
 

@@ -1,7 +1,7 @@
 // The message manager's queues and handlers, on the frame loop alone.
 #include "NetFixture.h"
 
-#include "platform/Time.h"
+#include "platform/run/Time.h"
 
 using Net::NetworkMsgManager;
 using Net::RequestMsgBase;

@@ -3,13 +3,13 @@
 // the tips popup.
 #pragma once
 
-#include "net/NetManager.h"
-#include "net/NetworkMsgManager.h"
-#include "net/ProtoDic.h"
-#include "net/TipsPopup.h"
 #include "net/proto/Ping.pb.h"
-#include "platform/MainThreadQueue.h"
-#include "platform/Settings.h"
+#include "net/transport/NetManager.h"
+#include "net/transport/NetworkMsgManager.h"
+#include "net/transport/ProtoDic.h"
+#include "net/transport/TipsPopup.h"
+#include "platform/run/MainThreadQueue.h"
+#include "platform/storage/Settings.h"
 
 #include "support/LoopbackFrameServer.h"
 #include "support/RuntimeFixture.h"

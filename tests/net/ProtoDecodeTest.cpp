@@ -1,6 +1,6 @@
-#include "net/ProtoDic.h"
-#include "net/ProtoFrame.h"
 #include "net/proto/Ping.pb.h"
+#include "net/transport/ProtoDic.h"
+#include "net/transport/ProtoFrame.h"
 #include "platform/Log.h"
 
 #include "support/FreshRuntime.h"

@@ -1,4 +1,4 @@
-#include "net/SocketClient.h"
+#include "net/transport/SocketClient.h"
 #include "platform/Log.h"
 
 #include "support/LoopbackFrameServer.h"

@@ -1,11 +1,11 @@
 #include "SceneFixture.h"
 
-#include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/Instantiate.h"
 
 #include <gtest/gtest.h>
 

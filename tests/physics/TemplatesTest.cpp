@@ -1,6 +1,5 @@
 #include "SceneFixture.h"
 
-#include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -8,6 +7,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
+#include "platform/scene/Instantiate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/LayerNames.h"
 #include "platform/Log.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/anim/SmoothDamp.h"
+#include "platform/scene/LayerNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "platform/Log.h"
-#include "platform/Settings.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/AssetBundleManifest.h"
 #include "platform/bundles/BundlePacker.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/TextAsset.h"
 #include "platform/resources/Texture.h"
+#include "platform/storage/Settings.h"
 #include "support/ScopedSettings.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "support/RuntimeFixture.h"
 
-#include "platform/Instantiate.h"
+#include "platform/scene/Instantiate.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "support/RuntimeFixture.h"
 
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 using namespace platform;
 using namespace platform::testing;

@@ -1,4 +1,4 @@
-#include "platform/Instantiate.h"
+#include "platform/scene/Instantiate.h"
 #include "support/RuntimeFixture.h"
 
 #include <algorithm>

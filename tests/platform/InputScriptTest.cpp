@@ -1,4 +1,4 @@
-#include "platform/InputScript.h"
+#include "platform/run/InputScript.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

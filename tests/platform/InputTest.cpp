@@ -1,5 +1,5 @@
-#include "platform/FrameLoop.h"
-#include "platform/Input.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/run/Input.h"
 
 #include <gtest/gtest.h>
 

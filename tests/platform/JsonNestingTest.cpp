@@ -1,4 +1,4 @@
-#include "platform/JsonNesting.h"
+#include "platform/storage/JsonNesting.h"
 
 #include <gtest/gtest.h>
 

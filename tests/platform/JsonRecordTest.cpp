@@ -1,4 +1,4 @@
-#include "platform/JsonRecord.h"
+#include "platform/storage/JsonRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/FrameLoop.h"
 #include "platform/Log.h"
-#include "platform/MainThreadQueue.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/run/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
 

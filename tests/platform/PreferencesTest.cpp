@@ -1,11 +1,11 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/Preferences.h"
-#include "platform/Settings.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
-#include "platform/MainThreadQueue.h"
+#include "platform/run/MainThreadQueue.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 // particle bursts living and dying on scaled time.
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/RenderComponents.h"
@@ -11,6 +10,7 @@
 #include "platform/resources/Material.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
+#include "platform/run/Time.h"
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

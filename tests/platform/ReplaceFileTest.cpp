@@ -1,4 +1,4 @@
-#include "platform/ReplaceFile.h"
+#include "platform/storage/ReplaceFile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/Settings.h"
+#include "platform/storage/Settings.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

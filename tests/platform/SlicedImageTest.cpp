@@ -1,4 +1,4 @@
-#include "platform/ui/detail/SlicedImage.h"
+#include "platform/ui/SlicedImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Templates and scenes as data: what a file builds, and every way a file is refused.
-#include "platform/GameObject.h"
-#include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "support/FreshRuntime.h"
 #include "support/TempFolder.h"
 

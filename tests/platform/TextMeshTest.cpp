@@ -1,5 +1,5 @@
 // The text's vertex stream that mesh modifiers reshape: 6 vertices a character, in text order.
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"

@@ -1,11 +1,11 @@
 // UI widgets built from template files: their fields, sprites and bound methods.
 #include "UiTestScene.h"
 
-#include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Instantiate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"

@@ -1,5 +1,5 @@
-#include "platform/ui/detail/CanvasScaling.h"
-#include "platform/ui/detail/RadialFill.h"
+#include "platform/ui/CanvasScaling.h"
+#include "platform/ui/RadialFill.h"
 #include "platform/ui/detail/UiGeometry.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "UiTestScene.h"
 
 #include "platform/ui/RectMask.h"
+#include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiRaycast.h"
-#include "platform/ui/detail/UiDrawList.h"
 
 #include <gtest/gtest.h>
 

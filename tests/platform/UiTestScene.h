@@ -2,11 +2,11 @@
 // widgets that write the pointer events they get into one shared log.
 #pragma once
 
-#include "platform/FrameLoop.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/run/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "UiTestScene.h"
 
-#include "platform/Instantiate.h"
+#include "platform/scene/Instantiate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"

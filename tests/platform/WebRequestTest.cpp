@@ -1,4 +1,4 @@
-#include "platform/Settings.h"
+#include "platform/storage/Settings.h"
 #include "platform/web/WebRequest.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RuntimeFixture.h"

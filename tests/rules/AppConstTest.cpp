@@ -1,5 +1,5 @@
 #include "platform/Paths.h"
-#include "platform/Settings.h"
+#include "platform/storage/Settings.h"
 #include "rules/AppConst.h"
 #include "support/TempFolder.h"
 

@@ -1,8 +1,8 @@
 #include "RulesFixture.h"
 
-#include "platform/JsonRecord.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/storage/JsonRecord.h"
 #include "rules/AppConst.h"
 #include "rules/LocalDataDefine.h"
 #include "services/AndroidControl.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Paths.h"
-#include "platform/Preferences.h"
+#include "platform/storage/Preferences.h"
 #include "rules/GameManager.h"
 #include "rules/LocalDataManager.h"
 #include "rules/SaveDataManager.h"

@@ -1,7 +1,7 @@
 // The game's saver killed at random moments must always leave one complete record that it saved,
 // which the next start reads.
-#include "platform/JsonRecord.h"
-#include "platform/Preferences.h"
+#include "platform/storage/JsonRecord.h"
+#include "platform/storage/Preferences.h"
 #include "rules/SaveDataManager.h"
 #include "support/TempFolder.h"
 

@@ -1,9 +1,9 @@
 #include "RulesFixture.h"
 
-#include "net/TipsPopup.h"
-#include "platform/JsonRecord.h"
+#include "net/transport/TipsPopup.h"
 #include "platform/Log.h"
-#include "platform/MainThreadQueue.h"
+#include "platform/run/MainThreadQueue.h"
+#include "platform/storage/JsonRecord.h"
 #include "rules/LocalDataDefine.h"
 #include "support/FileSizeLimit.h"
 

@@ -4,7 +4,7 @@
 // of it and the skin flags are its low bits, so a reader can tell a whole record from a mixed
 // one. Prints "ready <level>" once the first record is durable.
 #include "platform/Paths.h"
-#include "platform/Preferences.h"
+#include "platform/storage/Preferences.h"
 #include "rules/GameManager.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // Back key; a stored skin index that is no skin.
 #include "MenuGameFixture.h"
 
-#include "engine/AudioManager.h"
+#include "engine/audio/AudioManager.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/UiRect.h"
 #include "services/RecordingPluginBridge.h"

@@ -3,9 +3,9 @@
 // ads count as watched) while recording each call.
 #pragma once
 
-#include "engine/AudioManager.h"
+#include "engine/audio/AudioManager.h"
 #include "gameplay/GameFixture.h"
-#include "platform/RenderSettings.h"
+#include "platform/render/RenderSettings.h"
 #include "screens/FailView.h"
 #include "screens/MainMenuView.h"
 #include "screens/ShopView.h"

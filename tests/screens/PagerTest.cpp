@@ -2,7 +2,7 @@
 // a swipe during a page move is ignored, and the dots and the page listener follow.
 #include "ScreensFixture.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "screens/ScrollViewListener.h"
 

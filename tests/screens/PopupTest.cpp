@@ -2,7 +2,7 @@
 // pop-in and close animations, the loading indicator and the short-lived tips.
 #include "ScreensFixture.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -5,10 +5,10 @@
 
 #include "critter-tower/GameComponents.h"
 #include "platform/Paths.h"
-#include "platform/Preferences.h"
-#include "platform/RenderSettings.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
+#include "platform/storage/Preferences.h"
 #include "rules/GameManager.h"
 #include "rules/LocalDataManager.h"
 #include "rules/SaveDataManager.h"

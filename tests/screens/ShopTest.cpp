@@ -2,8 +2,8 @@
 // selected skin index from the record that is no skin.
 #include "ScreensFixture.h"
 
-#include "platform/GameObject.h"
-#include "platform/JsonRecord.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/JsonRecord.h"
 #include "platform/ui/Text.h"
 #include "screens/ShopView.h"
 

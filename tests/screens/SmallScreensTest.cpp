@@ -1,8 +1,8 @@
 // The rating dialog, the menu's overlay, the pause panel, the help dots and the tips line.
 #include "ScreensFixture.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/run/Time.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/HelpView.h"

@@ -1,6 +1,6 @@
 #include "screens/ScreensFixture.h"
 
-#include "net/TipsPopup.h"
+#include "net/transport/TipsPopup.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

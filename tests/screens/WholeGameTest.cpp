@@ -2,8 +2,8 @@
 // or reward, fail and revive or back to the menu, the settings, the shop and the skins.
 #include "MenuGameFixture.h"
 
-#include "engine/AudioController.h"
-#include "engine/AudioManager.h"
+#include "engine/audio/AudioController.h"
+#include "engine/audio/AudioManager.h"
 #include "platform/tween/Tweens.h"
 #include "services/RecordingPluginBridge.h"
 

@@ -1,20 +1,20 @@
 // The audio facade and controller on the null device: clips cached by name, copies limited,
 // pooled sound objects released when their sound has ended, the sound-off switch and volumes.
-#include "engine/AudioController.h"
-#include "engine/AudioManager.h"
+#include "engine/audio/AudioController.h"
+#include "engine/audio/AudioManager.h"
 #include "services/FakeClock.h"
 
-#include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
-#include "platform/SpawnPool.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/detail/NullAudioDevice.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
+#include "platform/scene/SpawnPool.h"
 #include "services/EventControl.h"
 #include "support/FreshRuntime.h"
 

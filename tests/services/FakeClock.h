@@ -1,7 +1,7 @@
 // Replaces the wall clock for one test: milliseconds that the test advances by hand.
 #pragma once
 
-#include "platform/WallClock.h"
+#include "platform/run/WallClock.h"
 
 #include <cstdint>
 

@@ -2,14 +2,14 @@
 // plus a component that records its hooks.
 #pragma once
 
-#include "platform/FrameLoop.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
-#include "platform/Scheduler.h"
-#include "platform/Time.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/run/Input.h"
+#include "platform/run/Scheduler.h"
+#include "platform/run/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
 #include "platform/tween/TweenPhase.h"
 #include "platform/tween/Tweens.h"
 #include "support/FreshRuntime.h"

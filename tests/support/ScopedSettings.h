@@ -1,7 +1,7 @@
 // Puts settings in force for one scope and brings back the ones before.
 #pragma once
 
-#include "platform/Settings.h"
+#include "platform/storage/Settings.h"
 
 namespace testing_support {
 

@@ -1,5 +1,5 @@
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
 #include "support/FreshRuntime.h"
 #include "util/ControlsBase.h"
 #include "util/Runtime.h"

@@ -1,10 +1,10 @@
 #include "engine/bundles/AssetBundleManager.h"
 
-#include "engine/SystemManager.h"
 #include "engine/bundles/AssetDownFileRecord.h"
+#include "engine/toolbox/SystemManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/ReplaceFile.h"
+#include "platform/storage/ReplaceFile.h"
 
 #include <vector>
 

@@ -7,8 +7,8 @@
 // Main thread only; the downloads are stepwise tasks for a task host.
 #pragma once
 
-#include "platform/Coroutine.h"
 #include "platform/bundles/AssetBundle.h"
+#include "platform/run/Coroutine.h"
 #include "platform/web/WebRequest.h"
 
 #include <map>

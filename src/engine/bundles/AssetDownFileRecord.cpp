@@ -1,10 +1,10 @@
 #include "engine/bundles/AssetDownFileRecord.h"
 
-#include "platform/CorruptFile.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/ReadWholeFile.h"
-#include "platform/ReplaceFile.h"
+#include "platform/storage/CorruptFile.h"
+#include "platform/storage/ReadWholeFile.h"
+#include "platform/storage/ReplaceFile.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,11 +1,11 @@
 #include "engine/catalog/AssetLoadManager.h"
 
-#include "engine/SystemManager.h"
 #include "engine/loading/MonoManager.h"
 #include "engine/loading/TXTFileLoader.h"
+#include "engine/toolbox/SystemManager.h"
 #include "platform/Log.h"
-#include "platform/ReadWholeFile.h"
 #include "platform/resources/TextAsset.h"
+#include "platform/storage/ReadWholeFile.h"
 #include "platform/web/WebRequest.h"
 
 #include <algorithm>

@@ -8,9 +8,9 @@
 #include "engine/catalog/AssetImportData.h"
 #include "engine/catalog/AssetStatus.h"
 #include "engine/catalog/BundleFolders.h"
-#include "platform/Coroutine.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/AssetBundleManifest.h"
+#include "platform/run/Coroutine.h"
 #include "util/Singleton.h"
 
 #include <functional>

@@ -1,12 +1,12 @@
 #include "engine/catalog/AssetManager.h"
 
-#include "engine/SystemManager.h"
 #include "engine/bundles/AssetBundleManager.h"
 #include "engine/loading/MonoManager.h"
 #include "engine/loading/TXTFileLoader.h"
+#include "engine/toolbox/SystemManager.h"
 #include "platform/Log.h"
-#include "platform/ReadWholeFile.h"
 #include "platform/resources/TextAsset.h"
+#include "platform/storage/ReadWholeFile.h"
 
 namespace Engine {
 namespace {

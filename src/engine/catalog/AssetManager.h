@@ -8,7 +8,7 @@
 
 #include "engine/catalog/AssetData.h"
 #include "engine/catalog/BundleFolders.h"
-#include "platform/Coroutine.h"
+#include "platform/run/Coroutine.h"
 #include "util/Singleton.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "engine/data/FileOperate.h"
 
-#include "net/EncryptionAlgorithm.h"
+#include "net/codec/EncryptionAlgorithm.h"
 #include "platform/Log.h"
-#include "platform/ReplaceFile.h"
+#include "platform/storage/ReplaceFile.h"
 
 #include <thread>
 

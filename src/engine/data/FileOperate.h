@@ -2,7 +2,7 @@
 // Net::EncryptionAlgorithm). The call returns at once; a failure is logged, not reported.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <string>
 

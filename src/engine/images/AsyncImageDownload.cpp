@@ -4,7 +4,7 @@
 #include "engine/images/PictureFetch.h"
 #include "engine/loading/PersistentHost.h"
 #include "platform/Log.h"
-#include "platform/ReplaceFile.h"
+#include "platform/storage/ReplaceFile.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
 // Fetching a picture for the image downloaders.
 #pragma once
 
-#include "platform/Coroutine.h"
 #include "platform/resources/Texture.h"
+#include "platform/run/Coroutine.h"
 
 #include <memory>
 #include <string>

@@ -3,9 +3,9 @@
 // the process on the scene object "WeChatImageDownload". Main thread only.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/Ref.h"
+#include "platform/run/Coroutine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 

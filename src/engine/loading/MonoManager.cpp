@@ -3,7 +3,7 @@
 #include "engine/catalog/AssetLoadManager.h"
 #include "engine/catalog/AssetManager.h"
 #include "engine/loading/PersistentHost.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 namespace Engine {
 namespace {

@@ -3,7 +3,7 @@
 // delivers the callbacks that the two asset catalogs parked while a bundle was loading.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace Engine {
 

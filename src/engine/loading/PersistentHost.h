@@ -1,10 +1,10 @@
 // Components that live from first use to the end of the process on an object of their own.
 #pragma once
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "engine/loading/TXTFileLoader.h"
 
-#include "engine/SystemManager.h"
 #include "engine/loading/MonoManager.h"
+#include "engine/toolbox/SystemManager.h"
 #include "platform/Log.h"
 #include "platform/web/WebRequest.h"
 

@@ -4,7 +4,7 @@
 // system at once. Bytes pass through the bundle descrambler. Main thread only.
 #pragma once
 
-#include "platform/Coroutine.h"
+#include "platform/run/Coroutine.h"
 #include "util/Singleton.h"
 
 #include <any>

@@ -1,7 +1,7 @@
 // The audio resource record filled from one data row of a CSV table.
 #pragma once
 
-#include "engine/AudioResourceData.h"
+#include "engine/audio/AudioResourceData.h"
 #include "engine/tables/ReadCsvTools.h"
 
 namespace Engine {

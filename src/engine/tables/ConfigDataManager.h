@@ -2,10 +2,10 @@
 // creates it; it is the framework's table reader.
 #pragma once
 
-#include "engine/ResourcesLoad.h"
-#include "platform/JsonRecord.h"
+#include "engine/loading/ResourcesLoad.h"
 #include "platform/Log.h"
 #include "platform/resources/TextAsset.h"
+#include "platform/storage/JsonRecord.h"
 #include "util/Singleton.h"
 
 #include <map>

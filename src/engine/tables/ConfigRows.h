@@ -1,5 +1,5 @@
 // The framework's JSON table rows: one record per table, fields named as the tables' keys.
-// WriteJsonRecord (platform/JsonRecord.h) gives each its text form for logging.
+// WriteJsonRecord (platform/storage/JsonRecord.h) gives each its text form for logging.
 #pragma once
 
 #include <boost/describe.hpp>

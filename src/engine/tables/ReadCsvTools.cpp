@@ -1,6 +1,6 @@
 #include "engine/tables/ReadCsvTools.h"
 
-#include "engine/ResourcesLoad.h"
+#include "engine/loading/ResourcesLoad.h"
 #include "platform/resources/TextAsset.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "platform/audio/AudioListener.h"
 
-#include "platform/Scene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // places its sounds there.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 

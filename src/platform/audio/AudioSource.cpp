@@ -1,7 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
-#include "platform/Time.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/run/Time.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // its object stops it.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/resources/AudioClip.h"
+#include "platform/scene/Component.h"
 
 #include <memory>
 

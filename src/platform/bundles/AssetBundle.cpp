@@ -1,8 +1,8 @@
 #include "platform/bundles/AssetBundle.h"
 
 #include "platform/Log.h"
-#include "platform/Settings.h"
-#include "platform/resources/detail/AssetReaders.h"
+#include "platform/resources/AssetReaders.h"
+#include "platform/storage/Settings.h"
 
 #include <zip.h>
 #include <nlohmann/json.hpp>

@@ -3,8 +3,8 @@
 // loaders by extension as the resource folders. Main thread only.
 #pragma once
 
-#include "platform/Coroutine.h"
 #include "platform/resources/Asset.h"
+#include "platform/run/Coroutine.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "platform/bundles/BundlePacker.h"
 
 #include <zip.h>
-#include "platform/resources/detail/ResourceKind.h"
+#include "platform/resources/ResourceKind.h"
 
 #include <nlohmann/json.hpp>
 

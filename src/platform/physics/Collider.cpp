@@ -1,9 +1,9 @@
 #include "platform/physics/Collider.h"
 
-#include "platform/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/PhysicsScene.h"
 #include "platform/physics/detail/TransformPose.h"
+#include "platform/scene/GameObject.h"
 
 #include <cstring>
 

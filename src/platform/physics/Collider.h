@@ -2,8 +2,8 @@
 // nearest Rigidbody on the object or above it (static when there is none).
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/scene/Component.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #include "platform/physics/Physics.h"
 
-#include "platform/FrameLoop.h"
 #include "platform/Log.h"
-#include "platform/SceneLoading.h"
 #include "platform/physics/detail/LayerMatrix.h"
 #include "platform/physics/detail/PhysicsScene.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/scene/SceneLoading.h"
 
 #include <cmath>
 

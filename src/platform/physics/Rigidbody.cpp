@@ -1,10 +1,10 @@
 #include "platform/physics/Rigidbody.h"
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/detail/PhysicsScene.h"
 #include "platform/physics/detail/TransformPose.h"
+#include "platform/scene/GameObject.h"
 
 #include <cmath>
 

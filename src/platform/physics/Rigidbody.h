@@ -3,8 +3,8 @@
 // kinematic bodies follow their transform.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/scene/Component.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "platform/render/Camera.h"
 
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -2,7 +2,7 @@
 // The first enabled camera in tree order draws the scene.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <glm/mat4x4.hpp>
 

@@ -2,7 +2,7 @@
 // camera: a face on the far side of a tower is hidden anyway, and skipping it saves its triangles.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // tree order lights the scene; without one a soft light from the upper left is used.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,6 +1,6 @@
 #include "platform/render/ParticleBurst.h"
 
-#include "platform/Time.h"
+#include "platform/run/Time.h"
 
 #include <glm/geometric.hpp>
 

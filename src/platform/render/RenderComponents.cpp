@@ -8,7 +8,7 @@
 #include "platform/render/ParticleBurst.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
-#include "platform/ui/detail/UiFieldReaders.h"
+#include "platform/ui/UiFieldReaders.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // draw in rising sorting order, ties in scene order. Opaque meshes keep the depth test's order.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 

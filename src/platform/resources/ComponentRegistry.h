@@ -18,9 +18,9 @@
 #pragma once
 
 #include "platform/Color.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
 #include "platform/resources/detail/JsonText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

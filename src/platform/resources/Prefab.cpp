@@ -1,9 +1,9 @@
 #include "platform/resources/Prefab.h"
 
-#include "platform/Scene.h"
-#include "platform/Transform.h"
 #include "platform/resources/detail/JsonText.h"
 #include "platform/resources/detail/ObjectTree.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/resources/detail/AssetReaders.h"
+#include "platform/resources/AssetReaders.h"
 
 #include <fstream>
 #include <map>

@@ -11,10 +11,10 @@
 #include "platform/resources/AudioClip.h"
 #include "platform/resources/Material.h"
 #include "platform/resources/Prefab.h"
+#include "platform/resources/ResourceKind.h"
 #include "platform/resources/SceneFile.h"
 #include "platform/resources/TextAsset.h"
 #include "platform/resources/Texture.h"
-#include "platform/resources/detail/ResourceKind.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "platform/resources/SceneFile.h"
 
-#include "platform/Scene.h"
 #include "platform/resources/detail/JsonText.h"
 #include "platform/resources/detail/ObjectTree.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 

@@ -2,10 +2,10 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoading.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
 
 namespace platform {
 

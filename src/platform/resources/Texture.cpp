@@ -1,6 +1,6 @@
 #include "platform/resources/Texture.h"
 
-#include "platform/Settings.h"
+#include "platform/storage/Settings.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>

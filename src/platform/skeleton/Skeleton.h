@@ -4,8 +4,8 @@
 // attachments, skins, constraints, and drawing.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/resources/Material.h"
+#include "platform/scene/Component.h"
 
 #include <array>
 #include <memory>

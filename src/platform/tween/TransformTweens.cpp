@@ -1,7 +1,7 @@
 #include "platform/tween/TransformTweens.h"
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // next step. Ends are local unless the name says otherwise (DOMove*: world position).
 #pragma once
 
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/detail/TweenPaths.h"
 

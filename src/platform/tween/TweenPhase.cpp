@@ -1,6 +1,6 @@
 #include "platform/tween/TweenPhase.h"
 
-#include "platform/Time.h"
+#include "platform/run/Time.h"
 #include "platform/tween/Tweens.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/tween/UiTweens.h"
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 

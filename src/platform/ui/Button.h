@@ -2,7 +2,7 @@
 // is not interactable still takes the pointer, so presses on it do not reach what lies beneath.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/UiEvent.h"
 

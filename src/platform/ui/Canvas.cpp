@@ -1,6 +1,6 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/Input.h"
+#include "platform/run/Input.h"
 
 namespace platform {
 namespace {

@@ -2,8 +2,8 @@
 // top-most Canvas of a tree counts; its own transform is ignored (the canvas is the screen).
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/ui/detail/CanvasScaling.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/CanvasScaling.h"
 
 #include <glm/vec2.hpp>
 

@@ -1,8 +1,8 @@
 #include "platform/ui/EventSystem.h"
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/ui/detail/UiDrawList.h"
+#include "platform/run/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiDrawList.h"
 
 #include <glm/geometric.hpp>
 

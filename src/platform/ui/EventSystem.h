@@ -3,7 +3,7 @@
 // scene, on any object; it looks at the canvases of its own scene.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 // every event, it is also the drag target of presses on it and below it.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/UiEvent.h"
 

@@ -2,8 +2,8 @@
 // them. Their area is the UiRect on the same object.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/resources/Material.h"
+#include "platform/scene/Component.h"
 
 #include <glm/vec4.hpp>
 

@@ -1,6 +1,6 @@
 #include "platform/ui/Image.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>

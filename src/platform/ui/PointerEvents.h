@@ -2,7 +2,7 @@
 // receive pointer events from the EventSystem (see docs/ui.md for who gets which event).
 #pragma once
 
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 #include <glm/vec2.hpp>
 

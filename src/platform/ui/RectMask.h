@@ -3,7 +3,7 @@
 // to where their rects overlap; a rotated mask clips to the upright box round it.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 

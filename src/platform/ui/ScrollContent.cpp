@@ -1,6 +1,6 @@
 #include "platform/ui/ScrollContent.h"
 
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/detail/UiLayout.h"
 
 namespace platform {

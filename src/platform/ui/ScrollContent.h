@@ -3,8 +3,8 @@
 // drag handlers on the same object, which get the same begin, drag and end events.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/PointerEvents.h"
 
 #include <glm/vec2.hpp>

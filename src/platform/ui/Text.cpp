@@ -1,6 +1,6 @@
 #include "platform/ui/Text.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/UiRect.h"
 

@@ -2,7 +2,7 @@
 // are exclusive: turning one on turns the others off.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/UiEvent.h"
 

@@ -10,8 +10,8 @@
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiFieldReaders.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/detail/UiFieldReaders.h"
 
 namespace platform {
 namespace {

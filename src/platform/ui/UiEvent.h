@@ -3,8 +3,8 @@
 // copy does not take along (they hold pointers into the original).
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 #include <functional>
 #include <string>

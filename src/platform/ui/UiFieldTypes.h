@@ -2,4 +2,4 @@
 // sprite, a list of sprites, a widget event): their readers, forms in docs/ui.md.
 #pragma once
 
-#include "platform/ui/detail/UiFieldReaders.h"
+#include "platform/ui/UiFieldReaders.h"

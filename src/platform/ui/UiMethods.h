@@ -4,7 +4,7 @@
 // main thread.
 #pragma once
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UiEvent.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #include "platform/ui/UiRaycast.h"
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
+#include "platform/run/Input.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/detail/UiDrawList.h"
+#include "platform/ui/UiDrawList.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 // the object's Transform: local x, y relative to the parent's centre, plus rotation and scale.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 #include <glm/vec2.hpp>
 

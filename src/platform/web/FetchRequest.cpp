@@ -3,7 +3,7 @@
 // frame loop, as the desktop's are. The browser follows redirects and checks certificates itself.
 #include "platform/web/WebRequest.h"
 
-#include "platform/Settings.h"
+#include "platform/storage/Settings.h"
 #include "platform/web/detail/RequestRules.h"
 
 #include <emscripten/fetch.h>

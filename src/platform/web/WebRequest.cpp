@@ -1,6 +1,6 @@
 #include "platform/web/WebRequest.h"
 
-#include "platform/Settings.h"
+#include "platform/storage/Settings.h"
 #include "platform/web/detail/RequestRules.h"
 
 #include <curl/curl.h>

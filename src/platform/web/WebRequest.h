@@ -10,7 +10,7 @@
 // than the setting "download_max_bytes" (default 64 MiB) fails the request. Main thread only.
 #pragma once
 
-#include "platform/Coroutine.h"
+#include "platform/run/Coroutine.h"
 
 #include <cstdint>
 #include <memory>

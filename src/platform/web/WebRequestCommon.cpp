@@ -1,5 +1,5 @@
 // The parts of a web request that do not depend on how it is carried.
-#include "platform/Settings.h"
+#include "platform/storage/Settings.h"
 #include "platform/web/WebRequest.h"
 #include "platform/web/detail/RequestRules.h"
 

@@ -1,6 +1,6 @@
 #include "platform/window/Screenshot.h"
 
-#include "platform/ReplaceFile.h"
+#include "platform/storage/ReplaceFile.h"
 
 #include <stb_image_write.h>
 

@@ -2,7 +2,7 @@
 // missing), showing the portrait canvas letterboxed inside whatever size the window has.
 #pragma once
 
-#include "platform/Input.h"
+#include "platform/run/Input.h"
 
 #include <glm/vec2.hpp>
 

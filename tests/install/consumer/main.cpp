@@ -1,7 +1,7 @@
 // Packs a Ping under id 7 and decodes the frame again with ct::net; prints what came back.
-#include "net/ProtoDic.h"
-#include "net/ProtoFrame.h"
 #include "net/proto/Ping.pb.h"
+#include "net/transport/ProtoDic.h"
+#include "net/transport/ProtoFrame.h"
 
 #include <atomic>
 #include <cstdio>

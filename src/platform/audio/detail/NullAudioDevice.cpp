@@ -1,7 +1,7 @@
 #include "platform/audio/detail/NullAudioDevice.h"
 
-#include "platform/Time.h"
 #include "platform/resources/AudioClip.h"
+#include "platform/run/Time.h"
 
 #include <algorithm>
 

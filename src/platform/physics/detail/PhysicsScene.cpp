@@ -1,11 +1,11 @@
 #include "platform/physics/detail/PhysicsScene.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/TransformPose.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>

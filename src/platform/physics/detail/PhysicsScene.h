@@ -2,9 +2,9 @@
 // transform sync around each step and the trigger messages after it.
 #pragma once
 
-#include "platform/Object.h"
-#include "platform/Ref.h"
 #include "platform/physics/detail/PhysicsWorld.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Ref.h"
 
 #include <functional>
 #include <vector>

@@ -2,8 +2,8 @@
 // skewed; the physics sync runs these for the bodies and colliders that moved.
 #pragma once
 
-#include "platform/Transform.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 

@@ -1,15 +1,15 @@
 #include "platform/render/detail/SceneDraw.h"
 
-#include "platform/GameObject.h"
-#include "platform/RenderSettings.h"
-#include "platform/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FacingCull.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/detail/Shaders.h"
 #include "platform/render/detail/TextureCache.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 
 #include <glm/geometric.hpp>

@@ -1,15 +1,15 @@
 #include "platform/render/detail/UiDraw.h"
 
-#include "platform/GameObject.h"
 #include "platform/render/detail/DrawnColor.h"
 #include "platform/render/detail/Shaders.h"
 #include "platform/render/detail/TextureCache.h"
 #include "platform/resources/Material.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RadialFill.h"
+#include "platform/ui/SlicedImage.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/detail/RadialFill.h"
-#include "platform/ui/detail/SlicedImage.h"
 
 #include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>

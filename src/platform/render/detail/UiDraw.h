@@ -5,7 +5,7 @@
 #include "platform/render/detail/GlProgram.h"
 #include "platform/render/detail/TextTextures.h"
 #include "platform/ui/TextMesh.h"
-#include "platform/ui/detail/UiDrawList.h"
+#include "platform/ui/UiDrawList.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>

@@ -1,7 +1,7 @@
 #include "platform/resources/detail/JsonText.h"
 
-#include "platform/JsonNesting.h"
 #include "platform/Log.h"
+#include "platform/storage/JsonNesting.h"
 
 #include <cmath>
 #include <limits>

@@ -1,11 +1,11 @@
 #include "platform/resources/detail/ObjectTree.h"
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/detail/JsonText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 #include <unordered_map>
 #include <vector>
