@@ -55,9 +55,8 @@ void SetResourceRoot(std::filesystem::path root) {
     UnmountArchives();
     std::error_code error;
     if (std::filesystem::is_regular_file(root, error)) {
-        std::string why;
-        if (!MountArchive(root, why))
-            Log::Error("cannot read the resource archive {}: {}", root.string(), why);
+        if (Result<void> mounted = MountArchive(root); !mounted.Ok())
+            Log::Error("cannot read the resource archive {}: {}", root.string(), mounted.Error());
     }
     g_resourceRoot = std::move(root);
 }

@@ -81,8 +81,8 @@ TEST_F(FileDoorTest, AFolderAndAMountedArchiveGiveTheSameOutcomes) {
         folder.Write("tree/" + name, bytes);
     }
     WriteZip(folder.Path() / "tree.zip", files);
-    std::string error;
-    ASSERT_TRUE(MountArchive(folder.Path() / "tree.zip", error)) << error;
+    const Result<void> mounted = MountArchive(folder.Path() / "tree.zip");
+    ASSERT_TRUE(mounted.Ok()) << mounted.Error();
     for (const char* root : {"tree", "tree.zip"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(root) + "/" + c.path);
@@ -99,8 +99,8 @@ TEST_F(FileDoorTest, AFolderAndAMountedArchiveGiveTheSameOutcomes) {
 TEST_F(FileDoorTest, AnArchiveAnswersForEverySpellingOfItsPathsAndOnlyForThem) {
     WriteZip(folder.Path() / "res.zip", {{"Font/", ""}, {"Font/a.ttf", "font"}});
     folder.Write("beside.txt", "beside");
-    std::string error;
-    ASSERT_TRUE(MountArchive(folder.Path() / "res.zip", error)) << error;
+    const Result<void> mounted = MountArchive(folder.Path() / "res.zip");
+    ASSERT_TRUE(mounted.Ok()) << mounted.Error();
     const fs::path relative = fs::relative(folder.Path() / "res.zip");
     for (const fs::path& file :
          {folder.Path() / "res.zip/Font/a.ttf", folder.Path() / "res.zip/./Font/../Font/a.ttf",
@@ -131,8 +131,8 @@ TEST_F(FileDoorTest, ADamagedMemberIsUnreadableAndABadArchiveIsNotMounted) {
     ASSERT_NE(at, std::string::npos);
     zip[at] ^= 0x20;
     folder.Write("damaged.zip", zip);
-    std::string error;
-    ASSERT_TRUE(MountArchive(folder.Path() / "damaged.zip", error)) << error;
+    const Result<void> mounted = MountArchive(folder.Path() / "damaged.zip");
+    ASSERT_TRUE(mounted.Ok()) << mounted.Error();
     FileRead read = ReadWholeFile(folder.Path() / "damaged.zip/a.txt", 1000);
     EXPECT_EQ(read.status, Status::Unreadable);
     EXPECT_EQ(read.text, "");
@@ -146,10 +146,10 @@ TEST_F(FileDoorTest, ADamagedMemberIsUnreadableAndABadArchiveIsNotMounted) {
     };
     for (const auto& [file, why] : refused) {
         SCOPED_TRACE(file.string());
-        error.clear();
-        EXPECT_FALSE(MountArchive(file, error));
-        EXPECT_FALSE(error.empty());
-        EXPECT_NE(error.find(why), std::string::npos) << error;
+        const Result<void> refused = MountArchive(file);
+        EXPECT_FALSE(refused.Ok());
+        EXPECT_FALSE(refused.Error().empty());
+        EXPECT_NE(refused.Error().find(why), std::string::npos) << refused.Error();
     }
     EXPECT_EQ(ReadWholeFile(folder.Path() / "text.zip/a.txt", 100).status, Status::Unreadable);
 }

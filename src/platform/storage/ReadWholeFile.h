@@ -4,6 +4,8 @@
 // read: the first may be created afresh, the second must not be written over.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -26,8 +28,8 @@ bool IsWholeFile(const std::filesystem::path& file);
 
 // From now on, paths under archive (a zip file, as if it were a folder of that name) read its
 // members: MountArchive("res.zip") makes ReadWholeFile("res.zip/Config/a.json") read member
-// "Config/a.json". False and why when archive is not a readable zip file.
-bool MountArchive(const std::filesystem::path& archive, std::string& error);
+// "Config/a.json". Fails with why when archive is not a readable zip file.
+Result<void> MountArchive(const std::filesystem::path& archive);
 // Forgets every mounted archive.
 void UnmountArchives();
 

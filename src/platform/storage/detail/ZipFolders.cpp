@@ -79,19 +79,19 @@ FileRead ReadMember(zip_t* zip, const std::string& member, std::uintmax_t maxByt
 
 }  // namespace
 
-bool MountArchive(const std::filesystem::path& archive, std::string& error) {
+Result<void> MountArchive(const std::filesystem::path& archive) {
     int code = 0;
     zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!zip) {
         zip_error_t why;
         zip_error_init_with_code(&why, code);
-        error = zip_error_strerror(&why);
+        Failure failure = Fail(zip_error_strerror(&why));
         zip_error_fini(&why);
-        return false;
+        return failure;
     }
     std::lock_guard lock(g_lock);
     g_mounts.push_back({Place(archive), std::unique_ptr<zip_t, ZipCloser>(zip)});
-    return true;
+    return {};
 }
 
 void UnmountArchives() {
