@@ -37,9 +37,9 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& pa
 
 // Whole or not at all, so rewriting a file in place never loses it.
 bool WriteAll(const std::filesystem::path& path, std::string_view bytes) {
-    std::string error;
-    if (platform::ReplaceFile(path, {bytes}, error)) return true;
-    std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), error.c_str());
+    const platform::Result<void> written = platform::ReplaceFile(path, {bytes});
+    if (written.Ok()) return true;
+    std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), written.Error().c_str());
     return false;
 }
 

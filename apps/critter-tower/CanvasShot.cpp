@@ -13,10 +13,10 @@ bool SaveCanvasShot(platform::Renderer& renderer, const platform::Scene& scene,
     renderer.Render(scene, {0, 0}, kCanvasShotSize);
     std::vector<std::uint8_t> pixels = platform::ReadPixels({0, 0}, kCanvasShotSize);
     platform::OffscreenTarget::Unbind();
-    std::string error;
-    if (!platform::SavePng(file, kCanvasShotSize, pixels, error)) {
+    const platform::Result<void> saved = platform::SavePng(file, kCanvasShotSize, pixels);
+    if (!saved.Ok()) {
         std::fprintf(stderr, "%s: cannot save the screenshot %s: %s\n", program.c_str(),
-                     file.c_str(), error.c_str());
+                     file.c_str(), saved.Error().c_str());
         return false;
     }
     platform::Log::Info("screenshot: {}", file);

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioObject.h"
 #include "engine/loading/testdd.h"
 #include "gamescreen/MainGameView.h"
-#include "platform/resources/BuiltInComponents.h"
+#include "platform/BuiltInComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"

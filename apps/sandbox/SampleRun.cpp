@@ -87,18 +87,18 @@ int RunWindowed(const Sample& sample, const SandboxLine& line, platform::Window&
 }  // namespace
 
 int RunSample(const Sample& sample, const SandboxLine& line) {
-    std::string error;
     std::unique_ptr<platform::Window> window;
     if (!line.headless) {
-        window = platform::Window::Open(
-            {.title = "Critter Tower sandbox: " + sample.name, .vsync = !line.screenshot}, error);
-        if (!window) {
+        platform::Result<std::unique_ptr<platform::Window>> opened = platform::Window::Open(
+            {.title = "Critter Tower sandbox: " + sample.name, .vsync = !line.screenshot});
+        if (!opened.Ok()) {
             std::fprintf(stderr,
                          "sandbox: no display available (%s).\n"
                          "Use --headless to run the sample without a window.\n",
-                         error.c_str());
+                         opened.Error().c_str());
             return cli::kExitRefused;
         }
+        window = std::move(opened).Value();
     }
     RunFolder folder;
     if (folder.Path().empty()) {

@@ -5,12 +5,12 @@
 
 #include "engine/audio/AudioController.h"
 #include "engine/audio/AudioObject.h"
+#include "platform/BuiltInComponents.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/resources/BuiltInComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"

@@ -273,7 +273,7 @@ TEST_F(Game, TheRecordIsSharedWithTheSaveStoreAndOutlivesADepose) {
     game.unlockSkin(7);  // ignored: there is no skin 7
     game.OnPause();
     SaveDataManager::Data stored;
-    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).IsOk());
+    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).Ok());
     EXPECT_EQ(stored.UserData.m_missInd, 12);
 
     std::shared_ptr<UserInfo> held = game.m_UserInfo;
