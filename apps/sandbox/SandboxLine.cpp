@@ -2,6 +2,8 @@
 
 #include "Sample.h"
 
+#include "platform/ParseNumber.h"
+
 #include <CLI/CLI.hpp>
 
 std::unique_ptr<CLI::App> MakeSandboxApp(SandboxLine& line) {
@@ -18,7 +20,7 @@ std::unique_ptr<CLI::App> MakeSandboxApp(SandboxLine& line) {
     cli::AddValue(
         *app, "--frames", "N",
         [&](const std::string& text) {
-            return cli::ReadNumber(text, line.frames) && line.frames >= 0;
+            return platform::ParseNumber(text, line.frames) && line.frames >= 0;
         },
         "frames to run (headless, before the screenshot, or in the window) " +
             cli::RangeAndDefault("0 or more", "0, until the window is closed"));
