@@ -82,8 +82,8 @@ std::shared_ptr<Texture> Texture::Read(std::string path, std::string_view bytes,
 std::shared_ptr<Texture> Texture::Open(std::string path, std::string bytes, std::string& error) {
     int width = 0, height = 0;
     if (!CheckHeader(bytes, width, height, error)) return nullptr;
-    auto texture = std::make_shared<Texture>(std::move(path), width, height,
-                                             std::vector<std::uint8_t>{});
+    auto texture =
+        std::make_shared<Texture>(std::move(path), width, height, std::vector<std::uint8_t>{});
     texture->m_file = std::move(bytes);
     return texture;
 }
