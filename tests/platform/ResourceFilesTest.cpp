@@ -223,10 +223,9 @@ TEST(PictureLimitTest, PicturesOverThePixelOrByteLimitAreRefusedBeforeDecoding) 
          "picture_max_pixels)"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        auto picture = Texture::Read("p", c.bytes, error);
-        EXPECT_EQ(error, c.error) << c.name;
-        EXPECT_EQ(picture != nullptr, c.error.empty()) << c.name;
+        auto picture = Texture::Read("p", c.bytes);
+        EXPECT_EQ(picture.Error(), c.error) << c.name;
+        EXPECT_EQ(picture.Ok() && picture.Value() != nullptr, c.error.empty()) << c.name;
     }
 }
 
@@ -238,19 +237,21 @@ TEST(PictureLimitTest, TheDefaultLimitsTakeEveryShippedPictureAndRefuseAHugeOne)
         if (entry.path().extension() != ".png") continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        std::string error;
-        EXPECT_TRUE(Texture::Read(entry.path().string(), bytes, error)) << entry.path() << error;
+        auto picture = Texture::Read(entry.path().string(), bytes);
+        EXPECT_TRUE(picture.Ok()) << entry.path() << picture.Error();
         ++shipped;
     }
     EXPECT_GT(shipped, 0);
-    std::string error;
-    EXPECT_FALSE(Texture::Read("huge", WithDeclaredSize(PngBytes(1, 1), 2049, 2048), error));
-    EXPECT_EQ(error,
+    auto huge = Texture::Read("huge", WithDeclaredSize(PngBytes(1, 1), 2049, 2048));
+    EXPECT_FALSE(huge.Ok());
+    EXPECT_EQ(huge.Error(),
               "picture of 2049 x 2048 pixels is over the limit of 4194304 pixels (setting "
               "picture_max_pixels)");
-    EXPECT_TRUE(Texture::Read("edge", PngBytes(2048, 2048), error)) << error;
-    EXPECT_FALSE(Texture::Read("big", std::string((8 << 20) + 1, 'x'), error));
-    EXPECT_EQ(error,
+    auto edge = Texture::Read("edge", PngBytes(2048, 2048));
+    EXPECT_TRUE(edge.Ok()) << edge.Error();
+    auto big = Texture::Read("big", std::string((8 << 20) + 1, 'x'));
+    EXPECT_FALSE(big.Ok());
+    EXPECT_EQ(big.Error(),
               "picture of 8388609 bytes is over the limit of 8388608 bytes (setting "
               "picture_max_bytes)");
 }
@@ -278,34 +279,34 @@ TEST(SoundLengthTest, WavLengthComesFromTheByteRateAndTheDataPresent) {
         {"header says more than is there", Wav(8000, 1, 8, 2000, "", 0xffffffff), 0.25},
     };
     for (const Case& c : cases) {
-        std::string error;
-        auto length = WavLength(c.bytes, error);
-        ASSERT_TRUE(length) << c.name << ": " << error;
-        EXPECT_DOUBLE_EQ(*length, c.seconds) << c.name;
+        auto length = WavLength(c.bytes);
+        ASSERT_TRUE(length.Ok()) << c.name << ": " << length.Error();
+        EXPECT_DOUBLE_EQ(length.Value(), c.seconds) << c.name;
     }
     std::string noData = Wav(8000, 1, 8, 0);
     noData.resize(noData.size() - 8);
     for (const std::string& bad :
          {std::string("RIFF"), std::string(64, 'x'), noData, Wav(0, 1, 8, 100)}) {
-        std::string error;
-        EXPECT_FALSE(WavLength(bad, error));
-        EXPECT_FALSE(error.empty());
+        auto length = WavLength(bad);
+        EXPECT_FALSE(length.Ok());
+        EXPECT_FALSE(length.Error().empty());
     }
 }
 
 TEST(SoundLengthTest, OggLengthComesFromTheLastPagePosition) {
-    std::string error;
-    EXPECT_DOUBLE_EQ(OggLength(VorbisOgg(22050, 44100), error).value_or(-1), 2.0) << error;
-    EXPECT_DOUBLE_EQ(OggLength(OpusOgg(312, 48000 + 312), error).value_or(-1), 1.0) << error;
+    auto seconds = [](const std::string& bytes) {
+        auto length = OggLength(bytes);
+        return length.Ok() ? length.Value() : -1;
+    };
+    EXPECT_DOUBLE_EQ(seconds(VorbisOgg(22050, 44100)), 2.0);
+    EXPECT_DOUBLE_EQ(seconds(OpusOgg(312, 48000 + 312)), 1.0);
     // A trailing page of another stream does not count.
-    EXPECT_DOUBLE_EQ(OggLength(VorbisOgg(1000, 3000) + OggPage(999999, 8, "x"), error).value_or(-1),
-                     3.0)
-        << error;
+    EXPECT_DOUBLE_EQ(seconds(VorbisOgg(1000, 3000) + OggPage(999999, 8, "x")), 3.0);
     for (const std::string& bad :
          {std::string("OggS"), OggPage(0, 1, "not a codec header"), std::string(100, '\0')}) {
-        error.clear();
-        EXPECT_FALSE(OggLength(bad, error));
-        EXPECT_FALSE(error.empty());
+        auto length = OggLength(bad);
+        EXPECT_FALSE(length.Ok());
+        EXPECT_FALSE(length.Error().empty());
     }
 }
 

@@ -38,8 +38,13 @@ Resources::Result Resources::TryLoad(std::string_view path, std::optional<Resour
     if (cached != Cache().end()) return cached->second;
     Result result;
     if (std::optional<std::string> bytes = ReadFile(*file)) {
-        result.asset = ReadAsset(std::string(path), *KindOfExtension(file->extension().string()),
-                                 *file, std::move(*bytes), result.error);
+        platform::Result<std::shared_ptr<Asset>> read =
+            ReadAsset(std::string(path), *KindOfExtension(file->extension().string()), *file,
+                      std::move(*bytes));
+        if (read.Ok())
+            result.asset = std::move(read).Value();
+        else
+            result.error = read.Error();
     } else {
         result.error = "cannot read the file";
     }

@@ -25,35 +25,25 @@ long long Limit(const char* key, long long fallback) {
 Texture::Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels)
     : Asset(std::move(path)), m_width(width), m_height(height), m_pixels(std::move(pixels)) {}
 
-std::shared_ptr<Texture> Texture::Read(std::string path, std::string_view bytes,
-                                       std::string& error) {
+Result<std::shared_ptr<Texture>> Texture::Read(std::string path, std::string_view bytes) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     long long maxBytes = Limit("picture_max_bytes", kDefaultMaxBytes);
-    if (bytes.size() > static_cast<unsigned long long>(maxBytes)) {
-        error = "picture of " + std::to_string(bytes.size()) + " bytes is over the limit of " +
-                std::to_string(maxBytes) + " bytes (setting picture_max_bytes)";
-        return nullptr;
-    }
+    if (bytes.size() > static_cast<unsigned long long>(maxBytes))
+        return Fail("picture of " + std::to_string(bytes.size()) + " bytes is over the limit of " +
+                    std::to_string(maxBytes) + " bytes (setting picture_max_bytes)");
     int width = 0, height = 0, channels = 0;
     // A header the decoder reads without a size (a bare "P6") is no picture either.
     if (bytes.size() > size_t(INT_MAX) ||
         !stbi_info_from_memory(data, int(bytes.size()), &width, &height, &channels) || width < 1 ||
-        height < 1) {
-        error = "not a PNG image";
-        return nullptr;
-    }
+        height < 1)
+        return Fail("not a PNG image");
     long long maxPixels = Limit("picture_max_pixels", kDefaultMaxPixels);
-    if (static_cast<long long>(width) * height > maxPixels) {
-        error = "picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                " pixels is over the limit of " + std::to_string(maxPixels) +
-                " pixels (setting picture_max_pixels)";
-        return nullptr;
-    }
+    if (static_cast<long long>(width) * height > maxPixels)
+        return Fail("picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                    " pixels is over the limit of " + std::to_string(maxPixels) +
+                    " pixels (setting picture_max_pixels)");
     stbi_uc* pixels = stbi_load_from_memory(data, int(bytes.size()), &width, &height, &channels, 4);
-    if (!pixels) {
-        error = std::string("cannot decode the PNG image: ") + stbi_failure_reason();
-        return nullptr;
-    }
+    if (!pixels) return Fail(std::string("cannot decode the PNG image: ") + stbi_failure_reason());
     std::vector<std::uint8_t> rgba(pixels, pixels + size_t(width) * size_t(height) * 4);
     stbi_image_free(pixels);
     return std::make_shared<Texture>(std::move(path), width, height, std::move(rgba));
