@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <glm/gtc/quaternion.hpp>
 
+using testsupport::PrintTo;
+
 namespace {
 
 constexpr float kPopUpRise = 120.0f;       // its effect lifts it 20, then 100
@@ -106,9 +108,6 @@ struct DragCase {
     float turn;  // degrees from the turn at touch start
     bool fires;
 };
-void PrintTo(const DragCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class Dragging : public GameTest, public testing::WithParamInterface<DragCase> {};
 

@@ -23,6 +23,7 @@
 #include "platform/scene/SceneLoading.h"
 #include "platform/tween/TweenPhase.h"
 #include "platform/tween/Tweens.h"
+#include "playfield/Hooks.h"
 #include "playfield/PlayfieldScreen.h"
 #include "playfield/PlayfieldSetup.h"
 #include "playfield/TrapGroupView.h"
@@ -97,7 +98,7 @@ struct PlayfieldTest : RulesFixture {
         screen.m_cameraBg = &Make("cameraBg", &root).GetTransform();
         screen.m_effBg = &Make("effBg", &root).GetTransform();
         trapHolder = &Make("trapBg", &root);
-        SetScreenLookup([this] { return &screen; });
+        PlayfieldHooks::Installed().currentScreen = [this] { return &screen; };
     }
 
     // The vibrations asked of the plug-in so far, in milliseconds.
