@@ -1,5 +1,6 @@
-// Counts the program's allocations through operator new (the benchmark program replaces it), so a
-// benchmark can show that a steady frame allocates nothing.
+// Counts the program's allocations, through operator new and through malloc and its kin (the
+// benchmark program replaces both, so Bullet's and the libraries' count too), so a benchmark can
+// show that a steady frame allocates nothing.
 #pragma once
 
 #include <cstdint>

@@ -34,12 +34,13 @@ struct Offscreen {
     std::unique_ptr<platform::OffscreenTarget> target;
 
     explicit Offscreen(benchmark::State& state) {
-        std::string error;
-        window = platform::Window::Open({.vsync = false, .hidden = true}, error);
-        if (!window) {
-            state.SkipWithError(("no window: " + error).c_str());
+        platform::Result<std::unique_ptr<platform::Window>> opened =
+            platform::Window::Open({.vsync = false, .hidden = true});
+        if (!opened.Ok()) {
+            state.SkipWithError(("no window: " + opened.Error()).c_str());
             return;
         }
+        window = std::move(opened).Value();
         renderer = std::make_unique<platform::Renderer>(window->IsEs());
         target = std::make_unique<platform::OffscreenTarget>(kCanvas);
         target->Bind();

@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string defaults = platform::WriteJsonRecord(SaveDataManager::Data{});
     SaveDataManager::Data repaired;
     std::vector<std::string> repairs;
-    bool readable = platform::RepairJsonRecord(text, repaired, repairs).IsOk();
+    bool readable = platform::RepairJsonRecord(text, repaired, repairs).Ok();
     SaveDataManager::Data stored;
-    if (!platform::ReadJsonRecord(text, stored).IsOk()) {
+    if (!platform::ReadJsonRecord(text, stored).Ok()) {
         if (platform::WriteJsonRecord(stored) != defaults) std::abort();
         if (readable && repairs.empty()) std::abort();  // a repair is always said
         if (readable) {
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     std::string written = platform::WriteJsonRecord(stored);
     SaveDataManager::Data again;
-    if (!platform::ReadJsonRecord(written, again).IsOk()) std::abort();
+    if (!platform::ReadJsonRecord(written, again).Ok()) std::abort();
     if (platform::WriteJsonRecord(again) != written) std::abort();
     UserInfo& user = stored.UserData;
     user.check();

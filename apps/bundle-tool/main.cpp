@@ -2,6 +2,7 @@
 // lists, extracts and scrambles them. --help says how.
 #include "cli/ProgramLine.h"
 #include "engine/toolbox/SystemManager.h"
+#include "platform/ParseNumber.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/BundlePacker.h"
 #include "platform/storage/ReplaceFile.h"
@@ -37,9 +38,9 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const std::filesystem::path& pa
 
 // Whole or not at all, so rewriting a file in place never loses it.
 bool WriteAll(const std::filesystem::path& path, std::string_view bytes) {
-    std::string error;
-    if (platform::ReplaceFile(path, {bytes}, error)) return true;
-    std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), error.c_str());
+    const platform::Result<void> written = platform::ReplaceFile(path, {bytes});
+    if (written.Ok()) return true;
+    std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), written.Error().c_str());
     return false;
 }
 
@@ -264,7 +265,9 @@ int main(int argc, char** argv) {
     std::uint64_t mostBytes = kExtractMostBytes;
     cli::AddValue(
         *extract, "--max-bytes", "N",
-        [&](const std::string& text) { return cli::ReadNumber(text, mostBytes) && mostBytes > 0; },
+        [&](const std::string& text) {
+            return platform::ParseNumber(text, mostBytes) && mostBytes > 0;
+        },
         "the most bytes all members may hold together " +
             cli::RangeAndDefault("1 or more", std::to_string(kExtractMostBytes) + ", 256 MiB"));
     CLI::App* scramble = app->add_subcommand("scramble", "adds the 4-byte marker and the key byte");

@@ -2,7 +2,6 @@
 // output, --log-level, the exit codes in the help, and one error line for a refused command line.
 #pragma once
 
-#include <charconv>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,12 +67,5 @@ CLI::Option* AddValue(CLI::App& app, const std::string& name, const std::string&
 // folder, never what was meant.
 CLI::Option* AddPath(CLI::App& app, const std::string& name, const std::string& typeName,
                      std::optional<std::string>& path, const std::string& help);
-
-// The whole of text as a number of T.
-template <class T>
-bool ReadNumber(const std::string& text, T& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 #include "critter-tower/AutoplayOptions.h"
 
 #include "cli/ProgramLine.h"
+#include "platform/ParseNumber.h"
 #include "rules/AppConst.h"
 
 #include <CLI/CLI.hpp>
@@ -21,10 +22,10 @@ bool ReadLevels(const std::string& text, AutoplayLine& line) {
     std::size_t dash = text.find('-');
     int first = 0, last = 0;
     if (dash == std::string::npos) {
-        if (!cli::ReadNumber(text, first)) return false;
+        if (!platform::ParseNumber(text, first)) return false;
         last = first;
-    } else if (!cli::ReadNumber(text.substr(0, dash), first) ||
-               !cli::ReadNumber(text.substr(dash + 1), last)) {
+    } else if (!platform::ParseNumber(text.substr(0, dash), first) ||
+               !platform::ParseNumber(text.substr(dash + 1), last)) {
         return false;
     }
     if (!IsLevel(first) || !IsLevel(last) || first > last) return false;
@@ -45,7 +46,7 @@ void AddAutoplayOptions(CLI::App& app, AutoplayLine& line) {
     cli::AddValue(
         app, "--seeds", "N",
         [&](const std::string& text) {
-            return cli::ReadNumber(text, line.seeds) && line.seeds >= 1 &&
+            return platform::ParseNumber(text, line.seeds) && line.seeds >= 1 &&
                    line.seeds < AutoplayLine::kSeedsPerLevel;
         },
         "runs per level " +
@@ -55,7 +56,7 @@ void AddAutoplayOptions(CLI::App& app, AutoplayLine& line) {
     cli::AddValue(
         app, "--jobs", "N",
         [&](const std::string& text) {
-            return cli::ReadNumber(text, line.jobs) && line.jobs >= 1 &&
+            return platform::ParseNumber(text, line.jobs) && line.jobs >= 1 &&
                    line.jobs <= AutoplayLine::kMaxJobs;
         },
         "runs played at once for --report " +

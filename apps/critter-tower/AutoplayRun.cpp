@@ -22,9 +22,10 @@ namespace {
 constexpr double kMostPlaySeconds = 900.0;
 
 bool Write(const std::string& path, const std::string& text) {
-    std::string error;
-    if (platform::ReplaceFile(path, {text}, error)) return true;
-    std::fprintf(stderr, "critter-tower: cannot write %s: %s\n", path.c_str(), error.c_str());
+    const platform::Result<void> written = platform::ReplaceFile(path, {text});
+    if (written.Ok()) return true;
+    std::fprintf(stderr, "critter-tower: cannot write %s: %s\n", path.c_str(),
+                 written.Error().c_str());
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "critter-tower/CommandLine.h"
 
+#include "platform/ParseNumber.h"
 #include "rules/AppConst.h"
 
 #include <CLI/CLI.hpp>
@@ -7,14 +8,14 @@
 namespace {
 
 using cli::RangeAndDefault;
-using cli::ReadNumber;
+using platform::ParseNumber;
 
 // "WxH" with both sides positive.
 bool ReadSize(const std::string& text, glm::ivec2& out) {
     std::size_t x = text.find('x');
     if (x == std::string::npos) return false;
     glm::ivec2 size;
-    if (!ReadNumber(text.substr(0, x), size.x) || !ReadNumber(text.substr(x + 1), size.y) ||
+    if (!ParseNumber(text.substr(0, x), size.x) || !ParseNumber(text.substr(x + 1), size.y) ||
         size.x <= 0 || size.y <= 0)
         return false;
     out = size;
@@ -31,13 +32,13 @@ std::unique_ptr<CLI::App> MakeGameApp(CommandLine& line) {
     app->add_flag("--headless", line.headless, "run without a window");
     cli::AddValue(
         *app, "--frames", "N",
-        [&](const std::string& text) { return ReadNumber(text, line.frames) && line.frames >= 0; },
+        [&](const std::string& text) { return ParseNumber(text, line.frames) && line.frames >= 0; },
         "frames to run (headless, before the screenshot, or in the window) " +
             RangeAndDefault("0 or more", "0, until the game ends"));
     cli::AddValue(
         *app, "--dt", "S",
         [&](const std::string& text) {
-            return ReadNumber(text, line.dt) && line.dt >= CommandLine::kMinDt &&
+            return ParseNumber(text, line.dt) && line.dt >= CommandLine::kMinDt &&
                    line.dt <= CommandLine::kMaxDt;
         },
         "seconds per counted frame " + RangeAndDefault("0.0001 to 0.3333", "1/60"));
@@ -55,7 +56,7 @@ std::unique_ptr<CLI::App> MakeGameApp(CommandLine& line) {
            "--start-level",
            [&line, levels](const std::string& text) {
                int level = 0;
-               if (!ReadNumber(text, level) || level < 1 || level > AppConst::kLastLevelRow)
+               if (!ParseNumber(text, level) || level < 1 || level > AppConst::kLastLevelRow)
                    throw CLI::ValidationError("--start-level needs a level from " + levels +
                                               ", got " + text);
                line.startLevel = level;
@@ -67,7 +68,7 @@ std::unique_ptr<CLI::App> MakeGameApp(CommandLine& line) {
                  "a scripted player (docs/input-script.md)");
     cli::AddValue(
         *app, "--seed", "N",
-        [&](const std::string& text) { return ReadNumber(text, line.seed.emplace()); },
+        [&](const std::string& text) { return ParseNumber(text, line.seed.emplace()); },
         "seed of the random numbers " + RangeAndDefault("0 to 2^64-1", "a fixed seed"));
     cli::AddPath(*app, "--data-dir", "DIR", line.dataDir,
                  "where prefs.json is kept (default $XDG_DATA_HOME/critter-tower, else "

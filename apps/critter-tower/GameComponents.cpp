@@ -4,7 +4,7 @@
 #include "engine/audio/AudioObject.h"
 #include "engine/loading/testdd.h"
 #include "gamescreen/MainGameView.h"
-#include "platform/resources/BuiltInComponents.h"
+#include "platform/BuiltInComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"
@@ -16,7 +16,7 @@
 #include "screens/ScreenComponents.h"
 #include "services/AndroidHelper.h"
 #include "services/StatisticModels.h"
-#include "util/SceneInstance.h"
+#include "util/Hooks.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
     platform::RegisterBuiltInComponents(registry);
@@ -38,8 +38,9 @@ void UseGameResources() {
     RegisterGameComponents(platform::ComponentRegistry::Global());
     platform::UseSceneFiles();
     // The resource cache keeps the template alive.
-    Util::SetViewTemplateSource([](std::string_view path) -> const platform::GameObject* {
+    Util::Hooks::Installed().viewTemplateSource =
+        [](std::string_view path) -> const platform::GameObject* {
         auto prefab = platform::Resources::Load<platform::Prefab>(path);
         return prefab ? &prefab->Root() : nullptr;
-    });
+    };
 }

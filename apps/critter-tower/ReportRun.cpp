@@ -192,15 +192,15 @@ int RunReport(const CommandLine& line) {
     autoplay::ReportSettings settings{
         *options.firstLevel, *options.lastLevel, options.seeds, options.revive, line.dt,
         BuildName()};
-    std::string why;
     for (auto [name, text] :
          {std::pair{"report.csv", autoplay::ReportCsv(results)},
           std::pair{"report.html",
                     autoplay::ReportHtml(settings, results,
                                          autoplay::FiguresByLevel(results, ballsOf))}}) {
-        if (!platform::ReplaceFile(dir / name, {text}, why)) {
+        if (const platform::Result<void> written = platform::ReplaceFile(dir / name, {text});
+            !written.Ok()) {
             std::fprintf(stderr, "critter-tower: cannot write %s: %s\n", (dir / name).c_str(),
-                         why.c_str());
+                         written.Error().c_str());
             return 1;
         }
     }

@@ -33,10 +33,10 @@ bool SaveShot(platform::Renderer& renderer, const std::string& file) {
     renderer.Render(*platform::SceneLoading::Active(), {0, 0}, kShotSize);
     std::vector<std::uint8_t> pixels = platform::ReadPixels({0, 0}, kShotSize);
     platform::OffscreenTarget::Unbind();
-    std::string error;
-    if (!platform::SavePng(file, kShotSize, pixels, error)) {
+    const platform::Result<void> saved = platform::SavePng(file, kShotSize, pixels);
+    if (!saved.Ok()) {
         std::fprintf(stderr, "critter-tower: cannot save the screenshot %s: %s\n", file.c_str(),
-                     error.c_str());
+                     saved.Error().c_str());
         return false;
     }
     platform::Log::Info("screenshot: {}", file);

@@ -69,15 +69,16 @@ int main(int argc, char** argv) {
     // The window comes first: without a display nothing else is done, and nothing written.
     std::unique_ptr<platform::Window> window;
     if (!line->headless) {
-        window = platform::Window::Open(
-            {.size = line->windowSize, .vsync = line->vsync && !line->screenshot}, error);
-        if (!window) {
+        platform::Result<std::unique_ptr<platform::Window>> opened = platform::Window::Open(
+            {.size = line->windowSize, .vsync = line->vsync && !line->screenshot});
+        if (!opened.Ok()) {
             std::fprintf(stderr,
                          "critter-tower: no display available (%s).\n"
                          "Use --headless to run the game without a window.\n",
-                         error.c_str());
+                         opened.Error().c_str());
             return 2;
         }
+        window = std::move(opened).Value();
     }
     std::optional<autoplay::Replay> replay;
     if (line->autoplay.replay) {

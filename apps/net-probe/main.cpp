@@ -7,6 +7,7 @@
 #include "net/transport/ProtoFrame.h"
 #include "net/transport/SocketClient.h"
 #include "platform/Log.h"
+#include "platform/ParseNumber.h"
 
 #include <CLI/CLI.hpp>
 
@@ -39,12 +40,12 @@ std::unique_ptr<CLI::App> MakeProbeApp(Options& options) {
     cli::AddValue(
         *app, "PORT", "",
         [&](const std::string& text) {
-            return cli::ReadNumber(text, options.port) && options.port != 0;
+            return platform::ParseNumber(text, options.port) && options.port != 0;
         },
         "the server's port " + cli::RangeAndDefault("1 to 65535", "none"));
     cli::AddValue(
         *app, "--ping", "ID",
-        [&](const std::string& text) { return cli::ReadNumber(text, options.id.emplace()); },
+        [&](const std::string& text) { return platform::ParseNumber(text, options.id.emplace()); },
         "the protocol id the Ping is sent under, needed " +
             cli::RangeAndDefault("0 to 65535", "none"));
     app->add_option("--text", options.text,
@@ -53,7 +54,7 @@ std::unique_ptr<CLI::App> MakeProbeApp(Options& options) {
     cli::AddValue(
         *app, "--seconds", "S",
         [&](const std::string& text) {
-            return cli::ReadNumber(text, options.seconds) && options.seconds > 0 &&
+            return platform::ParseNumber(text, options.seconds) && options.seconds > 0 &&
                    options.seconds <= 3600;
         },
         "how long to wait for frames " + cli::RangeAndDefault("above 0 to 3600", "2"));

@@ -1,8 +1,9 @@
 #include "autoplay/Report.h"
 
+#include "platform/ParseNumber.h"
+
 #include <spdlog/fmt/fmt.h>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -18,12 +19,6 @@ double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     std::size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-template <class T>
-bool Parse(std::string_view text, T& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
 }
 
 std::string Band(const LevelFigures& f) {
@@ -54,11 +49,14 @@ std::optional<RunResult> ParseReportRow(std::string_view row) {
     }
     RunResult run;
     int won = 0;
-    if (fields.size() != kColumns || !Parse(fields[0], run.level) || !Parse(fields[1], run.seed) ||
-        !Parse(fields[2], won) || won < 0 || won > 1 || !Parse(fields[3], run.shots) ||
-        !Parse(fields[4], run.ballsLeft) || !Parse(fields[5], run.revives) ||
-        !Parse(fields[6], run.gameSeconds) || !Parse(fields[7], run.cellsBroken) ||
-        !Parse(fields[8], run.cellsFallen))
+    if (fields.size() != kColumns || !platform::ParseNumber(fields[0], run.level) ||
+        !platform::ParseNumber(fields[1], run.seed) || !platform::ParseNumber(fields[2], won) ||
+        won < 0 || won > 1 || !platform::ParseNumber(fields[3], run.shots) ||
+        !platform::ParseNumber(fields[4], run.ballsLeft) ||
+        !platform::ParseNumber(fields[5], run.revives) ||
+        !platform::ParseNumber(fields[6], run.gameSeconds) ||
+        !platform::ParseNumber(fields[7], run.cellsBroken) ||
+        !platform::ParseNumber(fields[8], run.cellsFallen))
         return std::nullopt;
     run.won = won == 1;
     run.floorTemplate = fields[9];

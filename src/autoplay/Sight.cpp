@@ -3,6 +3,7 @@
 #include "gamescreen/HudParts.h"
 #include "gamescreen/MainGameView.h"
 #include "gamescreen/ShotPath.h"
+#include "platform/ParseNumber.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/run/Input.h"
@@ -15,7 +16,6 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -27,13 +27,11 @@ namespace {
 // A counter reads "freed/target"; what is still wanted, or 0 when it does not read so.
 int Wanted(const platform::Ref<platform::Text>& counter) {
     if (!counter || !counter->GetGameObject().ActiveInHierarchy()) return 0;
-    const std::string& text = counter->m_text;
+    const std::string_view text = counter->m_text;
     std::size_t slash = text.find('/');
     int freed = 0, target = 0;
-    if (slash == std::string::npos ||
-        std::from_chars(text.data(), text.data() + slash, freed).ec != std::errc() ||
-        std::from_chars(text.data() + slash + 1, text.data() + text.size(), target).ec !=
-            std::errc())
+    if (slash == std::string_view::npos || !platform::ParseNumber(text.substr(0, slash), freed) ||
+        !platform::ParseNumber(text.substr(slash + 1), target))
         return 0;
     return std::max(0, target - freed);
 }

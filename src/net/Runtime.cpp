@@ -1,13 +1,13 @@
 #include "net/Runtime.h"
 
+#include "net/Hooks.h"
 #include "net/transport/ProtoDic.h"
-#include "net/transport/TipsPopup.h"
 #include "util/Runtime.h"
 
 namespace Net {
 
 void ResetRuntime() {
-    SetTipsPopup({});
+    Hooks::Installed() = {};
     Proto::ProtoDic::Clear();
     Util::ResetRuntime();
 }

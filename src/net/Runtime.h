@@ -3,7 +3,7 @@
 
 namespace Net {
 
-// No tips popup (tips are logged) and no registered message types, then Util::ResetRuntime.
+// No hooks (net/Hooks.h: tips are logged) and no registered message types, then Util::ResetRuntime.
 void ResetRuntime();
 
 }  // namespace Net

@@ -1,18 +1,8 @@
 #include "playfield/PlayfieldScreen.h"
 
-#include <utility>
-
-namespace {
-std::function<PlayfieldScreen*()>& Lookup() {
-    static std::function<PlayfieldScreen*()> lookup;
-    return lookup;
-}
-}  // namespace
+#include "playfield/Hooks.h"
 
 PlayfieldScreen* CurrentScreen() {
-    return Lookup() ? Lookup()() : nullptr;
-}
-
-void SetScreenLookup(std::function<PlayfieldScreen*()> lookup) {
-    Lookup() = std::move(lookup);
+    const auto& lookup = PlayfieldHooks::Installed().currentScreen;
+    return lookup ? lookup() : nullptr;
 }

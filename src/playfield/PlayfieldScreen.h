@@ -8,7 +8,6 @@
 #include <glm/vec3.hpp>
 
 #include <array>
-#include <functional>
 
 namespace platform {
 class Transform;
@@ -50,9 +49,6 @@ protected:
     ~PlayfieldScreen() = default;
 };
 
-// The running game screen, or null when there is none (or it has been destroyed). Not owned.
+// The running game screen, or null when there is none (or it has been destroyed), found through
+// PlayfieldHooks::currentScreen. Not owned.
 PlayfieldScreen* CurrentScreen();
-
-// Installed by the screen layer, which knows how to find the running screen; an empty lookup
-// (the default) means there is none.
-void SetScreenLookup(std::function<PlayfieldScreen*()> lookup);

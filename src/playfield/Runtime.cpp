@@ -1,9 +1,9 @@
 #include "playfield/Runtime.h"
 
-#include "playfield/PlayfieldScreen.h"
+#include "playfield/Hooks.h"
 #include "rules/Runtime.h"
 
 void ResetPlayfieldRuntime() {
-    SetScreenLookup({});
+    PlayfieldHooks::Installed() = {};
     ResetRulesRuntime();
 }

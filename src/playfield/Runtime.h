@@ -1,5 +1,5 @@
 // The play field's part of a fresh runtime.
 #pragma once
 
-// No game screen to look up, then ResetRulesRuntime.
+// No hooks (playfield/Hooks.h), then ResetRulesRuntime.
 void ResetPlayfieldRuntime();

@@ -2,8 +2,9 @@
 
 #include "platform/Random.h"
 #include "rules/AppConst.h"
+#include "rules/Hooks.h"
 #include "rules/SaveDataManager.h"
-#include "services/AndroidControl.h"
+#include "services/Hooks.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,22 +18,13 @@ int RandomIndex(std::size_t count) {
     return static_cast<int>(platform::Random::value() * static_cast<float>(count));
 }
 
-std::function<void()>& GameScreenHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-std::function<void()>& ReviveHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
 }  // namespace
 
 void GameManager::Init() {
     // The ad bridge vibrates by the record this manager holds.
-    AndroidControl::SetVibrationSetting(
-        [] { return GameManager::Instance().m_UserInfo->YaoState; });
+    ServicesHooks::Installed().vibrationOn = [] {
+        return GameManager::Instance().m_UserInfo->YaoState;
+    };
     m_UserInfo = std::make_shared<UserInfo>();
     LoadData();
     m_colorData.clear();
@@ -67,24 +59,16 @@ void GameManager::initGame() {
         candidates.erase(candidates.begin() + k);
     }
 
-    if (GameScreenHook()) GameScreenHook()();
-}
-
-void GameManager::SetGameScreenHook(std::function<void()> initGameView) {
-    GameScreenHook() = std::move(initGameView);
+    if (const auto& initGameView = RulesHooks::Installed().initGameView) initGameView();
 }
 
 void GameManager::startGame() {
     m_ballNum = getBallNums(m_missionInd);
 }
 
-void GameManager::SetReviveHook(std::function<void()> saveGame) {
-    ReviveHook() = std::move(saveGame);
-}
-
 void GameManager::reStartGame() {
     m_isSave = true;
-    if (ReviveHook()) ReviveHook()();
+    if (const auto& saveGame = RulesHooks::Installed().saveGame) saveGame();
 }
 
 void GameManager::OnPause() {

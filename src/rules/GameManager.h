@@ -5,7 +5,6 @@
 #include "rules/UserInfo.h"
 #include "util/Singleton.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,15 +14,11 @@ class GameManager : public Util::Singleton<GameManager> {
 public:
     // Reads the stored record into the shared UserInfo and repairs it.
     void LoadData();
-    // Sets up the next level and has the game screen build it (through the hook below).
+    // Sets up the next level and has the game screen build it (RulesHooks::initGameView).
     void initGame();
-    // Installed by the screen layer: has the running game screen set up the level initGame
-    // prepared. Kept across Depose, as the screen layer outlives the managers; none by default.
-    static void SetGameScreenHook(std::function<void()> initGameView);
-    // The same for the revive: has the running game screen give the extra balls.
-    static void SetReviveHook(std::function<void()> saveGame);
     void startGame();
-    // The revive after a rewarded ad: the game screen carries on with more balls.
+    // The revive after a rewarded ad: the game screen carries on with more balls
+    // (RulesHooks::saveGame).
     void reStartGame();
     // Saves the record now.
     void OnPause();
@@ -51,6 +46,8 @@ public:
     bool m_isGameStart = false;
     // Shared with SaveDataManager: the record the next save writes.
     std::shared_ptr<UserInfo> m_UserInfo;
+    // The level of the round being played: m_UserInfo->m_missInd as initGame found it (the
+    // level number's way is in docs/architecture.md).
     int m_missionInd = 0;
     int m_roundInd = 0;
     int m_roundMax = 6;

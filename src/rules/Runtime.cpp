@@ -1,12 +1,11 @@
 #include "rules/Runtime.h"
 
 #include "rules/AppConst.h"
-#include "rules/GameManager.h"
+#include "rules/Hooks.h"
 #include "services/Runtime.h"
 
 void ResetRulesRuntime() {
     AppConst::m_isTest = false;
-    GameManager::SetGameScreenHook({});
-    GameManager::SetReviveHook({});
+    RulesHooks::Installed() = {};
     ResetServicesRuntime();
 }

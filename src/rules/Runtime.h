@@ -1,5 +1,5 @@
 // The rules' part of a fresh runtime.
 #pragma once
 
-// The test layout off, no game screen or revive hook, then ResetServicesRuntime.
+// The test layout off, no hooks (rules/Hooks.h), then ResetServicesRuntime.
 void ResetRulesRuntime();

@@ -55,8 +55,8 @@ bool SaveDataManager::ReadData() {
     Data record;
     std::vector<std::string> repairs;
     auto status = platform::RepairJsonRecord(text, record, repairs);
-    if (!status.IsOk()) {
-        KeepUnreadable(store, text, status.Message());
+    if (!status.Ok()) {
+        KeepUnreadable(store, text, status.Error());
         return false;
     }
     for (const std::string& repair : repairs)

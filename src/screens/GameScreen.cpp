@@ -1,9 +1,9 @@
 #include "screens/GameScreen.h"
 
 #include "gamescreen/MainGameView.h"
-#include "net/transport/TipsPopup.h"
-#include "playfield/PlayfieldScreen.h"
-#include "rules/GameManager.h"
+#include "net/Hooks.h"
+#include "playfield/Hooks.h"
+#include "rules/Hooks.h"
 #include "screens/MainMenuView.h"
 #include "screens/PopDialogControl.h"
 
@@ -13,15 +13,17 @@ MainGameView* GameScreen() {
 }
 
 void InstallGameScreenHooks() {
-    SetScreenLookup([]() -> PlayfieldScreen* { return GameScreen(); });
-    GameManager::SetGameScreenHook([] {
+    PlayfieldHooks::Installed().currentScreen = []() -> PlayfieldScreen* { return GameScreen(); };
+    RulesHooks& rules = RulesHooks::Installed();
+    rules.initGameView = [] {
         if (MainGameView* screen = GameScreen()) screen->initGameView();
-    });
-    GameManager::SetReviveHook([] {
+    };
+    rules.saveGame = [] {
         if (MainGameView* screen = GameScreen()) screen->saveGame();
-    });
-    Net::SetTipsPopup([](std::string_view text, Net::PopupCallback sure, Net::PopupCallback close) {
+    };
+    Net::Hooks::Installed().tipsPopup = [](std::string_view text, Net::PopupCallback sure,
+                                           Net::PopupCallback close) {
         PopDialogControl::Instance().popTipsDialog(std::string(text), std::move(sure),
                                                    std::move(close));
-    });
+    };
 }

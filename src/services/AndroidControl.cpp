@@ -1,15 +1,9 @@
 #include "services/AndroidControl.h"
 
 #include "platform/Log.h"
+#include "services/Hooks.h"
 
 #include <utility>
-
-namespace {
-std::function<bool()>& VibrationSetting() {
-    static std::function<bool()> isOn;
-    return isOn;
-}
-}  // namespace
 
 AndroidControl::AndroidControl() : m_bridge(MakePlatformBridge()) {}
 
@@ -69,12 +63,9 @@ void AndroidControl::CallAndroidSkipMarketFunc(std::string_view funcName) {
 }
 
 void AndroidControl::PlayShock(std::int64_t val) {
-    if (!VibrationSetting() || !VibrationSetting()()) return;
+    const std::function<bool()>& isOn = ServicesHooks::Installed().vibrationOn;
+    if (!isOn || !isOn()) return;
     Send("StartShock", {std::vector<std::int64_t>{0, val}, std::int32_t{-1}});
-}
-
-void AndroidControl::SetVibrationSetting(std::function<bool()> isOn) {
-    VibrationSetting() = std::move(isOn);
 }
 
 void AndroidControl::CompleteCallback() {

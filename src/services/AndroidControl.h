@@ -40,11 +40,8 @@ public:
     void CallAndroidSkipMarketFunc(std::string_view funcName);
 
     // Vibrates for val milliseconds ("StartShock" {0, val}, -1) when the player's vibration
-    // setting is on; nothing off the device.
+    // setting (ServicesHooks::vibrationOn) is on; nothing off the device.
     void PlayShock(std::int64_t val);
-    // Where PlayShock reads the player's vibration setting: the rules, which hold the player's
-    // record, install it. Without one the setting reads as off. Kept across Depose.
-    static void SetVibrationSetting(std::function<bool()> isOn);
 
     // The answers: each runs its slot if it is set; a slot keeps its callback afterwards.
     void CompleteCallback();  // logs "AndroidControl call succ" first

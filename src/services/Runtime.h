@@ -1,6 +1,6 @@
 // The services' part of a fresh runtime.
 #pragma once
 
-// Ads not bought off, an event bus without handlers, no vibration setting, then
+// Ads not bought off, an event bus without handlers, no hooks (services/Hooks.h), then
 // Engine::ResetRuntime.
 void ResetServicesRuntime();

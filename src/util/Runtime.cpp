@@ -1,7 +1,7 @@
 #include "util/Runtime.h"
 
 #include "platform/Runtime.h"
-#include "util/SceneInstance.h"
+#include "util/Hooks.h"
 #include "util/detail/InstanceRegistry.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ void DeposeAll() {
 void ResetRuntime() {
     platform::StopFrames();
     DeposeAll();
-    SetViewTemplateSource({});
+    Hooks::Installed() = {};
     platform::ResetRuntime();
 }
 

@@ -9,7 +9,7 @@ namespace Util {
 void DeposeAll();
 
 // A fresh process's state of util and the platform: the frames stopped while every instance still
-// exists, then DeposeAll, no view template source, and platform::ResetRuntime.
+// exists, then DeposeAll, no hooks (util/Hooks.h), and platform::ResetRuntime.
 void ResetRuntime();
 
 }  // namespace Util

@@ -1,19 +1,12 @@
 #include "util/SceneInstance.h"
 
-namespace Util {
-namespace {
-ViewTemplateSource& Source() {
-    static ViewTemplateSource source;
-    return source;
-}
-}  // namespace
+#include "util/Hooks.h"
 
-void SetViewTemplateSource(ViewTemplateSource source) {
-    Source() = std::move(source);
-}
+namespace Util {
 
 const platform::GameObject* FindViewTemplate(std::string_view path) {
-    return Source() ? Source()(path) : nullptr;
+    const ViewTemplateSource& source = Hooks::Installed().viewTemplateSource;
+    return source ? source(path) : nullptr;
 }
 
 }  // namespace Util

@@ -7,15 +7,12 @@
 #include "platform/scene/Ref.h"
 #include "util/InvalidOperation.h"
 
-#include <functional>
 #include <string_view>
 
 namespace Util {
 
-// Where OpenView finds templates: the resource layer registers it. The template returned is owned
-// by the source and must stay alive until the call returns; null means "no such template".
-using ViewTemplateSource = std::function<const platform::GameObject*(std::string_view path)>;
-void SetViewTemplateSource(ViewTemplateSource source);
+// The template at path from Hooks::viewTemplateSource; null when there is no such template or no
+// source.
 const platform::GameObject* FindViewTemplate(std::string_view path);
 
 namespace detail {

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "services/AdControl.h"
+#include "services/Hooks.h"
 
 #include <algorithm>
 #include <map>
@@ -25,10 +26,10 @@ protected:
         JniTest::SetUp();
         jvm::CallStatic(kActivity, "install", kInstall, plugIn.get(), plugIn.get());
         AndroidControl::Instance().SetBridge(BridgeTo(activity.get()));
-        AndroidControl::SetVibrationSetting([] { return true; });
+        ServicesHooks::Installed().vibrationOn = [] { return true; };
     }
     void TearDown() override {
-        AndroidControl::SetVibrationSetting({});
+        ServicesHooks::Installed().vibrationOn = {};
         JniTest::TearDown();
     }
 

@@ -60,7 +60,7 @@ TEST(GameKill, EveryKillLeavesAWholeRecordAndTheProgressKept) {
         EXPECT_FALSE(prefs.contains("SaveData.unreadable"));
         ASSERT_TRUE(prefs["SaveData"].is_string());
         SaveDataManager::Data stored;
-        ASSERT_TRUE(platform::ReadJsonRecord(prefs["SaveData"].get<std::string>(), stored).IsOk());
+        ASSERT_TRUE(platform::ReadJsonRecord(prefs["SaveData"].get<std::string>(), stored).Ok());
         EXPECT_EQ(stored.UserData.m_missInd, 7);
         EXPECT_EQ(stored.UserData.m_hightSrc, 123);
         EXPECT_EQ(stored.UserData.m_tool1Nums, 2);

@@ -125,7 +125,7 @@ struct GameTest : RulesFixture {
     // The record as stored now.
     static UserInfo Stored() {
         SaveDataManager::Data stored;
-        EXPECT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).IsOk());
+        EXPECT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).Ok());
         return stored.UserData;
     }
     // The record stored before the level starts, as a returning player's.

@@ -15,6 +15,8 @@
 
 #include <set>
 
+using testsupport::PrintTo;
+
 namespace {
 
 constexpr float kPopUpRise = 120.0f;       // its effect lifts it 20, then 100
@@ -125,9 +127,6 @@ struct DragCase {
     float turn;  // degrees from the turn at touch start
     bool fires;
 };
-void PrintTo(const DragCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class Dragging : public GameTest, public testing::WithParamInterface<DragCase> {};
 

@@ -1,8 +1,8 @@
 // The ball template is checked before any ball is made from it.
 #include "engine/audio/AudioObject.h"
 #include "gamescreen/MainGameView.h"
+#include "platform/BuiltInComponents.h"
 #include "platform/Log.h"
-#include "platform/resources/BuiltInComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

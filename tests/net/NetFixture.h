@@ -34,9 +34,8 @@ protected:
         Proto::ProtoDic::AddRecProto(kPingId, Proto::Ping());
         Proto::ProtoDic::AddSendProto(kPingId, Proto::Ping());
         UseServerPort(server.Port());
-        Net::SetTipsPopup([this](std::string_view text, Net::PopupCallback, Net::PopupCallback) {
-            tips.emplace_back(text);
-        });
+        Net::Hooks::Installed().tipsPopup = [this](std::string_view text, Net::PopupCallback,
+                                                   Net::PopupCallback) { tips.emplace_back(text); };
         manager = &Make("Network").AddComponent<Net::NetworkMsgManager>();
     }
     // Before the server stops: the connection closes while its peer is still there.

@@ -1,5 +1,6 @@
+#include "Boxes.h"
+
 #include "platform/Log.h"
-#include "platform/physics/detail/PhysicsWorld.h"
 #include "support/NamedCases.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,13 @@
 #include <limits>
 
 using namespace platform;
+using boxes::Box;
+using boxes::DynamicBox;
+using boxes::StaticBox;
 
 namespace {
+
+using testsupport::PrintTo;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -30,25 +36,11 @@ struct Floating {
         def.pose.position = at;
         def.mass = mass;
         def.useGravity = false;
-        body = world.CreateBody(def);
-        ColliderDef c;
-        c.name = "floater";
-        c.size = size;
-        c.body = body;
-        box = world.CreateCollider(c);
+        const Box made = DynamicBox(world, def, size);
+        body = made.body;
+        box = made.collider;
     }
 };
-
-ColliderId StaticBox(PhysicsWorld& world, glm::vec3 at, glm::vec3 size, bool trigger = false,
-                     int layer = 0) {
-    ColliderDef c;
-    c.name = "static";
-    c.size = size;
-    c.isTrigger = trigger;
-    c.layer = layer;
-    c.pose.position = at;
-    return world.CreateCollider(c);
-}
 
 struct ForceCase {
     const char* name;
@@ -56,10 +48,6 @@ struct ForceCase {
     glm::vec3 beforeStep;  // velocity right after the call
     glm::vec3 afterTwoSteps;
 };
-
-void PrintTo(const ForceCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ForceModes : public testing::TestWithParam<ForceCase> {};
 
@@ -110,10 +98,6 @@ struct SlideCase {
     float travelMin, travelMax;
 };
 
-void PrintTo(const SlideCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class Slides : public testing::TestWithParam<SlideCase> {};
 
 TEST_P(Slides, FrictionHoldsOrSlowsAFreeBox) {
@@ -128,12 +112,8 @@ TEST_P(Slides, FrictionHoldsOrSlowsAFreeBox) {
     BodyDef def;
     def.name = "box";
     def.pose = {tilt * glm::vec3(0.0f, 1.5f, 0.0f), tilt};
-    const BodyId body = world.CreateBody(def);
-    ColliderDef box;
-    box.name = "box";
-    box.size = glm::vec3(2.0f);
-    box.body = body;
-    ASSERT_TRUE(world.CreateCollider(box));
+    const auto [body, box] = DynamicBox(world, def, glm::vec3(2.0f));
+    ASSERT_TRUE(box);
     for (int i = 0; i < 10; ++i)
         world.Step();
     const glm::vec3 along = tilt * glm::vec3(1.0f, 0.0f, 0.0f);
@@ -165,12 +145,8 @@ TEST(Friction, StopsTheSpinOfABoxThatCannotSlide) {
     def.canSleep = false;
     def.constraints.freezePositionX = true;
     def.constraints.freezePositionZ = true;
-    const BodyId body = world.CreateBody(def);
-    ColliderDef box;
-    box.name = "spinner";
-    box.size = glm::vec3(2.0f);
-    box.body = body;
-    ASSERT_TRUE(world.CreateCollider(box));
+    const auto [body, box] = DynamicBox(world, def, glm::vec3(2.0f));
+    ASSERT_TRUE(box);
     for (int i = 0; i < 10; ++i)
         world.Step();
     world.SetAngularVelocity(body, glm::vec3(0.0f, 3.0f, 0.0f));
@@ -185,10 +161,6 @@ struct ExplosionCase {
     float radius;
     glm::vec3 velocity;  // after one step, of a mass-1 box of size 2 at (10, 0, 0)
 };
-
-void PrintTo(const ExplosionCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Explosions : public testing::TestWithParam<ExplosionCase> {};
 
@@ -315,10 +287,6 @@ struct BodyEndCase {
     AfterTheBody next;
 };
 
-void PrintTo(const BodyEndCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class BodyEnds : public testing::TestWithParam<BodyEndCase> {};
 
 // A box asleep on a kinematic carrier: when the carrier's body goes, the box wakes; the
@@ -339,11 +307,7 @@ TEST_P(BodyEnds, TheBoxOnTopWakesAndRestsOnTheColliderUntilItGoes) {
     BodyDef boxDef;
     boxDef.name = "box";
     boxDef.pose.position = glm::vec3(0.0f, 1.0f, 0.0f);
-    const BodyId box = world.CreateBody(boxDef);
-    ColliderDef cube;
-    cube.name = "box";
-    cube.body = box;
-    world.CreateCollider(cube);
+    const BodyId box = DynamicBox(world, boxDef).body;
     for (int i = 0; i < 400 && !world.IsSleeping(box); ++i)
         world.Step();
     ASSERT_TRUE(world.IsSleeping(box));
@@ -405,11 +369,7 @@ TEST(BodyEnd, WakesWhatItsTriggerReaches) {
         BodyDef boxDef;
         boxDef.name = "neighbour";
         boxDef.pose.position = glm::vec3(5.0f, 1.0f, 0.0f);
-        const BodyId neighbour = world.CreateBody(boxDef);
-        ColliderDef cube;
-        cube.name = "neighbour";
-        cube.body = neighbour;
-        world.CreateCollider(cube);
+        const BodyId neighbour = DynamicBox(world, boxDef).body;
         BodyDef carrierDef;
         carrierDef.name = "carrier";
         carrierDef.isKinematic = true;

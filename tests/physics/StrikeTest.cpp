@@ -1,17 +1,20 @@
 // The vertical lock in play: strikes that let it go, the speed a shot may give a cell, the lock
 // held again at rest, quicker sleep while locked, and the pairs the lock makes useless.
+#include "Boxes.h"
 #include "Tower.h"
+#include "support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
 #include <cmath>
-#include <ostream>
 #include <string>
 
 using namespace platform;
 using namespace towertest;
+
+using testsupport::PrintTo;
 
 namespace {
 
@@ -51,13 +54,7 @@ BodyId LockedBox(PhysicsWorld& world, glm::vec3 at, bool locked = true) {
     def.pose.position = at;
     def.useGravity = false;
     def.verticalLock = locked;
-    const BodyId id = world.CreateBody(def);
-    ColliderDef box;
-    box.name = "box";
-    box.size = glm::vec3(2.0f);
-    box.body = id;
-    world.CreateCollider(box);
-    return id;
+    return boxes::DynamicBox(world, def, glm::vec3(2.0f)).body;
 }
 
 float Radial(glm::vec3 p) {
@@ -149,10 +146,6 @@ struct RimCase {
     int knockedOff;
 };
 
-void PrintTo(const RimCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class RimStrike : public testing::TestWithParam<RimCase> {};
 
 // Towards the ring's rim a shot meets the cells ever more from the side: there it can knock one
@@ -241,10 +234,6 @@ struct RelockCase {
     bool released;
 };
 
-void PrintTo(const RelockCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class Relock : public testing::TestWithParam<RelockCase> {};
 
 // Let go with no push, then drifting at a steady speed.
@@ -275,10 +264,6 @@ struct SleepCase {
     float seconds;
     bool asleep;
 };
-
-void PrintTo(const SleepCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class LockedSleep : public testing::TestWithParam<SleepCase> {};
 

@@ -9,6 +9,8 @@ using namespace platform;
 
 namespace {
 
+using testsupport::PrintTo;
+
 struct Recorder {
     std::vector<TriggerEvent> events;
     void Step(PhysicsWorld& world, int steps = 1) {
@@ -63,10 +65,6 @@ struct PairCase {
     bool moverTrigger, otherTrigger;
     bool reports;
 };
-
-void PrintTo(const PairCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TriggerPairs : public testing::TestWithParam<PairCase> {};
 

@@ -39,13 +39,13 @@ TEST(JsonRecord, ReadsBackWhatItWrote) {
     written.inner.count = -12;
     written.inner.flags = {};
     Outer read;
-    ASSERT_TRUE(ReadJsonRecord(WriteJsonRecord(written), read).IsOk());
+    ASSERT_TRUE(ReadJsonRecord(WriteJsonRecord(written), read).Ok());
     EXPECT_EQ(WriteJsonRecord(read), WriteJsonRecord(written));
 }
 
 TEST(JsonRecord, AMemberMissingFromTheTextKeepsItsValueAndUnknownMembersAreIgnored) {
     Outer record;
-    ASSERT_TRUE(ReadJsonRecord(R"({"inner":{"flags":[0]},"extra":[1]})", record).IsOk());
+    ASSERT_TRUE(ReadJsonRecord(R"({"inner":{"flags":[0]},"extra":[1]})", record).Ok());
     EXPECT_TRUE(record.on);
     EXPECT_EQ(record.inner.count, 3);
     EXPECT_EQ(record.inner.flags, std::vector<int>{0});
@@ -53,7 +53,7 @@ TEST(JsonRecord, AMemberMissingFromTheTextKeepsItsValueAndUnknownMembersAreIgnor
 
 TEST(JsonRecord, ANullArrayReadsAsEmptyAndTheOtherMembersStay) {
     Outer record;
-    ASSERT_TRUE(ReadJsonRecord(R"({"inner":{"count":5,"flags":null},"on":false})", record).IsOk());
+    ASSERT_TRUE(ReadJsonRecord(R"({"inner":{"count":5,"flags":null},"on":false})", record).Ok());
     EXPECT_TRUE(record.inner.flags.empty());
     EXPECT_EQ(record.inner.count, 5);
     EXPECT_FALSE(record.on);
@@ -85,8 +85,8 @@ TEST(JsonRecord, WrongShapeIsAnErrorNamingTheMemberAndLeavesTheRecordAlone) {
         Outer record;
         record.inner.count = 9;
         auto status = ReadJsonRecord(c.text, record);
-        EXPECT_FALSE(status.IsOk());
-        EXPECT_EQ(status.Message(), c.message);
+        EXPECT_FALSE(status.Ok());
+        EXPECT_EQ(status.Error(), c.message);
         EXPECT_EQ(record.inner.count, 9);
     }
 }

@@ -1,6 +1,7 @@
 // Meshes made in code: every triangle faces the way its normals say (culling keeps the outside),
 // shapes fill their size, and a wedge holds what lies inside its ring.
 #include "platform/render/MeshShape.h"
+#include "support/NamedCases.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -9,13 +10,14 @@
 
 namespace {
 
+using testsupport::PrintTo;
+
 using platform::MeshKind;
 using platform::MeshShape;
 
 struct ShapeCase {
     const char* name;
     MeshShape shape;
-    friend void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const ShapeCase kShapes[] = {

@@ -20,32 +20,34 @@ std::size_t EntryCount(const fs::path& folder) {
 TEST(ReplaceFileTest, PartsReplaceTheOldContentAndNoTemporaryStays) {
     testing_support::TempFolder folder;
     folder.Write("record", "old and longer");
-    std::string error;
-    ASSERT_TRUE(ReplaceFile(folder.Path() / "record", {"WZMB", "", "body"}, error)) << error;
+    const platform::Result<void> written =
+        ReplaceFile(folder.Path() / "record", {"WZMB", "", "body"});
+    ASSERT_TRUE(written.Ok()) << written.Error();
     EXPECT_EQ(folder.Read("record"), "WZMBbody");
     EXPECT_EQ(EntryCount(folder.Path()), 1u);
 
     // A bare name lives in the working folder, which is the folder flushed.
     const fs::path previous = fs::current_path();
     fs::current_path(folder.Path());
-    const bool bare = ReplaceFile("bare", {"text"}, error);
+    const platform::Result<void> bare = ReplaceFile("bare", {"text"});
     fs::current_path(previous);
-    ASSERT_TRUE(bare) << error;
+    ASSERT_TRUE(bare.Ok()) << bare.Error();
     EXPECT_EQ(folder.Read("bare"), "text");
 }
 
 TEST(ReplaceFileTest, AFailedReplaceSaysWhyAndLeavesWhatWasThere) {
     testing_support::TempFolder folder;
-    std::string error;
-    EXPECT_FALSE(ReplaceFile(folder.Path() / "missing" / "record", {"text"}, error));
-    EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+    const platform::Result<void> uncreated =
+        ReplaceFile(folder.Path() / "missing" / "record", {"text"});
+    EXPECT_FALSE(uncreated.Ok());
+    EXPECT_NE(uncreated.Error().find("cannot create"), std::string::npos) << uncreated.Error();
     EXPECT_EQ(EntryCount(folder.Path()), 0u);
 
     // The rename fails over a folder that is not empty: it stays, the temporary goes.
     fs::create_directories(folder.Path() / "record" / "inside");
-    error.clear();
-    EXPECT_FALSE(ReplaceFile(folder.Path() / "record", {"text"}, error));
-    EXPECT_FALSE(error.empty());
+    const platform::Result<void> unrenamed = ReplaceFile(folder.Path() / "record", {"text"});
+    EXPECT_FALSE(unrenamed.Ok());
+    EXPECT_FALSE(unrenamed.Error().empty());
     EXPECT_TRUE(fs::is_directory(folder.Path() / "record" / "inside"));
     EXPECT_EQ(EntryCount(folder.Path()), 1u);
 }
@@ -56,9 +58,8 @@ TEST(ReplaceFileTest, WritersReplacingOneFileAtOnceNeverShareATemporary) {
     const std::string texts[] = {std::string(3000, 'a'), std::string(5000, 'b')};
     int failures[2] = {0, 0};
     auto writer = [&](int w) {
-        std::string error;
         for (int i = 0; i < 200; ++i)
-            failures[w] += !ReplaceFile(file, {texts[w]}, error, platform::Durability::Volatile);
+            failures[w] += !ReplaceFile(file, {texts[w]}, platform::Durability::Volatile).Ok();
     };
     std::thread first(writer, 0), second(writer, 1);
     first.join();

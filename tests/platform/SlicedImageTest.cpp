@@ -1,13 +1,15 @@
 #include "platform/ui/SlicedImage.h"
+#include "support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ostream>
 
 using namespace platform;
 
 namespace {
+
+using testsupport::PrintTo;
 
 struct SliceCase {
     const char* name;
@@ -16,10 +18,6 @@ struct SliceCase {
     float border;
     std::array<float, 4> x, y, u, v;
 };
-
-void PrintTo(const SliceCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class SliceImageTest : public testing::TestWithParam<SliceCase> {};
 

@@ -7,6 +7,8 @@
 
 using Balls = PlayfieldTest;
 
+using testsupport::PrintTo;
+
 namespace {
 
 // A ball as the game screen fires it: from a place, at a velocity.
@@ -214,10 +216,6 @@ struct SoundCase {
     bool sameColour;
     std::vector<std::string> sounds;
 };
-
-void PrintTo(const SoundCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 struct BallSounds : PlayfieldTest, ::testing::WithParamInterface<SoundCase> {};
 

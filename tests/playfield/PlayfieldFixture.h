@@ -5,12 +5,12 @@
 
 #include "engine/audio/AudioController.h"
 #include "engine/audio/AudioObject.h"
+#include "platform/BuiltInComponents.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/resources/BuiltInComponents.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
@@ -23,6 +23,7 @@
 #include "platform/scene/SceneLoading.h"
 #include "platform/tween/TweenPhase.h"
 #include "platform/tween/Tweens.h"
+#include "playfield/Hooks.h"
 #include "playfield/PlayfieldScreen.h"
 #include "playfield/PlayfieldSetup.h"
 #include "playfield/TrapGroupView.h"
@@ -97,7 +98,7 @@ struct PlayfieldTest : RulesFixture {
         screen.m_cameraBg = &Make("cameraBg", &root).GetTransform();
         screen.m_effBg = &Make("effBg", &root).GetTransform();
         trapHolder = &Make("trapBg", &root);
-        SetScreenLookup([this] { return &screen; });
+        PlayfieldHooks::Installed().currentScreen = [this] { return &screen; };
     }
 
     // The vibrations asked of the plug-in so far, in milliseconds.

@@ -4,8 +4,10 @@
 #include "platform/Random.h"
 #include "platform/storage/JsonRecord.h"
 #include "rules/AppConst.h"
+#include "rules/Hooks.h"
 #include "rules/LocalDataDefine.h"
 #include "services/AndroidControl.h"
+#include "services/Hooks.h"
 #include "services/RecordingPluginBridge.h"
 
 #include <algorithm>
@@ -273,7 +275,7 @@ TEST_F(Game, TheRecordIsSharedWithTheSaveStoreAndOutlivesADepose) {
     game.unlockSkin(7);  // ignored: there is no skin 7
     game.OnPause();
     SaveDataManager::Data stored;
-    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).IsOk());
+    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).Ok());
     EXPECT_EQ(stored.UserData.m_missInd, 12);
 
     std::shared_ptr<UserInfo> held = game.m_UserInfo;
@@ -293,7 +295,7 @@ TEST_F(Game, TheAdBridgeVibratesByThePlayersSetting) {
     }
     EXPECT_EQ(plugin.Calls().size(), 1u) << "only with the setting on";
     AndroidControl::Depose();
-    AndroidControl::SetVibrationSetting({});
+    ServicesHooks::Installed().vibrationOn = {};
 }
 
 TEST_F(Game, InitGameHandsTheDrawnLevelToTheScreenHook) {
@@ -303,7 +305,7 @@ TEST_F(Game, InitGameHandsTheDrawnLevelToTheScreenHook) {
     EXPECT_EQ(game.m_colorData.size(), 4u);
 
     std::vector<std::size_t> poolSizes;
-    GameManager::SetGameScreenHook([&] { poolSizes.push_back(game.m_colorData.size()); });
+    RulesHooks::Installed().initGameView = [&] { poolSizes.push_back(game.m_colorData.size()); };
     game.m_UserInfo->m_missInd = 1;
     game.initGame();
     game.initGame();

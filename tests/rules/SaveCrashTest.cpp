@@ -93,7 +93,7 @@ TEST(SaveCrash, EveryKillLeavesOneCompleteSavedRecord) {
         ASSERT_TRUE(prefs["SaveData"].is_string());
         std::string text = prefs["SaveData"].get<std::string>();
         SaveDataManager::Data stored;
-        ASSERT_TRUE(platform::ReadJsonRecord(text, stored).IsOk()) << text;
+        ASSERT_TRUE(platform::ReadJsonRecord(text, stored).Ok()) << text;
         int level = stored.UserData.m_missInd;
         EXPECT_GE(level, readyLevel);
 

@@ -204,9 +204,8 @@ TEST_F(Save, ABadMemberIsRepairedAndEveryGoodOneKept) {
 
 TEST_F(Save, ASaveThatCannotBeWrittenKeepsTheLastRecordAndTellsThePlayerOnce) {
     std::vector<std::string> notices;
-    Net::SetTipsPopup([&](std::string_view text, Net::PopupCallback, Net::PopupCallback) {
-        notices.emplace_back(text);
-    });
+    Net::Hooks::Installed().tipsPopup = [&](std::string_view text, Net::PopupCallback,
+                                            Net::PopupCallback) { notices.emplace_back(text); };
     platform::MainThreadQueue::Clear();
     DeposeManagers();
     auto& save = SaveDataManager::Instance();
@@ -232,7 +231,7 @@ TEST_F(Save, ASaveThatCannotBeWrittenKeepsTheLastRecordAndTellsThePlayerOnce) {
     SaveDataManager::Depose();
     ASSERT_TRUE(SaveDataManager::Instance().ReadData());
     EXPECT_EQ(SaveDataManager::Instance().getUserInfo()->m_missInd, 9);
-    Net::SetTipsPopup({});
+    Net::Hooks::Installed().tipsPopup = {};
 }
 
 TEST_F(Save, LocalDataManagerTypedValues) {

@@ -47,13 +47,13 @@ TEST_F(Hub, InitGameResetsTheGameScreenThroughTheHub) {
     // The first build marks the drag hints as shown and saves that at once.
     EXPECT_EQ(game.m_UserInfo->m_stepInd, 1);
     SaveDataManager::Data stored;
-    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).IsOk());
+    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).Ok());
     EXPECT_EQ(stored.UserData.m_stepInd, 1);
 
     // Later builds do not save.
     game.m_UserInfo->m_missInd = 5;
     game.initGame();
-    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).IsOk());
+    ASSERT_TRUE(platform::ReadJsonRecord(Prefs().GetString("SaveData", ""), stored).Ok());
     EXPECT_EQ(stored.UserData.m_missInd, 1);
     EXPECT_EQ(game.m_missionInd, 5);
 }

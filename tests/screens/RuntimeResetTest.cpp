@@ -2,20 +2,24 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/bundles/AssetBundleManager.h"
 #include "engine/catalog/AssetCatalog.h"
+#include "net/Hooks.h"
 #include "net/proto/Ping.pb.h"
 #include "net/transport/ProtoDic.h"
 #include "net/transport/TipsPopup.h"
 #include "platform/Paths.h"
 #include "platform/scene/SceneLoading.h"
+#include "playfield/Hooks.h"
 #include "playfield/PlayfieldScreen.h"
 #include "rules/AppConst.h"
 #include "rules/GameManager.h"
+#include "rules/Hooks.h"
 #include "screens/MainMenuView.h"
 #include "screens/Runtime.h"
 #include "screens/ScrollViewListener.h"
 #include "services/AndroidControl.h"
 #include "services/AndroidHelper.h"
 #include "services/EventsMgr.h"
+#include "services/Hooks.h"
 #include "services/RecordingPluginBridge.h"
 #include "services/TimeTaskManager.h"
 #include "support/FreshRuntime.h"
@@ -80,8 +84,8 @@ TEST(GameReset, PutsEveryPieceOfTheGamesStateBackAsANewProcessHasIt) {
          [] { return !ScrollViewListener::OnPageChange; }},
         {"tips popup",
          [] {
-             Net::SetTipsPopup(
-                 [](std::string_view, Net::PopupCallback, Net::PopupCallback) { Count(); });
+             Net::Hooks::Installed().tipsPopup = [](std::string_view, Net::PopupCallback,
+                                                    Net::PopupCallback) { Count(); };
          },
          [] { return !Reaches([] { Net::ShowTipsPopup("tip", {}, {}); }); }},
         {"message types", [] { Proto::ProtoDic::AddRecProto(900, Proto::Ping()); },
@@ -95,17 +99,17 @@ TEST(GameReset, PutsEveryPieceOfTheGamesStateBackAsANewProcessHasIt) {
          [&] { return &Engine::AssetCatalog::Current() != &catalog; }},
         {"screen lookup",
          [] {
-             SetScreenLookup([]() -> PlayfieldScreen* {
+             PlayfieldHooks::Installed().currentScreen = []() -> PlayfieldScreen* {
                  Count();
                  return nullptr;
-             });
+             };
          },
          [] { return !Reaches([] { CurrentScreen(); }); }},
-        {"game screen hook", [] { GameManager::SetGameScreenHook(Count); },
+        {"game screen hook", [] { RulesHooks::Installed().initGameView = Count; },
          [] { return !Reaches([] { GameManager::Instance().initGame(); }); }},
-        {"revive hook", [] { GameManager::SetReviveHook(Count); },
+        {"revive hook", [] { RulesHooks::Installed().saveGame = Count; },
          [] { return !Reaches([] { GameManager::Instance().reStartGame(); }); }},
-        {"vibration setting", [] { AndroidControl::SetVibrationSetting([] { return true; }); },
+        {"vibration setting", [] { ServicesHooks::Installed().vibrationOn = [] { return true; }; },
          shock},
         {"event handlers",
          [] {

@@ -6,10 +6,11 @@
 #include "engine/audio/AudioManager.h"
 #include "platform/tween/Tweens.h"
 #include "services/RecordingPluginBridge.h"
-
-#include <ostream>
+#include "support/NamedCases.h"
 
 namespace {
+
+using testsupport::PrintTo;
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -223,10 +224,6 @@ struct SkinCase {
     bool banner;
     std::string name;
 };
-
-void PrintTo(const SkinCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SkinUnlocks : public MenuGameTest, public testing::WithParamInterface<SkinCase> {};
 

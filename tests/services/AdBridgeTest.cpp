@@ -6,6 +6,7 @@
 #include "services/AdControl.h"
 #include "services/AndroidControl.h"
 #include "services/AndroidHelper.h"
+#include "services/Hooks.h"
 #include "services/RecordingPluginBridge.h"
 #include "support/FreshRuntime.h"
 
@@ -24,7 +25,7 @@ namespace {
 class AdBridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        AndroidControl::SetVibrationSetting([this] { return vibrate; });
+        ServicesHooks::Installed().vibrationOn = [this] { return vibrate; };
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("MainGame"));
         auto& holder = platform::SceneLoading::Active()->CreateObject({.name = "AndroidHelper"});
         holder.AddComponent<AndroidHelper>();
@@ -201,10 +202,10 @@ TEST_F(AdBridge, PlayShockFollowsTheVibrationSetting) {
     RecordingPluginBridge& plugin = Plugin();
     vibrate = false;
     AndroidControl::Instance().PlayShock(100);
-    AndroidControl::SetVibrationSetting({});
+    ServicesHooks::Installed().vibrationOn = {};
     AndroidControl::Instance().PlayShock(100);
     EXPECT_TRUE(plugin.Calls().empty()) << "off, or no setting to read";
-    AndroidControl::SetVibrationSetting([this] { return vibrate; });
+    ServicesHooks::Installed().vibrationOn = [this] { return vibrate; };
     vibrate = true;
     AndroidControl::Instance().PlayShock(100);
     EXPECT_EQ(plugin.Calls(),

@@ -2,6 +2,7 @@
 #include "platform/scene/SceneLoading.h"
 #include "support/FreshRuntime.h"
 #include "util/ControlsBase.h"
+#include "util/Hooks.h"
 #include "util/Runtime.h"
 #include "util/SceneInstance.h"
 #include "util/Singleton.h"
@@ -99,7 +100,7 @@ TEST(UtilReset, EndsTheSceneBeforeTheInstancesAndForgetsTheViewTemplates) {
     platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Test"));
     platform::Scene templates("Templates");
     platform::GameObject& view = templates.CreateObject({.name = "View"});
-    Util::SetViewTemplateSource([&](std::string_view) { return &view; });
+    Util::Hooks::Installed().viewTemplateSource = [&](std::string_view) { return &view; };
     SceneWatcher::Instance();
     Util::ResetRuntime();
     EXPECT_FALSE(SceneWatcher::sawScene);

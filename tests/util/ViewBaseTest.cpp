@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 #include "support/RuntimeFixture.h"
+#include "util/Hooks.h"
 #include "util/SingletonComponent.h"
 #include "util/ViewBase.h"
 
@@ -18,7 +19,7 @@ struct Solo : Util::SingletonComponent<Solo> {
 
 class SingleInstance : public platform::testing::RuntimeTest {
 protected:
-    ~SingleInstance() override { Util::SetViewTemplateSource(nullptr); }
+    ~SingleInstance() override { Util::Hooks::Installed().viewTemplateSource = {}; }
 };
 
 TEST_F(SingleInstance, SecondViewThrowsAfterLoggingTheFirst) {
@@ -65,10 +66,10 @@ TEST_F(SingleInstance, OpenViewCreatesFromTheTemplateOnce) {
     Scene library("Templates");
     GameObject& source = library.CreateObject({.name = "Prefab/HelpView"});
     int asked = 0;
-    Util::SetViewTemplateSource([&](std::string_view path) -> const GameObject* {
+    Util::Hooks::Installed().viewTemplateSource = [&](std::string_view path) -> const GameObject* {
         ++asked;
         return path == "Prefab/HelpView" ? &source : nullptr;
-    });
+    };
     HelpView::OpenView("Prefab/HelpView");
     ASSERT_TRUE(HelpView::Exists());
     ASSERT_NE(HelpView::prefGo(), nullptr);

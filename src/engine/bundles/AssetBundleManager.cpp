@@ -23,10 +23,9 @@ std::shared_ptr<AssetBundleManager::AssetBundleRef> FindRef(const std::string& u
 }
 
 void Store(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::string error;
-    if (!platform::ReplaceFile(file, {{reinterpret_cast<const char*>(bytes.data()), bytes.size()}},
-                               error))
-        Log::Error("cannot store bundle {}: {}", file.string(), error);
+    const platform::Result<void> stored =
+        platform::ReplaceFile(file, {{reinterpret_cast<const char*>(bytes.data()), bytes.size()}});
+    if (!stored.Ok()) Log::Error("cannot store bundle {}: {}", file.string(), stored.Error());
 }
 
 }  // namespace

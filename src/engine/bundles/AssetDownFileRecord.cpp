@@ -141,9 +141,9 @@ void AssetDownFileRecord::Write() const {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const RecordData& entry : m_lstCacheData)
         list.push_back({{"m_strCode", entry.m_strCode}, {"m_strName", entry.m_strName}});
-    std::string error;
-    if (!platform::ReplaceFile(IndexFile(), {list.dump()}, error))
-        Log::Error("cannot write the download index {}: {}", IndexFile().string(), error);
+    const platform::Result<void> written = platform::ReplaceFile(IndexFile(), {list.dump()});
+    if (!written.Ok())
+        Log::Error("cannot write the download index {}: {}", IndexFile().string(), written.Error());
 }
 
 }  // namespace Engine

@@ -18,9 +18,8 @@ void FileOperate::WriteFileByLine(const std::string& folder, const std::string& 
     std::thread([file = folder + "//" + fileName, text] {
         try {
             std::string line = Net::EncryptionAlgorithm::myEncrypt(text) + "\n";
-            std::string error;
-            if (!platform::ReplaceFile(file, {line}, error))
-                platform::Log::Error("cannot write {}: {}", file, error);
+            const platform::Result<void> written = platform::ReplaceFile(file, {line});
+            if (!written.Ok()) platform::Log::Error("cannot write {}: {}", file, written.Error());
         } catch (const std::exception& error) {
             platform::Log::Error("cannot write {}: {}", file, error.what());
         }

@@ -55,11 +55,13 @@ platform::Task AsyncImageDownload::DownloadImage(std::string url,
     std::shared_ptr<const platform::Texture> picture;
     co_await FetchPicture(url, picture);
     if (!picture) co_return;
-    std::string error;
     std::optional<std::string> png = picture->EncodePng();
-    if (!png || !platform::ReplaceFile(file, {*png}, error))
-        platform::Log::Error("cannot cache picture {}: {}", file,
-                             png ? error : "PNG encoding failed");
+    if (!png) {
+        platform::Log::Error("cannot cache picture {}: {}", file, "PNG encoding failed");
+    } else if (const platform::Result<void> cached = platform::ReplaceFile(file, {*png});
+               !cached.Ok()) {
+        platform::Log::Error("cannot cache picture {}: {}", file, cached.Error());
+    }
     Keep(std::move(picture), image.Get());
 }
 

@@ -1,8 +1,7 @@
 #include "engine/tables/AudioResourceRow.h"
 
 #include "platform/Log.h"
-
-#include <charconv>
+#include "platform/ParseNumber.h"
 
 namespace Engine {
 namespace {
@@ -11,8 +10,7 @@ template <class Number>
 Number Parse(const ReadCsvTools& table, int row, const char* column) {
     std::string text = table.GetDataByRowAndName(row, column);
     Number value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    if (!platform::ParseNumber(text, value)) {
         platform::Log::Error("audio table row {}: {} \"{}\" is not a number", row, column, text);
         return Number{};
     }

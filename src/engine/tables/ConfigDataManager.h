@@ -28,9 +28,9 @@ public:
         auto text = ResourcesLoad::Load<platform::TextAsset>(path);
         if (!text || text->Text().empty()) return std::nullopt;
         std::vector<Row> rows;
-        platform::JsonStatus status = platform::ReadJsonRecordList(text->Text(), rows);
-        if (!status.IsOk()) {
-            platform::Log::Error("table {} refused: {}", path, status.Message());
+        platform::Result<void> status = platform::ReadJsonRecordList(text->Text(), rows);
+        if (!status.Ok()) {
+            platform::Log::Error("table {} refused: {}", path, status.Error());
             return std::nullopt;
         }
         return rows;

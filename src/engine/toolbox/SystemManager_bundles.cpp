@@ -128,9 +128,10 @@ int EncryptBundleFile(const std::filesystem::path& source, const std::filesystem
     EncryptResData(*bytes, bytes->size(), *key);
     auto marker = Net::AsBytes(m_EncryptSign);
     // Durable before the source may go.
-    std::string problem;
-    if (!platform::ReplaceFile(destination, {AsText(marker), AsText(*bytes)}, problem)) {
-        Log::Error("EncryptBundleFile: cannot write {}: {}", destination.string(), problem);
+    const platform::Result<void> written =
+        platform::ReplaceFile(destination, {AsText(marker), AsText(*bytes)});
+    if (!written.Ok()) {
+        Log::Error("EncryptBundleFile: cannot write {}: {}", destination.string(), written.Error());
         return -1;
     }
     std::error_code error;

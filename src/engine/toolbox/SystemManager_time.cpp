@@ -1,6 +1,7 @@
 #include "engine/toolbox/SystemManager.h"
 
-#include <charconv>
+#include "platform/ParseNumber.h"
+
 #include <ctime>
 
 namespace Engine::SystemManager {
@@ -26,9 +27,7 @@ std::int32_t GetLocSystemTime() {
 
 std::optional<std::chrono::system_clock::time_point> StampToDateTime(std::string_view text) {
     long long stamp = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stamp);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
+    if (!platform::ParseNumber(text, stamp)) return std::nullopt;
     // The instant whose local wall clock is the epoch's plus stamp seconds; the offset is looked
     // up twice so that a change of zone rules between the two is followed.
     long long guess = stamp + UtcOffset(0) - UtcOffset(static_cast<std::time_t>(stamp));

@@ -1,8 +1,7 @@
 #include "net/codec/DataParse.h"
 
 #include "platform/Log.h"
-
-#include <charconv>
+#include "platform/ParseNumber.h"
 
 namespace Net::DataParse {
 namespace detail {
@@ -102,8 +101,7 @@ bool IsFacesDefined(std::string_view text) {
     if (text.starts_with("+-")) return false;
     if (text.starts_with("+")) text.remove_prefix(1);
     std::int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty() && value <= 60;
+    return platform::ParseNumber(text, value) && value <= 60;
 }
 
 }  // namespace Net::DataParse

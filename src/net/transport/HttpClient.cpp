@@ -74,7 +74,7 @@ void HttpClient::OnRequestFinished(const platform::WebRequest& response) {
     if (status != kOk && status != kBadRequest) return;
     std::string body = response.text();
     HttpResponseHead head;
-    if (platform::NestsTooDeep(body) || !platform::ReadJsonRecord(body, head).IsOk()) {
+    if (platform::NestsTooDeep(body) || !platform::ReadJsonRecord(body, head).Ok()) {
         platform::Log::Error("接收error");
         return;
     }

@@ -1,12 +1,12 @@
 #include "platform/bundles/BundlePacker.h"
 
 #include <zip.h>
+#include "platform/ParseNumber.h"
 #include "platform/resources/ResourceKind.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -85,8 +85,7 @@ std::optional<std::time_t> BundleMemberTime(std::string& error) {
     if (!epoch) return kBundleMemberTime;
     long long seconds = 0;
     std::string_view text(epoch);
-    auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (failed != std::errc() || end != text.data() + text.size() || text.empty() || seconds < 0) {
+    if (!ParseNumber(text, seconds) || seconds < 0) {
         error = "SOURCE_DATE_EPOCH is not a count of seconds: \"" + std::string(text) + "\"";
         return std::nullopt;
     }

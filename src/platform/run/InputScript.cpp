@@ -1,9 +1,9 @@
 #include "platform/run/InputScript.h"
 
+#include "platform/ParseNumber.h"
 #include "platform/storage/ReadWholeFile.h"
 #include "platform/ui/CanvasScaling.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -24,13 +24,7 @@ std::vector<std::string> Words(std::string_view line) {
 }
 
 bool ReadFloat(const std::string& word, float& out) {
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return error == std::errc() && end == word.data() + word.size() && std::isfinite(out);
-}
-
-bool ReadInt(const std::string& word, int& out) {
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return error == std::errc() && end == word.data() + word.size();
+    return ParseNumber(word, out) && std::isfinite(out);
 }
 
 class Reader {
@@ -98,7 +92,7 @@ private:
             if (at > kInputScriptMaxFrame) return Refuse("the time is too late", error);
             frame = static_cast<int>(at);
         } else if (kind == "frame") {
-            if (!ReadInt(value, frame) || frame < 0)
+            if (!ParseNumber(value, frame) || frame < 0)
                 return Refuse("\"frame\" needs a frame number of 0 or more, got \"" + value + "\"",
                               error);
             if (frame > kInputScriptMaxFrame) return Refuse("the frame is too late", error);

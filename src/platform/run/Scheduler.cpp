@@ -116,7 +116,9 @@ void Scheduler::RunCalls() {
     if (Time::TimeScale() == 0.0f) return;
     const double now = Time::ScaledTime();
     const std::uint64_t frame = Time::FrameCount();
+    // The buffer is lent out for the pass, so a call that runs the scheduler again gets its own.
     std::vector<Call*> due;
+    due.swap(m_due);
     for (auto& call : m_calls)
         if (!call->cancelled && call->frame < frame && call->due <= now + Time::kDueTolerance)
             due.push_back(call.get());
@@ -141,6 +143,8 @@ void Scheduler::RunCalls() {
             Log::Error("delayed call \"{}\" failed: {}", call->name, error.what());
         }
     }
+    due.clear();
+    if (due.capacity() > m_due.capacity()) due.swap(m_due);
 }
 
 void Scheduler::RunTasks() {

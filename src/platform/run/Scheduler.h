@@ -71,6 +71,7 @@ private:
     std::uint64_t m_nextCall = 0;  // order of scheduling, the tie-break among due calls
     int m_runDepth = 0;            // > 0 while entries are being run; removals are then deferred
     std::unordered_map<std::uint64_t, std::size_t> m_entries;  // calls and tasks listed per host
+    std::vector<Call*> m_due;  // kept between passes, so a repeating call allocates nothing
 };
 
 }  // namespace platform

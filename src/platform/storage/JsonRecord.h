@@ -4,6 +4,8 @@
 // std::vector of any of these (null reads as an empty one), and nested described records.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <nlohmann/json.hpp>
@@ -17,22 +19,6 @@
 #include <vector>
 
 namespace platform {
-
-// The outcome of reading a record: ok, or a message naming the member that was wrong and why.
-class [[nodiscard]] JsonStatus {
-public:
-    static JsonStatus Ok() { return JsonStatus(); }
-    static JsonStatus Error(std::string message) { return JsonStatus(std::move(message)); }
-
-    bool IsOk() const { return m_error.empty(); }
-    const std::string& Message() const { return m_error; }
-
-private:
-    JsonStatus() = default;
-    explicit JsonStatus(std::string message) : m_error(std::move(message)) {}
-
-    std::string m_error;
-};
 
 namespace json_record_detail {
 
@@ -165,16 +151,16 @@ std::string WriteJsonRecord(const T& record) {
 // unknown members are ignored. On any error (text that is not JSON, a member of the wrong type)
 // record is left exactly as it was.
 template <class T>
-JsonStatus ReadJsonRecord(std::string_view text, T& record) {
+Result<void> ReadJsonRecord(std::string_view text, T& record) {
     static_assert(json_record_detail::kDescribed<T>,
                   "describe the record with BOOST_DESCRIBE_STRUCT");
     auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded()) return JsonStatus::Error("not JSON text");
+    if (json.is_discarded()) return Fail("not JSON text");
     T copy = record;
     std::string error = json_record_detail::Read(json, copy, "");
-    if (!error.empty()) return JsonStatus::Error(std::move(error));
+    if (!error.empty()) return Fail(std::move(error));
     record = std::move(copy);
-    return JsonStatus::Ok();
+    return {};
 }
 
 // Reads text into record as ReadJsonRecord does, but keeps every good member: a member of the
@@ -182,30 +168,30 @@ JsonStatus ReadJsonRecord(std::string_view text, T& record) {
 // such repair is described in repairs. Text that is not JSON, or not an object, is an error and
 // leaves record as it was.
 template <class T>
-JsonStatus RepairJsonRecord(std::string_view text, T& record, std::vector<std::string>& repairs) {
+Result<void> RepairJsonRecord(std::string_view text, T& record, std::vector<std::string>& repairs) {
     static_assert(json_record_detail::kDescribed<T>,
                   "describe the record with BOOST_DESCRIBE_STRUCT");
     auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded()) return JsonStatus::Error("not JSON text");
+    if (json.is_discarded()) return Fail("not JSON text");
     std::string error = json_record_detail::Read(json, record, "", &repairs);
-    if (!error.empty()) return JsonStatus::Error(std::move(error));
-    return JsonStatus::Ok();
+    if (!error.empty()) return Fail(std::move(error));
+    return {};
 }
 
 // Reads text holding a JSON list of records into rows, with the same rules as ReadJsonRecord for
 // each; on any error rows is left as it was.
 template <class T>
-JsonStatus ReadJsonRecordList(std::string_view text, std::vector<T>& rows) {
+Result<void> ReadJsonRecordList(std::string_view text, std::vector<T>& rows) {
     static_assert(json_record_detail::kDescribed<T>,
                   "describe the record with BOOST_DESCRIBE_STRUCT");
     auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded()) return JsonStatus::Error("not JSON text");
-    if (!json.is_array()) return JsonStatus::Error("expected a list of records");
+    if (json.is_discarded()) return Fail("not JSON text");
+    if (!json.is_array()) return Fail("expected a list of records");
     std::vector<T> copy;
     std::string error = json_record_detail::Read(json, copy, "");
-    if (!error.empty()) return JsonStatus::Error(std::move(error));
+    if (!error.empty()) return Fail(std::move(error));
     rows = std::move(copy);
-    return JsonStatus::Ok();
+    return {};
 }
 
 }  // namespace platform

@@ -30,11 +30,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The store's write-through; the file keeps its old record when this fails.
-bool WriteAtomically(const fs::path& file, const std::string& text, Durability durability,
-                     std::string& error) {
-    if (ReplaceFile(file, {text}, error, durability)) return true;
-    Log::Error("cannot write the preferences file {}: {}", file.string(), error);
-    return false;
+Result<void> WriteAtomically(const fs::path& file, const std::string& text, Durability durability) {
+    Result<void> written = ReplaceFile(file, {text}, durability);
+    if (!written.Ok())
+        Log::Error("cannot write the preferences file {}: {}", file.string(), written.Error());
+    return written;
 }
 
 // The lock on a data folder, taken once per process however many stores it opens there: another
@@ -103,12 +103,12 @@ class Preferences::Writer {
 public:
     explicit Writer(fs::path file) : m_file(std::move(file)) {}
     void Submit(const std::string& text) {
-        std::string error;
-        bool ok = WriteAtomically(m_file, text, Durability::Durable, error);
+        const Result<void> written = WriteAtomically(m_file, text, Durability::Durable);
         // Told as the threaded writer tells it: once after a success, from the frame loop.
-        if (!ok && m_lastOk && m_onFailure)
-            MainThreadQueue::Post([handler = m_onFailure, error] { handler(error); });
-        m_lastOk = ok;
+        if (!written.Ok() && m_lastOk && m_onFailure)
+            MainThreadQueue::Post(
+                [handler = m_onFailure, error = written.Error()] { handler(error); });
+        m_lastOk = written.Ok();
     }
     bool WaitIdle() const { return m_lastOk; }
     void OnFailure(WriteFailed handler) { m_onFailure = std::move(handler); }
@@ -162,14 +162,14 @@ private:
             m_pending.reset();
             m_busy = true;
             lock.unlock();
-            std::string error;
-            bool ok = WriteAtomically(m_file, text, Durability::Durable, error);
+            const Result<void> written = WriteAtomically(m_file, text, Durability::Durable);
             lock.lock();
             m_busy = false;
             // Only the first failure after a success is told: the next change retries anyway.
-            if (!ok && m_lastOk && m_onFailure)
-                MainThreadQueue::Post([handler = m_onFailure, error] { handler(error); });
-            m_lastOk = ok;
+            if (!written.Ok() && m_lastOk && m_onFailure)
+                MainThreadQueue::Post(
+                    [handler = m_onFailure, error = written.Error()] { handler(error); });
+            m_lastOk = written.Ok();
             if (!m_pending) m_idle.notify_all();
         }
     }
@@ -279,10 +279,9 @@ void Preferences::Store() {
         return;
     }
     // Without the flushes a write is cheap enough for the calling thread.
-    std::string error;
-    bool ok = WriteAtomically(m_file, text, Durability::Volatile, error);
-    if (!ok && m_lastWriteOk && m_onFailure) m_onFailure(error);
-    m_lastWriteOk = ok;
+    const Result<void> written = WriteAtomically(m_file, text, Durability::Volatile);
+    if (!written.Ok() && m_lastWriteOk && m_onFailure) m_onFailure(written.Error());
+    m_lastWriteOk = written.Ok();
 }
 
 void Preferences::OnWriteFailed(WriteFailed handler) {

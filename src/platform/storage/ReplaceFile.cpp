@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -22,8 +23,8 @@ std::string ErrnoText() {
 
 }  // namespace
 
-bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::string_view> parts,
-                 std::string& error, Durability durability) {
+Result<void> ReplaceFile(const std::filesystem::path& file,
+                         std::initializer_list<std::string_view> parts, Durability durability) {
     const bool durable = durability == Durability::Durable;
     // A name of this process's own: two programs (or threads) replacing the same file must not
     // write into, rename or remove each other's temporary.
@@ -33,14 +34,13 @@ bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::s
     std::FILE* out = std::fopen(temp.c_str(), "wbx");
     if (!out) {
         const std::string reason = ErrnoText();
-        error = "cannot create " + temp.string() + ": " + reason;
-        return false;
+        return Fail("cannot create " + temp.string() + ": " + reason);
     }
     bool written = true;
     for (std::string_view part : parts)
         written = written && std::fwrite(part.data(), 1, part.size(), out) == part.size();
     written = written && std::fflush(out) == 0 && (!durable || ::fsync(::fileno(out)) == 0);
-    error = written ? "" : ErrnoText();
+    std::string error = written ? "" : ErrnoText();
     if (std::fclose(out) != 0 && written) {
         written = false;
         error = ErrnoText();
@@ -48,15 +48,16 @@ bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::s
     if (!written || std::rename(temp.c_str(), file.c_str()) != 0) {
         if (error.empty()) error = ErrnoText();
         std::remove(temp.c_str());
-        return false;
+        return Fail(std::move(error));
     }
-    if (!durable) return true;
+    if (!durable) return {};
     const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : ".";
     int folder = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    bool synced = folder >= 0 && ::fsync(folder) == 0;
+    const bool synced = folder >= 0 && ::fsync(folder) == 0;
+    Result<void> outcome;
     if (!synced) {
         const std::string reason = ErrnoText();
-        error = "cannot flush its folder: " + reason;
+        outcome = Fail("cannot flush its folder: " + reason);
     }
     if (folder >= 0) ::close(folder);
 #ifdef __EMSCRIPTEN__
@@ -64,7 +65,7 @@ bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::s
     // all, so a page closed meanwhile keeps the content of the copy before.
     EM_ASM(Module.persistData());
 #endif
-    return synced;
+    return outcome;
 }
 
 }  // namespace platform

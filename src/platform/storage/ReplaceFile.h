@@ -2,6 +2,8 @@
 // never a mix or nothing: the write-through of preferences, the bundle files.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -15,10 +17,11 @@ enum class Durability { Durable, Volatile };
 
 // Writes the parts, in order, to a temporary `<file>.tmp-<pid>-<n>` (a name no other replace uses
 // at the same time), flushes it to the device, renames it over `file`,
-// then flushes the folder so the rename itself lasts. False, with `error` saying what failed, when
-// a step fails: before the rename `file` keeps its old content and the temporary is removed; when
+// then flushes the folder so the rename itself lasts. Fails, saying what failed, when a step
+// fails: before the rename `file` keeps its old content and the temporary is removed; when
 // only the folder flush fails the new content is in place but may not outlast a power cut.
-bool ReplaceFile(const std::filesystem::path& file, std::initializer_list<std::string_view> parts,
-                 std::string& error, Durability durability = Durability::Durable);
+Result<void> ReplaceFile(const std::filesystem::path& file,
+                         std::initializer_list<std::string_view> parts,
+                         Durability durability = Durability::Durable);
 
 }  // namespace platform

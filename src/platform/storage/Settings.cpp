@@ -1,11 +1,11 @@
 #include "platform/storage/Settings.h"
 
 #include "platform/Log.h"
+#include "platform/ParseNumber.h"
 #include "platform/Paths.h"
 #include "platform/storage/JsonNesting.h"
 
 #include <cctype>
-#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -88,8 +88,7 @@ std::optional<long long> Settings::GetInt(std::string_view key) const {
     if (value->is_string()) {
         auto text = value->get<std::string>();
         long long value = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc() && end == text.data() + text.size()) return value;
+        if (ParseNumber(text, value)) return value;
     }
     Log::Error("setting {} is not an integer", std::string(key));
     return std::nullopt;

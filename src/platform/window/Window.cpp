@@ -54,18 +54,16 @@ glm::ivec2 FitWindow(glm::ivec2 wish, glm::ivec2 desktop) {
     return {std::max(1, int(float(wish.x) * shrink)), std::max(1, int(float(wish.y) * shrink))};
 }
 
-std::unique_ptr<Window> Window::Open(const WindowDef& def, std::string& error) {
+Result<std::unique_ptr<Window>> Window::Open(const WindowDef& def) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
-        return nullptr;
+        return Fail(SDL_GetError());
     }
     // SDL falls back on drivers that show nothing; only someone who asks for one gets it.
     std::string driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && (!asked || !*asked)) {
-        error = "no screen to show a window on";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return Fail("no screen to show a window on");
     }
     glm::ivec2 size = def.size;
     SDL_Rect usable;
@@ -77,9 +75,9 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def, std::string& error) {
     SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) {
-        error = SDL_GetError();
+        Failure failure = Fail(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return failure;
     }
     bool es = true;
     SDL_GLContext context = TryContext(window, true);
@@ -88,10 +86,11 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def, std::string& error) {
         context = TryContext(window, false);
     }
     if (!context) {
-        error = std::string("no OpenGL ES 3.0 or OpenGL 3.3 context: ") + SDL_GetError();
+        Failure failure =
+            Fail(std::string("no OpenGL ES 3.0 or OpenGL 3.3 context: ") + SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return failure;
     }
     SDL_GL_SetSwapInterval(def.vsync ? 1 : 0);
     Log::Info("window: {} x {} on {}, {}", size.x, size.y, driver,

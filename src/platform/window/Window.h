@@ -2,6 +2,7 @@
 // missing), showing the portrait canvas letterboxed inside whatever size the window has.
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/run/Input.h"
 
 #include <glm/vec2.hpp>
@@ -38,8 +39,8 @@ struct WindowDef {
 
 class Window : public InputSource {
 public:
-    // Opens the window, or gives nothing and the reason (no display, no GL context).
-    static std::unique_ptr<Window> Open(const WindowDef& def, std::string& error);
+    // Opens the window, or fails with the reason (no display, no GL context).
+    static Result<std::unique_ptr<Window>> Open(const WindowDef& def);
     ~Window() override;
 
     // The picture the desktop shows for the window (task bar, title bar).

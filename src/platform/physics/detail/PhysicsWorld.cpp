@@ -60,7 +60,6 @@ private:
     int m_made = 0;
 };
 
-constexpr float kFriction = 0.5f;
 constexpr float kAngularDamping = 0.05f;
 // Bullet's defaults, and for a body with its lock held a slower speed, so that a landing that
 // falls asleep sooner (PhysicsWorld_locks.cpp) never freezes in mid-bounce.

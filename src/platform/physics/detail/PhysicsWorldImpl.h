@@ -16,6 +16,9 @@
 
 namespace platform {
 
+// Of every body and every collider alike: the game tunes no surface apart.
+inline constexpr float kFriction = 0.5f;
+
 inline btVector3 ToBt(glm::vec3 v) {
     return {v.x, v.y, v.z};
 }

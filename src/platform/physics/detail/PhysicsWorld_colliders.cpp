@@ -12,8 +12,6 @@ namespace platform {
 
 namespace {
 
-constexpr float kFriction = 0.5f;
-
 bool Refuse(const ColliderDef& def, std::string_view why) {
     Log::Error("Physics: collider of '{}' refused: {}", def.name, why);
     return false;

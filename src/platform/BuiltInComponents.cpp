@@ -1,4 +1,4 @@
-#include "platform/resources/BuiltInComponents.h"
+#include "platform/BuiltInComponents.h"
 
 #include "platform/audio/AudioListener.h"
 #include "platform/physics/PhysicsComponents.h"

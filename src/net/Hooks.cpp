@@ -1,0 +1,10 @@
+#include "net/Hooks.h"
+
+namespace Net {
+
+Hooks& Hooks::Installed() {
+    static Hooks hooks;
+    return hooks;
+}
+
+}  // namespace Net

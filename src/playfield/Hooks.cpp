@@ -1,0 +1,6 @@
+#include "playfield/Hooks.h"
+
+PlayfieldHooks& PlayfieldHooks::Installed() {
+    static PlayfieldHooks hooks;
+    return hooks;
+}

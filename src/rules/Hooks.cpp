@@ -1,0 +1,6 @@
+#include "rules/Hooks.h"
+
+RulesHooks& RulesHooks::Installed() {
+    static RulesHooks hooks;
+    return hooks;
+}

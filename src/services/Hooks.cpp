@@ -1,0 +1,6 @@
+#include "services/Hooks.h"
+
+ServicesHooks& ServicesHooks::Installed() {
+    static ServicesHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,10 @@
+#include "util/Hooks.h"
+
+namespace Util {
+
+Hooks& Hooks::Installed() {
+    static Hooks hooks;
+    return hooks;
+}
+
+}  // namespace Util
