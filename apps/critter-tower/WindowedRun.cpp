@@ -1,6 +1,7 @@
 #include "FrameReport.h"
 #include "GameRun.h"
 #include "WindowAndScript.h"
+#include "critter-tower/CanvasShot.h"
 
 #include "platform/Log.h"
 #include "platform/render/Renderer.h"
@@ -8,7 +9,6 @@
 #include "platform/run/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoading.h"
-#include "platform/window/Screenshot.h"
 #include "platform/window/Window.h"
 
 #include <cstdio>
@@ -17,30 +17,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Screenshots are of the whole reference canvas, whatever the window's size.
-constexpr glm::ivec2 kShotSize{720, 1280};
 // Empty frames drawn at exit for the report.
 constexpr int kEmptyFrames = 120;
 constexpr int kWarmUpFrames = 30;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
-}
-
-bool SaveShot(platform::Renderer& renderer, const std::string& file) {
-    platform::OffscreenTarget target(kShotSize);
-    target.Bind();
-    renderer.Render(*platform::SceneLoading::Active(), {0, 0}, kShotSize);
-    std::vector<std::uint8_t> pixels = platform::ReadPixels({0, 0}, kShotSize);
-    platform::OffscreenTarget::Unbind();
-    const platform::Result<void> saved = platform::SavePng(file, kShotSize, pixels);
-    if (!saved.Ok()) {
-        std::fprintf(stderr, "critter-tower: cannot save the screenshot %s: %s\n", file.c_str(),
-                     saved.Error().c_str());
-        return false;
-    }
-    platform::Log::Info("screenshot: {}", file);
-    return true;
 }
 
 }  // namespace
@@ -73,7 +55,10 @@ int RunWindowed(const CommandLine& line, const std::optional<platform::InputScri
         loop.Tick(float(delta));
         if (watch.afterFrame) watch.afterFrame();
         if (line.screenshot && frame >= line.frames) {
-            status = SaveShot(renderer, *line.screenshot) ? 0 : 1;
+            status = SaveCanvasShot(renderer, *platform::SceneLoading::Active(), *line.screenshot,
+                                    "critter-tower")
+                         ? 0
+                         : 1;
             break;
         }
         window.Present();

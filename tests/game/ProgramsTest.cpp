@@ -1,5 +1,5 @@
-// The game, bundle-tool and net-probe answer --help, --version, --log-level and a refused
-// command line the same way, as a packager or a pipeline relies on.
+// The game, bundle-tool, net-probe and the sandbox answer --help, --version, --log-level and a
+// refused command line the same way, as a packager or a pipeline relies on.
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -17,7 +17,7 @@ using testing_support::GameRun;
 using testing_support::StartProgram;
 using testing_support::TempFolder;
 
-const char* const kPrograms[] = {"critter-tower", "bundle-tool", "net-probe"};
+const char* const kPrograms[] = {"critter-tower", "bundle-tool", "net-probe", "sandbox"};
 
 GameRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                    const std::map<std::string, std::string>& env = {}) {

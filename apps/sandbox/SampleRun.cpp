@@ -1,0 +1,120 @@
+#include "SampleRun.h"
+
+#include "critter-tower/CanvasShot.h"
+#include "critter-tower/GameSetup.h"
+
+#include "platform/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/run/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoading.h"
+#include "platform/text/Font.h"
+#include "platform/window/Window.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+constexpr float kCountedDelta = 1.0f / 60.0f;
+
+// A sample never reads or writes the player's record: each run keeps its files in a fresh
+// folder, removed when the run ends.
+class RunFolder {
+public:
+    RunFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "critter-sandbox-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+bool StartSample(const Sample& sample, platform::FrameLoop& loop) {
+    platform::InstallFrameHooks(loop);
+    platform::SceneLoading::Replace(std::make_unique<platform::Scene>(sample.name));
+    return sample.build(*platform::SceneLoading::Active());
+}
+
+int RunHeadless(const Sample& sample, const SandboxLine& line) {
+    platform::FrameLoop loop;
+    if (!StartSample(sample, loop)) return 1;
+    for (int frame = 0; frame < line.frames; ++frame)
+        loop.Tick(kCountedDelta);
+    return 0;
+}
+
+int RunWindowed(const Sample& sample, const SandboxLine& line, platform::Window& window) {
+    using Clock = std::chrono::steady_clock;
+    platform::Renderer renderer(window.IsEs());
+    platform::FrameLoop loop(&window);
+    loop.Hooks().render = [&] {
+        platform::Viewport viewport = window.CanvasViewport();
+        renderer.Render(*platform::SceneLoading::Active(), viewport.origin, viewport.size);
+    };
+    if (!StartSample(sample, loop)) return 1;
+    Clock::time_point last = Clock::now();
+    for (int frame = 1; !window.CloseRequested(); ++frame) {
+        Clock::time_point now = Clock::now();
+        float delta =
+            line.screenshot ? kCountedDelta : std::chrono::duration<float>(now - last).count();
+        last = now;
+        loop.Tick(delta);
+        if (line.screenshot && frame >= line.frames)
+            return SaveCanvasShot(renderer, *platform::SceneLoading::Active(), *line.screenshot,
+                                  "sandbox")
+                       ? 0
+                       : 1;
+        window.Present();
+        if (line.frames > 0 && frame >= line.frames) break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunSample(const Sample& sample, const SandboxLine& line) {
+    std::unique_ptr<platform::Window> window;
+    if (!line.headless) {
+        platform::Result<std::unique_ptr<platform::Window>> opened = platform::Window::Open(
+            {.title = "Critter Tower sandbox: " + sample.name, .vsync = !line.screenshot});
+        if (!opened.Ok()) {
+            std::fprintf(stderr,
+                         "sandbox: no display available (%s).\n"
+                         "Use --headless to run the sample without a window.\n",
+                         opened.Error().c_str());
+            return cli::kExitRefused;
+        }
+        window = std::move(opened).Value();
+    }
+    RunFolder folder;
+    if (folder.Path().empty()) {
+        std::fprintf(stderr, "sandbox: cannot make a data folder under %s\n",
+                     std::filesystem::temp_directory_path().string().c_str());
+        return 1;
+    }
+    SetUpGame({.resourceRoot = {}, .dataFolder = folder.Path()});
+    int status = 0;
+    try {
+        status = window ? RunWindowed(sample, line, *window) : RunHeadless(sample, line);
+    } catch (const std::exception& failure) {
+        platform::Log::Error("the window cannot draw: {}", failure.what());
+        status = 1;
+    }
+    platform::SceneLoading::Reset();
+    platform::Font::Close();
+    return status;
+}

@@ -1,0 +1,51 @@
+#include "SandboxLine.h"
+
+#include "Sample.h"
+
+#include "platform/ParseNumber.h"
+
+#include <CLI/CLI.hpp>
+
+std::unique_ptr<CLI::App> MakeSandboxApp(SandboxLine& line) {
+    auto app = cli::MakeApp(
+        {.name = "sandbox",
+         .summary = "One part of Critter Tower alone, by name: the tower under physics, the "
+                    "eases, the dialogs and widgets.",
+         .exitCodes = "0 the sample ran, 1 it could not run (the reason is logged)"},
+        line);
+    app->add_option("NAME", line.sample, "the sample to run (--list names them)")->type_name("");
+    app->add_flag("--list", line.list,
+                  "list the samples, one a line with what each shows, and exit");
+    app->add_flag("--headless", line.headless, "run without a window");
+    cli::AddValue(
+        *app, "--frames", "N",
+        [&](const std::string& text) {
+            return platform::ParseNumber(text, line.frames) && line.frames >= 0;
+        },
+        "frames to run (headless, before the screenshot, or in the window) " +
+            cli::RangeAndDefault("0 or more", "0, until the window is closed"));
+    cli::AddPath(*app, "--screenshot", "FILE", line.screenshot,
+                 "save the frame after --frames N frames as a PNG and exit");
+    return app;
+}
+
+bool CheckSandboxLine(const SandboxLine& line, std::string& error) {
+    if (line.list) return true;
+    if (line.sample.empty()) {
+        error = "a sample's name is needed (sandbox --list names them)";
+        return false;
+    }
+    if (!FindSample(line.sample)) {
+        error = "no sample is named " + line.sample + " (sandbox --list names them)";
+        return false;
+    }
+    if (line.screenshot && line.headless) {
+        error = "--screenshot draws in the window; it does not go with --headless";
+        return false;
+    }
+    if (line.screenshot && line.frames < 1) {
+        error = "--screenshot needs --frames N with N at least 1";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,64 @@
+// The play field's tower alone: built from the first tower template for a level of four colours
+// (the most any level has), its floors started as at the start of play and the physics stepping,
+// seen through the game's camera and light, with no screen, menu or ball around it. The critters
+// of the colour the tower would load next are awake.
+#include "Sample.h"
+#include "SampleParts.h"
+
+#include "platform/Log.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
+#include "playfield/TemplateCopies.h"
+#include "playfield/TrapGroupView.h"
+#include "rules/GameManager.h"
+#include "rules/UserInfo.h"
+
+namespace {
+
+constexpr int kLevel = 16;
+constexpr int kTemplateRow = 0;
+constexpr glm::vec3 kTowerPlace{0.0f, -10.0f, 0.0f};
+constexpr const char* kTowerTemplate = "Prefab/MainGame/TrapGroup_a1";
+
+bool BuildTower(platform::Scene& scene) {
+    std::unique_ptr<platform::Scene> game = LoadGameScene();
+    if (!game) return false;
+    platform::RenderSettings::SetSkybox(
+        platform::Resources::Load<platform::Material>("skybox/def"));
+    platform::Transform& world = scene.CreateObject({.name = "GameWorld"}).GetTransform();
+    for (const char* part : {"GameWorld/cameraBg", "GameWorld/Light"})
+        if (!CopyFrom(*game, part, world, "tower")) return false;
+
+    // The cells take their colours from the level's pool.
+    GameManager& rules = GameManager::Instance();
+    rules.m_UserInfo->m_missInd = kLevel;
+    rules.initGame();
+    platform::Transform& holder =
+        scene.CreateObject({.name = "trapBg", .parent = &world}).GetTransform();
+    platform::GameObject* copy = SpawnTemplatePlaced(kTowerTemplate, holder, kTowerPlace, {});
+    TrapGroupView* tower = copy ? copy->GetComponent<TrapGroupView>() : nullptr;
+    if (!tower) {
+        platform::Log::Error("the tower sample needs the template {} with a TrapGroupView",
+                             kTowerTemplate);
+        return false;
+    }
+    tower->m_trapInd = kTemplateRow;
+    tower->initTrap();
+    // As in the game, play starts a frame after the build, once every cell has started.
+    tower->Invoke("start", 0.0f, [tower = platform::Ref<TrapGroupView>(tower)] {
+        if (!tower) return;
+        tower->addEnd();
+        tower->setActColor(tower->getActColorInd());
+    });
+    return true;
+}
+
+const SampleRegistrar kRegistrar({.name = "tower",
+                                  .summary = "the tower alone under physics, its floors started, "
+                                             "as the game's camera sees it",
+                                  .build = BuildTower});
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The sandbox as a developer calls it: --list names every sample, a wrong line is refused in one
+// line, and each sample runs headless without touching the player's files.
+#include "SandboxRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using sandbox_testing::RunSandbox;
+using testing_support::GameRun;
+using testing_support::TempFolder;
+
+TEST(SandboxLine, ListNamesEverySampleWithWhatItShows) {
+    TempFolder scratch;
+    GameRun run = RunSandbox(scratch, {"--list"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "eases      every ease of the tweens, as a curve and a marker sweeping along it "
+              "every 2 s\n"
+              "tower      the tower alone under physics, its floors started, as the game's camera "
+              "sees it\n"
+              "widgets    the game's dialogs, buttons and switches laid out side by side\n");
+}
+
+TEST(SandboxLine, AWrongLineIsRefusedInOneLineWithExitTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string why;
+    };
+    const Case cases[] = {
+        {{}, "a sample's name is needed (sandbox --list names them)"},
+        {{"--headless"}, "a sample's name is needed (sandbox --list names them)"},
+        {{"boat", "--headless"}, "no sample is named boat (sandbox --list names them)"},
+        {{"Tower", "--headless"}, "no sample is named Tower (sandbox --list names them)"},
+        {{"tower", "--headless", "--screenshot", "x.png", "--frames", "1"},
+         "--screenshot draws in the window; it does not go with --headless"},
+        {{"tower", "--screenshot", "x.png"}, "--screenshot needs --frames N with N at least 1"},
+        {{"tower", "--screenshot", "x.png", "--frames", "0"},
+         "--screenshot needs --frames N with N at least 1"},
+        {{"tower", "--screenshot", ""}, "--screenshot needs a path, got an empty one"},
+        {{"tower", "--frames", "-1"}, "bad value for --frames: -1"},
+        {{"tower", "--frames", "ten"}, "bad value for --frames: ten"},
+        {{"tower", "eases"}, "unknown argument: eases"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder scratch;
+        GameRun run = RunSandbox(scratch, c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "sandbox: " + c.why + " (see sandbox --help)\n");
+    }
+}
+
+// Headless, each sample builds and steps its frames with nothing logged as wrong, and leaves no
+// file behind: neither in the player's data folder nor its own temporary one.
+TEST(SandboxLine, EverySampleRunsHeadlessAndLeavesNoFiles) {
+    for (const char* sample : {"eases", "tower", "widgets"}) {
+        SCOPED_TRACE(sample);
+        TempFolder scratch;
+        GameRun run = RunSandbox(scratch, {sample, "--headless", "--frames", "120"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("[warning]"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(scratch.Path() / "data"));
+        EXPECT_TRUE(fs::is_empty(scratch.Path() / "tmp"));
+    }
+}
+
+TEST(SandboxLine, WithoutADisplayItSaysToRunHeadless) {
+    TempFolder scratch;
+    GameRun run = RunSandbox(scratch, {"tower"},
+                             {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("sandbox: no display available"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Use --headless to run the sample without a window."), std::string::npos)
+        << run.err;
+}
+
+}  // namespace
