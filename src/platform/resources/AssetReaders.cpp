@@ -28,7 +28,7 @@ Result<std::shared_ptr<Asset>> ReadAsset(std::string path, ResourceKind kind,
         case ResourceKind::Scene:
             return AsAsset(SceneFile::Read(std::move(path), bytes, registry));
         case ResourceKind::Texture:
-            return AsAsset(Texture::Read(std::move(path), bytes));
+            return AsAsset(Texture::Open(std::move(path), std::move(bytes)));
         case ResourceKind::Sound:
             return AsAsset(AudioClip::Read(std::move(path), file, bytes));
         case ResourceKind::Material:
