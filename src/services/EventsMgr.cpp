@@ -25,11 +25,10 @@ EventsMgr& EventsMgr::Instance() {
 
 void EventsMgr::AddDelegate(const std::string& key) {
     // A key registered already keeps its handlers.
-    m_dicEvents.try_emplace(key, std::vector<EventHandler>{EventHandler([](const std::any&) {})});
+    m_dicEvents.try_emplace(key);
 }
 
 void EventsMgr::AttachEvent(const std::string& strEventKey, EventHandler attachEvent) {
-    if (!m_dicEvents.contains(strEventKey)) AddDelegate(strEventKey);
     m_dicEvents[strEventKey].push_back(std::move(attachEvent));
 }
 
@@ -45,7 +44,6 @@ void EventsMgr::DetachEvent(const std::string& strEventKey, const EventHandler& 
 }
 
 void EventsMgr::TriggerEvent(const std::string& strEventKey, const std::any& param) {
-    if (!m_dicEvents.contains(strEventKey)) AddDelegate(strEventKey);
     std::vector<EventHandler> chain = m_dicEvents[strEventKey];
     for (const EventHandler& handler : chain)
         handler(param);

@@ -57,8 +57,7 @@ public:
     // Calls the key's handlers in attachment order (registering the key first). Handlers attached
     // or detached meanwhile take effect from the next trigger.
     void TriggerEvent(const std::string& strEventKey, const std::any& param);
-    // Registers the key with a chain holding one handler that does nothing; a registered key
-    // stays as it is.
+    // Registers the key with an empty chain; a registered key stays as it is.
     void AddDelegate(const std::string& key);
     void Init() {}
 

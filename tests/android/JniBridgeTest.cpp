@@ -49,6 +49,19 @@ TEST_F(JniBridgeTest, AMethodThatThrowsIsLoggedAndItsExceptionCleared) {
     EXPECT_EQ(Last(), "count 3");
 }
 
+// The JVM refuses a local frame of more than 65536 references (MaxJNILocalCapacity).
+TEST_F(JniBridgeTest, ACallWithMoreArgumentsThanTheJvmHasRoomForIsRefusedAndLogged) {
+    auto bridge = BridgeTo(probe.get());
+    bridge->Call("count", {std::int32_t{5}}, {});
+    platform::LogCapture log;
+    bridge->Call("count", PluginArgs(65536, std::int32_t{7}), {});
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              std::vector<std::string>{"plug-in call count: out of local references"});
+    EXPECT_EQ(Last(), "count 5");
+    bridge->Call("count", {std::int32_t{6}}, {});
+    EXPECT_EQ(Last(), "count 6") << "the next call finds the JVM as before";
+}
+
 TEST_F(JniBridgeTest, WithoutAnActivityNothingIsCalledAndTheOffDeviceAnswerIsNot) {
     JniPluginBridge bridge([] { return JniPluginBridge::Target{&jvm::Env(), nullptr}; });
     platform::LogCapture log;

@@ -162,6 +162,14 @@ TEST_F(AdBridge, SlotsKeepTheirCallbacksUntilTheSameSlotIsSetAgain) {
     EXPECT_EQ(skip.Texts(LogLevel::Info),
               std::vector<std::string>({"AndroidControl call Fail",
                                         "AndroidHelper: no callback waits for AdSkipCallback"}));
+
+    // No request fills the skip slot; a caller that sets it hears the answer.
+    AndroidControl::Instance().AdSkipCallback = Count("skip");
+    platform::LogCapture skipped;
+    Answer("AdSkipCallback");
+    EXPECT_EQ(runs["skip"], 1);
+    EXPECT_EQ(skipped.Texts(LogLevel::Info),
+              std::vector<std::string>({"AndroidControl call Fail"}));
 }
 
 TEST_F(AdBridge, OffTheDeviceRewardsAndPurchasesHappenAtOnce) {

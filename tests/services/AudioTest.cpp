@@ -16,6 +16,8 @@
 #include "platform/scene/SceneLoading.h"
 #include "platform/scene/SpawnPool.h"
 #include "services/EventControl.h"
+#include "services/EventsMgr.h"
+#include "services/PUBLIC_EVENT_TYPE.h"
 #include "support/FreshRuntime.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +308,50 @@ TEST_F(AudioTest, ButtonClickEventsPlayTheirClickSounds) {
     EXPECT_EQ(AudioController::Instance().PlayerList()[0]->Name(), "B02");
     EXPECT_EQ(AudioController::Instance().PlayerList()[1]->Name(), "B01");
     EXPECT_FLOAT_EQ(VolumeOf(AudioController::Instance().PlayerList()[0]), 1.0f);
+}
+
+// Through the bus, as the screens raise them: each click kind its sound, every click its own
+// copy (a quick second click does not cut the first), the other four events silent.
+TEST_F(AudioTest, TheControlAnswersTheBusOnceAttachedAndFallsSilentWhenRemoved) {
+    struct Row {
+        PUBLIC_EVENT_TYPE type;
+        const char* sound;  // null: silent
+    };
+    const Row rows[] = {
+        {PUBLIC_EVENT_TYPE::COMMON_BUTTON_CLICK, "B02"},
+        {PUBLIC_EVENT_TYPE::COMMON_CLOSEBUTTON_CLICK, "B01"},
+        {PUBLIC_EVENT_TYPE::COMMON_LIST_MOVE, nullptr},
+        {PUBLIC_EVENT_TYPE::COMMON_MENU_CHANGE, nullptr},
+        {PUBLIC_EVENT_TYPE::COMMON_DIALOG_OPEN, nullptr},
+        {PUBLIC_EVENT_TYPE::COMMON_DIALOG_CLOSE, nullptr},
+    };
+    EventControl::Depose();  // a control attached in an earlier test is attached to an old bus
+    EventControl& control = EventControl::Instance();
+    control.Init();
+    control.Init();  // attaches once
+    auto& bus = EventsMgr::Instance();
+    for (const Row& row : rows) {
+        AudioController::Instance().ClearSceneAudio();
+        bus.TriggerEvent(EventKey(row.type), {});
+        bus.TriggerEvent(EventKey(row.type), {});
+        const auto& playing = AudioController::Instance().PlayerList();
+        if (!row.sound) {
+            EXPECT_TRUE(playing.empty()) << EventKey(row.type);
+            continue;
+        }
+        ASSERT_EQ(playing.size(), 2u) << EventKey(row.type);
+        for (const auto& audio : playing) {
+            EXPECT_EQ(audio->Name(), row.sound);
+            EXPECT_TRUE(audio->IsPlaying()) << row.sound;
+        }
+    }
+
+    control.RemoveEventListener();
+    AudioController::Instance().ClearSceneAudio();
+    bus.TriggerEvent(EventKey(PUBLIC_EVENT_TYPE::COMMON_BUTTON_CLICK), {});
+    bus.TriggerEvent(EventKey(PUBLIC_EVENT_TYPE::COMMON_CLOSEBUTTON_CLICK), {});
+    EXPECT_EQ(Listed(), 0u);
+    EventControl::Depose();
 }
 
 }  // namespace

@@ -43,9 +43,12 @@ TEST_F(EventsMgrTest, TriggerCallsHandlersInAttachmentOrderAndTwiceWhenAttachedT
     bus.AttachEvent("k", EventHandler(&b, &Listener::onEvent));
     bus.AttachEvent("k", EventHandler(&a, &Listener::onEvent));
     bus.AttachEvent("other", EventHandler(&b, &Listener::onEvent));
+    bus.AttachEvent("k", EventHandler(FreeHandler));
+    bus.AttachEvent("k", EventHandler(EventHandler::Function{}));  // an empty function: skipped
     bus.AddDelegate("k");  // registered already: keeps its handlers
     bus.TriggerEvent("k", std::string("x"));
     EXPECT_THAT(log, ElementsAre("a:x", "b:x", "a:x"));
+    EXPECT_THAT(g_freeCalls, ElementsAre("x"));
 }
 
 TEST_F(EventsMgrTest, DetachRemovesOneEqualHandlerOnly) {
@@ -65,6 +68,9 @@ TEST_F(EventsMgrTest, TriggeringAnUnknownKeyRegistersItWithoutCallingAnything) {
     LogCapture capture;
     bus.TriggerEvent("nobody", std::string("x"));
     bus.DetachEvent("nobody", EventHandler(&a, &Listener::onEvent));  // registered now: no warning
+    bus.AddDelegate("added");
+    bus.DetachEvent("added", EventHandler(&a, &Listener::onEvent));
+    bus.TriggerEvent("added", std::string("x"));
     EXPECT_TRUE(capture.Lines().empty());
     EXPECT_TRUE(log.empty());
 }

@@ -3,17 +3,18 @@
 #include <zip.h>
 #include "platform/ParseNumber.h"
 #include "platform/resources/ResourceKind.h"
+#include "platform/storage/ReadWholeFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace platform {
 namespace {
+
+constexpr std::uintmax_t kMaxMemberBytes = 1ull << 30;
 
 // ZIP stores a time as local date and time fields, which libzip takes from localtime: the time
 // whose local fields are time's UTC fields, so that every time zone writes the same bytes.
@@ -136,15 +137,16 @@ std::optional<std::vector<BundleMember>> ReadBundleFolder(const std::filesystem:
     std::filesystem::recursive_directory_iterator walk(folder, code), end;
     for (; !code && walk != end; walk.increment(code)) {
         if (!walk->is_regular_file()) continue;
-        std::ifstream in(walk->path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (!in) {
-            error = "cannot read " + walk->path().string();
+        FileRead read = ReadWholeFile(walk->path(), kMaxMemberBytes);
+        if (read.status != FileRead::Status::Read) {
+            error = "cannot read " + walk->path().string() +
+                    (read.status == FileRead::Status::TooLarge ? ": it is over 1 GiB"
+                     : read.error.empty()                      ? ""
+                                                               : ": " + read.error);
             return std::nullopt;
         }
         members.push_back(
-            {walk->path().lexically_relative(folder).generic_string(), std::move(bytes).str()});
+            {walk->path().lexically_relative(folder).generic_string(), std::move(read.text)});
     }
     if (code) {
         error = "cannot read folder " + folder.string() + ": " + code.message();

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/resources/AudioClip.h"
+#include "platform/storage/ReadWholeFile.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -19,6 +20,8 @@ constexpr int kMostChannels = 512;
 // A voice id carries its channel in the low bits and a serial above them, so a channel reused by
 // a later sound no longer answers for the earlier one.
 constexpr int kChannelBits = 16;
+// A sound is decoded whole into memory; a bigger file is a mistake.
+constexpr std::uintmax_t kMaxSoundBytes = 256ull << 20;
 
 int MixerVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -122,8 +125,15 @@ Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
     std::string file = clip.File().string();
     auto found = m_chunks.find(file);
     if (found != m_chunks.end()) return found->second;
-    Mix_Chunk* chunk = Mixer().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
-    if (!chunk) Log::Error("sound \"{}\" does not decode: {}", clip.Path(), Mix_GetError());
+    // The chunk holds the decoded samples: the file's bytes are not needed after.
+    FileRead read = ReadWholeFile(clip.File(), kMaxSoundBytes);
+    Mix_Chunk* chunk = nullptr;
+    if (read.status != FileRead::Status::Read) {
+        Log::Error("sound \"{}\" cannot be read from {}", clip.Path(), file);
+    } else {
+        chunk = Mixer().LoadWAV_RW(SDL_RWFromConstMem(read.text.data(), int(read.text.size())), 1);
+        if (!chunk) Log::Error("sound \"{}\" does not decode: {}", clip.Path(), Mix_GetError());
+    }
     m_chunks.emplace(file, chunk);
     return chunk;
 }
