@@ -227,7 +227,53 @@ TEST(PictureLimitTest, PicturesOverThePixelOrByteLimitAreRefusedBeforeDecoding) 
         auto picture = Texture::Read("p", c.bytes, error);
         EXPECT_EQ(error, c.error) << c.name;
         EXPECT_EQ(picture != nullptr, c.error.empty()) << c.name;
+        std::string opened;
+        EXPECT_EQ(Texture::Open("p", c.bytes, opened) != nullptr, c.error.empty()) << c.name;
+        EXPECT_EQ(opened, c.error) << c.name;
     }
+}
+
+// A picture opened from a resource file is decoded only when its pixels are first asked for,
+// into the same pixels as one read at once.
+TEST(PictureLimitTest, AnOpenedShippedPictureDecodesToWhatReadingItGives) {
+    int shipped = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(testing_support::kShippedResources)) {
+        if (entry.path().extension() != ".png") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        std::string error;
+        auto read = Texture::Read(entry.path().string(), bytes, error);
+        auto opened = Texture::Open(entry.path().string(), bytes, error);
+        ASSERT_TRUE(read && opened) << entry.path() << error;
+        EXPECT_EQ(opened->Width(), read->Width()) << entry.path();
+        EXPECT_EQ(opened->Height(), read->Height()) << entry.path();
+        EXPECT_EQ(opened->Pixels(), read->Pixels()) << entry.path();
+        EXPECT_EQ(opened->EncodePng(), read->EncodePng()) << entry.path();
+        ++shipped;
+    }
+    EXPECT_GT(shipped, 0);
+}
+
+// Data cut short behind a whole header: reading refuses it at once; opening finds out when the
+// pixels are asked for, logs that once with the picture's name and gives none.
+TEST(PictureLimitTest, AnOpenedPictureWhoseDataDoesNotDecodeHasNoPixels) {
+    const std::string png = PngBytes(4, 4);
+    const std::string cut = png.substr(0, 40);
+    std::string error;
+    EXPECT_FALSE(Texture::Read("cut", cut, error));
+    EXPECT_EQ(error.rfind("cannot decode the PNG image: ", 0), 0u) << error;
+    auto opened = Texture::Open("Texture/cut", cut, error);
+    ASSERT_TRUE(opened) << error;
+    EXPECT_EQ(opened->Width(), 4);
+    LogCapture capture;
+    EXPECT_TRUE(opened->Pixels().empty());
+    EXPECT_TRUE(opened->Pixels().empty());
+    EXPECT_FALSE(opened->EncodePng());
+    auto errors = capture.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Texture/cut"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("cannot decode the PNG image"), std::string::npos) << errors[0];
 }
 
 TEST(PictureLimitTest, TheDefaultLimitsTakeEveryShippedPictureAndRefuseAHugeOne) {

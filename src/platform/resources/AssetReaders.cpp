@@ -20,7 +20,7 @@ std::shared_ptr<Asset> ReadAsset(std::string path, ResourceKind kind,
         case ResourceKind::Scene:
             return SceneFile::Read(std::move(path), bytes, registry, error);
         case ResourceKind::Texture:
-            return Texture::Read(std::move(path), bytes, error);
+            return Texture::Open(std::move(path), std::move(bytes), error);
         case ResourceKind::Sound:
             return AudioClip::Read(std::move(path), file, bytes, error);
         case ResourceKind::Material:

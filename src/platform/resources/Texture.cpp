@@ -1,5 +1,6 @@
 #include "platform/resources/Texture.h"
 
+#include "platform/Log.h"
 #include "platform/storage/Settings.h"
 
 #include <stb_image.h>
@@ -20,6 +21,50 @@ long long Limit(const char* key, long long fallback) {
     return limit > 0 ? limit : fallback;
 }
 
+const stbi_uc* Data(std::string_view bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+// The size the header declares, when the bytes are a picture within the limits.
+bool CheckHeader(std::string_view bytes, int& width, int& height, std::string& error) {
+    long long maxBytes = Limit("picture_max_bytes", kDefaultMaxBytes);
+    if (bytes.size() > static_cast<unsigned long long>(maxBytes)) {
+        error = "picture of " + std::to_string(bytes.size()) + " bytes is over the limit of " +
+                std::to_string(maxBytes) + " bytes (setting picture_max_bytes)";
+        return false;
+    }
+    int channels = 0;
+    // A header the decoder reads without a size (a bare "P6") is no picture either.
+    if (bytes.size() > size_t(INT_MAX) ||
+        !stbi_info_from_memory(Data(bytes), int(bytes.size()), &width, &height, &channels) ||
+        width < 1 || height < 1) {
+        error = "not a PNG image";
+        return false;
+    }
+    long long maxPixels = Limit("picture_max_pixels", kDefaultMaxPixels);
+    if (static_cast<long long>(width) * height > maxPixels) {
+        error = "picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels is over the limit of " + std::to_string(maxPixels) +
+                " pixels (setting picture_max_pixels)";
+        return false;
+    }
+    return true;
+}
+
+// Bytes whose header passed CheckHeader as RGBA rows; empty when the data does not decode.
+std::vector<std::uint8_t> Decode(std::string_view bytes, std::string& error) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels =
+        stbi_load_from_memory(Data(bytes), int(bytes.size()), &width, &height, &channels, 4);
+    if (!pixels) {
+        error = std::string("cannot decode the PNG image: ") + stbi_failure_reason();
+        return {};
+    }
+    std::vector<std::uint8_t> rgba(pixels, pixels + size_t(width) * size_t(height) * 4);
+    stbi_image_free(pixels);
+    return rgba;
+}
+
 }  // namespace
 
 Texture::Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels)
@@ -27,36 +72,31 @@ Texture::Texture(std::string path, int width, int height, std::vector<std::uint8
 
 std::shared_ptr<Texture> Texture::Read(std::string path, std::string_view bytes,
                                        std::string& error) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    long long maxBytes = Limit("picture_max_bytes", kDefaultMaxBytes);
-    if (bytes.size() > static_cast<unsigned long long>(maxBytes)) {
-        error = "picture of " + std::to_string(bytes.size()) + " bytes is over the limit of " +
-                std::to_string(maxBytes) + " bytes (setting picture_max_bytes)";
-        return nullptr;
-    }
-    int width = 0, height = 0, channels = 0;
-    // A header the decoder reads without a size (a bare "P6") is no picture either.
-    if (bytes.size() > size_t(INT_MAX) ||
-        !stbi_info_from_memory(data, int(bytes.size()), &width, &height, &channels) || width < 1 ||
-        height < 1) {
-        error = "not a PNG image";
-        return nullptr;
-    }
-    long long maxPixels = Limit("picture_max_pixels", kDefaultMaxPixels);
-    if (static_cast<long long>(width) * height > maxPixels) {
-        error = "picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                " pixels is over the limit of " + std::to_string(maxPixels) +
-                " pixels (setting picture_max_pixels)";
-        return nullptr;
-    }
-    stbi_uc* pixels = stbi_load_from_memory(data, int(bytes.size()), &width, &height, &channels, 4);
-    if (!pixels) {
-        error = std::string("cannot decode the PNG image: ") + stbi_failure_reason();
-        return nullptr;
-    }
-    std::vector<std::uint8_t> rgba(pixels, pixels + size_t(width) * size_t(height) * 4);
-    stbi_image_free(pixels);
+    int width = 0, height = 0;
+    if (!CheckHeader(bytes, width, height, error)) return nullptr;
+    std::vector<std::uint8_t> rgba = Decode(bytes, error);
+    if (rgba.empty()) return nullptr;
     return std::make_shared<Texture>(std::move(path), width, height, std::move(rgba));
+}
+
+std::shared_ptr<Texture> Texture::Open(std::string path, std::string bytes, std::string& error) {
+    int width = 0, height = 0;
+    if (!CheckHeader(bytes, width, height, error)) return nullptr;
+    auto texture =
+        std::make_shared<Texture>(std::move(path), width, height, std::vector<std::uint8_t>{});
+    texture->m_file = std::move(bytes);
+    return texture;
+}
+
+const std::vector<std::uint8_t>& Texture::Pixels() const {
+    std::call_once(m_decoded, [this] {
+        if (m_file.empty()) return;
+        std::string error;
+        m_pixels = Decode(m_file, error);
+        if (m_pixels.empty()) Log::Error("picture \"{}\": {}", Path(), error);
+        std::string().swap(m_file);
+    });
+    return m_pixels;
 }
 
 std::optional<std::string> Texture::EncodePng() const {
@@ -65,8 +105,9 @@ std::optional<std::string> Texture::EncodePng() const {
         static_cast<std::string*>(out)->append(static_cast<const char*>(data),
                                                static_cast<std::size_t>(size));
     };
-    if (m_width <= 0 || m_height <= 0 ||
-        !stbi_write_png_to_func(append, &png, m_width, m_height, 4, m_pixels.data(), m_width * 4))
+    const std::vector<std::uint8_t>& pixels = Pixels();
+    if (m_width <= 0 || m_height <= 0 || pixels.empty() ||
+        !stbi_write_png_to_func(append, &png, m_width, m_height, 4, pixels.data(), m_width * 4))
         return std::nullopt;
     return png;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,19 +22,25 @@ public:
     // which are checked before the decoder allocates anything.
     static std::shared_ptr<Texture> Read(std::string path, std::string_view bytes,
                                          std::string& error);
+    // Checks what Read checks from the header alone and keeps the file: the pixels are decoded
+    // when first asked for, so a picture nothing draws (a headless run) costs only its file.
+    static std::shared_ptr<Texture> Open(std::string path, std::string bytes, std::string& error);
 
     // The pixels as PNG bytes; nothing when the encoder fails.
     std::optional<std::string> EncodePng() const;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    // Rows from the top, 4 bytes per pixel (R, G, B, A).
-    const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
+    // Rows from the top, 4 bytes per pixel (R, G, B, A). Empty when an opened file's data does not
+    // decode after all (logged once).
+    const std::vector<std::uint8_t>& Pixels() const;
 
 private:
     int m_width;
     int m_height;
-    std::vector<std::uint8_t> m_pixels;
+    mutable std::string m_file;  // an opened file's PNG bytes until they are decoded
+    mutable std::once_flag m_decoded;
+    mutable std::vector<std::uint8_t> m_pixels;
 };
 
 }  // namespace platform
