@@ -106,7 +106,7 @@ int RunSample(const Sample& sample, const SandboxLine& line) {
                      std::filesystem::temp_directory_path().string().c_str());
         return 1;
     }
-    SetUpGame({.resourceRoot = {}, .dataFolder = folder.Path()});
+    SetUpGame({.resourceRoot = line.resources.value_or(""), .dataFolder = folder.Path()});
     int status = 0;
     try {
         status = window ? RunWindowed(sample, line, *window) : RunHeadless(sample, line);
