@@ -210,8 +210,14 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view name) {
     std::string error = "no loader reads this kind of file";
     std::shared_ptr<Asset> asset;
     if (kind) {
-        if (std::optional<std::string> bytes = ReadMember(*member, error))
-            asset = ReadAsset(WithoutExtension(*member), *kind, file, std::move(*bytes), error);
+        if (std::optional<std::string> bytes = ReadMember(*member, error)) {
+            Result<std::shared_ptr<Asset>> read =
+                ReadAsset(WithoutExtension(*member), *kind, file, std::move(*bytes));
+            if (read.Ok())
+                asset = std::move(read).Value();
+            else
+                error = read.Error();
+        }
     }
     if (!asset) {
         Log::Error("cannot load bundle asset \"{}\": {}", *member, error);
