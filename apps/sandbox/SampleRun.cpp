@@ -107,12 +107,16 @@ int RunSample(const Sample& sample, const SandboxLine& line) {
         return 1;
     }
     SetUpGame({.resourceRoot = line.resources.value_or(""), .dataFolder = folder.Path()});
-    int status = 0;
-    try {
-        status = window ? RunWindowed(sample, line, *window) : RunHeadless(sample, line);
-    } catch (const std::exception& failure) {
-        platform::Log::Error("the window cannot draw: {}", failure.what());
-        status = 1;
+    int status = 1;
+    if (!window) {
+        status = RunHeadless(sample, line);
+    } else {
+        // The renderer throws when its shaders do not build on this context.
+        try {
+            status = RunWindowed(sample, line, *window);
+        } catch (const std::exception& failure) {
+            platform::Log::Error("the window cannot draw: {}", failure.what());
+        }
     }
     platform::SceneLoading::Reset();
     platform::Font::Close();
