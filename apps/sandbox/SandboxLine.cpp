@@ -28,6 +28,8 @@ std::unique_ptr<CLI::App> MakeSandboxApp(SandboxLine& line) {
                  "save the frame after --frames N frames as a PNG and exit");
     cli::AddPath(*app, "--resources", "DIR", line.resources,
                  "the game's resource folder (default resources/ beside the program)");
+    cli::AddPath(*app, "--input", "FILE", line.inputFile,
+                 "a scripted player (docs/input-script.md), its times from the first frame");
     return app;
 }
 

@@ -47,6 +47,7 @@ TEST(SandboxLine, AWrongLineIsRefusedInOneLineWithExitTwo) {
         {{"tower", "--frames", "-1"}, "bad value for --frames: -1"},
         {{"tower", "--frames", "ten"}, "bad value for --frames: ten"},
         {{"tower", "eases"}, "unknown argument: eases"},
+        {{"tower", "--headless", "--input", "missing.txt"}, "cannot read missing.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -112,6 +113,16 @@ TEST(SandboxLine, ASampleWithoutItsResourcesSaysWhatIsMissingAndFails) {
         else
             EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
     }
+}
+
+TEST(SandboxLine, ABadInputScriptIsRefusedWithItsLine) {
+    TempFolder scratch;
+    scratch.Write("finger.txt", "at 0.5 tap 0 0\nat 1 jump\n");
+    const std::string script = (scratch.Path() / "finger.txt").string();
+    GameRun run = RunSandbox(scratch, {"widgets", "--headless", "--input", script});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "sandbox: " + script + ": line 2: unknown command \"jump\" (see sandbox --help)\n");
 }
 
 TEST(SandboxLine, WithoutADisplayItSaysToRunHeadless) {
