@@ -112,7 +112,7 @@ void BM_GameLevelOneCallsPerFrame(benchmark::State& state) {
     struct Counts {
         std::uint64_t allocations = 0, casts = 0, compares = 0;
         static Counts Now() {
-            return {AllocationCount(), DynamicCastCount(), StringCompareCount()};
+            return {HeapAllocationCount(), DynamicCastCount(), StringCompareCount()};
         }
     };
     Counts played, steady;

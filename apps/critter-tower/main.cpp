@@ -40,15 +40,15 @@ void SetWindowIcon(platform::Window& window) {
     const std::filesystem::path file = platform::ResourceRoot() / "Icon/critter-tower-64.png";
     constexpr std::uintmax_t kMostBytes = 1 << 20;
     platform::FileRead read = platform::ReadWholeFile(file, kMostBytes);
-    std::string error = "cannot read it";
-    std::shared_ptr<platform::Texture> picture;
+    platform::Result<std::shared_ptr<platform::Texture>> picture = platform::Fail("cannot read it");
     if (read.status == platform::FileRead::Status::Read)
-        picture = platform::Texture::Read(file.string(), read.text, error);
-    if (!picture) {
-        platform::Log::Warning("the window gets no icon from {}: {}", file.string(), error);
+        picture = platform::Texture::Read(file.string(), read.text);
+    if (!picture.Ok()) {
+        platform::Log::Warning("the window gets no icon from {}: {}", file.string(),
+                               picture.Error());
         return;
     }
-    window.SetIcon(*picture);
+    window.SetIcon(*picture.Value());
 }
 
 }  // namespace

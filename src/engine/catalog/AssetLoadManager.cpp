@@ -235,15 +235,16 @@ std::string AssetLoadManager::GetAssetPath(const std::string& path) {
 
 std::shared_ptr<platform::AssetBundleManifest> AssetLoadManager::AssetBundleManifest() {
     if (m_assetBundleManifest) return m_assetBundleManifest;
-    std::string error;
-    auto bundle =
-        platform::AssetBundle::LoadFromFile(m_localAssetFromFilePath + m_manifestName, error);
-    if (bundle) m_assetBundleManifest = platform::AssetBundleManifest::Load(*bundle, error);
+    auto bundle = platform::AssetBundle::LoadFromFile(m_localAssetFromFilePath + m_manifestName);
+    if (bundle.Ok()) {
+        auto manifest = platform::AssetBundleManifest::Load(*bundle.Value());
+        if (manifest.Ok()) m_assetBundleManifest = std::move(manifest).Value();
+    }
     if (!m_assetBundleManifest) {
         Log::Error("加载出错！AssetbundlesWindow 文件丢失{}Assetbundle", m_localAssetFromFilePath);
         return nullptr;
     }
-    bundle->Unload(false);
+    bundle.Value()->Unload(false);
     return m_assetBundleManifest;
 }
 

@@ -135,13 +135,12 @@ void AssetManager::Park(const AssetData& record, AssetCompleteCallBack callback)
 void AssetManager::FileTask(const std::shared_ptr<AssetData>& record,
                             const AssetCompleteCallBack& callback) {
     if (record->m_loadedStatus != AssetStatus::NotReady) return;
-    std::string error;
-    auto bundle = platform::AssetBundle::LoadFromFile(BundleFile(*record), error);
-    if (!bundle) {
-        Log::Error("cannot open bundle of \"{}\": {}", record->GetSaveKey(), error);
+    auto bundle = platform::AssetBundle::LoadFromFile(BundleFile(*record));
+    if (!bundle.Ok()) {
+        Log::Error("cannot open bundle of \"{}\": {}", record->GetSaveKey(), bundle.Error());
         return;
     }
-    Finish(*record, std::move(bundle), callback);
+    Finish(*record, std::move(bundle).Value(), callback);
 }
 
 platform::Task AssetManager::MemoryTask(std::shared_ptr<AssetData> record,

@@ -79,12 +79,12 @@ std::vector<std::uint8_t> DecryptBundleFile(std::vector<std::uint8_t> bytes) {
     return plain;
 }
 
-std::shared_ptr<platform::AssetBundle> OpenBundle(std::vector<std::uint8_t> bytes,
-                                                  std::string& error) {
+platform::Result<std::shared_ptr<platform::AssetBundle>> OpenBundle(
+    std::vector<std::uint8_t> bytes) {
     bool marked = HasMarker(bytes);
-    auto bundle = platform::AssetBundle::LoadFromMemory(
-        marked ? DecryptBundleFile(std::move(bytes)) : std::move(bytes), error);
-    if (!bundle && marked) error += kMaybeWrongKey;
+    auto bundle = platform::AssetBundle::LoadFromMemory(marked ? DecryptBundleFile(std::move(bytes))
+                                                               : std::move(bytes));
+    if (!bundle.Ok() && marked) return platform::Fail(bundle.Error() + std::string(kMaybeWrongKey));
     return bundle;
 }
 

@@ -32,8 +32,13 @@ Resources::Result Resources::TryLoad(std::string_view path, std::optional<Resour
     Result result;
     FileRead read = ReadWholeFile(*file, kMaxResourceBytes);
     if (read.status == FileRead::Status::Read) {
-        result.asset = ReadAsset(std::string(path), *KindOfExtension(file->extension().string()),
-                                 *file, std::move(read.text), result.error);
+        platform::Result<std::shared_ptr<Asset>> asset =
+            ReadAsset(std::string(path), *KindOfExtension(file->extension().string()), *file,
+                      std::move(read.text));
+        if (asset.Ok())
+            result.asset = std::move(asset).Value();
+        else
+            result.error = asset.Error();
     } else if (read.status == FileRead::Status::TooLarge) {
         result.error = fmt::format("it holds more than {} bytes", kMaxResourceBytes);
     } else {

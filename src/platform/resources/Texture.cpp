@@ -25,41 +25,39 @@ const stbi_uc* Data(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
 }
 
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
 // The size the header declares, when the bytes are a picture within the limits.
-bool CheckHeader(std::string_view bytes, int& width, int& height, std::string& error) {
+Result<Size> CheckHeader(std::string_view bytes) {
     long long maxBytes = Limit("picture_max_bytes", kDefaultMaxBytes);
-    if (bytes.size() > static_cast<unsigned long long>(maxBytes)) {
-        error = "picture of " + std::to_string(bytes.size()) + " bytes is over the limit of " +
-                std::to_string(maxBytes) + " bytes (setting picture_max_bytes)";
-        return false;
-    }
+    if (bytes.size() > static_cast<unsigned long long>(maxBytes))
+        return Fail("picture of " + std::to_string(bytes.size()) + " bytes is over the limit of " +
+                    std::to_string(maxBytes) + " bytes (setting picture_max_bytes)");
+    Size size;
     int channels = 0;
     // A header the decoder reads without a size (a bare "P6") is no picture either.
     if (bytes.size() > size_t(INT_MAX) ||
-        !stbi_info_from_memory(Data(bytes), int(bytes.size()), &width, &height, &channels) ||
-        width < 1 || height < 1) {
-        error = "not a PNG image";
-        return false;
-    }
+        !stbi_info_from_memory(Data(bytes), int(bytes.size()), &size.width, &size.height,
+                               &channels) ||
+        size.width < 1 || size.height < 1)
+        return Fail("not a PNG image");
     long long maxPixels = Limit("picture_max_pixels", kDefaultMaxPixels);
-    if (static_cast<long long>(width) * height > maxPixels) {
-        error = "picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                " pixels is over the limit of " + std::to_string(maxPixels) +
-                " pixels (setting picture_max_pixels)";
-        return false;
-    }
-    return true;
+    if (static_cast<long long>(size.width) * size.height > maxPixels)
+        return Fail("picture of " + std::to_string(size.width) + " x " +
+                    std::to_string(size.height) + " pixels is over the limit of " +
+                    std::to_string(maxPixels) + " pixels (setting picture_max_pixels)");
+    return size;
 }
 
-// Bytes whose header passed CheckHeader as RGBA rows; empty when the data does not decode.
-std::vector<std::uint8_t> Decode(std::string_view bytes, std::string& error) {
+// Bytes whose header passed CheckHeader as RGBA rows.
+Result<std::vector<std::uint8_t>> Decode(std::string_view bytes) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels =
         stbi_load_from_memory(Data(bytes), int(bytes.size()), &width, &height, &channels, 4);
-    if (!pixels) {
-        error = std::string("cannot decode the PNG image: ") + stbi_failure_reason();
-        return {};
-    }
+    if (!pixels) return Fail(std::string("cannot decode the PNG image: ") + stbi_failure_reason());
     std::vector<std::uint8_t> rgba(pixels, pixels + size_t(width) * size_t(height) * 4);
     stbi_image_free(pixels);
     return rgba;
@@ -70,20 +68,20 @@ std::vector<std::uint8_t> Decode(std::string_view bytes, std::string& error) {
 Texture::Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels)
     : Asset(std::move(path)), m_width(width), m_height(height), m_pixels(std::move(pixels)) {}
 
-std::shared_ptr<Texture> Texture::Read(std::string path, std::string_view bytes,
-                                       std::string& error) {
-    int width = 0, height = 0;
-    if (!CheckHeader(bytes, width, height, error)) return nullptr;
-    std::vector<std::uint8_t> rgba = Decode(bytes, error);
-    if (rgba.empty()) return nullptr;
-    return std::make_shared<Texture>(std::move(path), width, height, std::move(rgba));
+Result<std::shared_ptr<Texture>> Texture::Read(std::string path, std::string_view bytes) {
+    Result<Size> size = CheckHeader(bytes);
+    if (!size.Ok()) return Fail(size.Error());
+    Result<std::vector<std::uint8_t>> rgba = Decode(bytes);
+    if (!rgba.Ok()) return Fail(rgba.Error());
+    return std::make_shared<Texture>(std::move(path), size.Value().width, size.Value().height,
+                                     std::move(rgba).Value());
 }
 
-std::shared_ptr<Texture> Texture::Open(std::string path, std::string bytes, std::string& error) {
-    int width = 0, height = 0;
-    if (!CheckHeader(bytes, width, height, error)) return nullptr;
-    auto texture =
-        std::make_shared<Texture>(std::move(path), width, height, std::vector<std::uint8_t>{});
+Result<std::shared_ptr<Texture>> Texture::Open(std::string path, std::string bytes) {
+    Result<Size> size = CheckHeader(bytes);
+    if (!size.Ok()) return Fail(size.Error());
+    auto texture = std::make_shared<Texture>(std::move(path), size.Value().width,
+                                             size.Value().height, std::vector<std::uint8_t>{});
     texture->m_file = std::move(bytes);
     return texture;
 }
@@ -91,9 +89,11 @@ std::shared_ptr<Texture> Texture::Open(std::string path, std::string bytes, std:
 const std::vector<std::uint8_t>& Texture::Pixels() const {
     std::call_once(m_decoded, [this] {
         if (m_file.empty()) return;
-        std::string error;
-        m_pixels = Decode(m_file, error);
-        if (m_pixels.empty()) Log::Error("picture \"{}\": {}", Path(), error);
+        Result<std::vector<std::uint8_t>> decoded = Decode(m_file);
+        if (decoded.Ok())
+            m_pixels = std::move(decoded).Value();
+        else
+            Log::Error("picture \"{}\": {}", Path(), decoded.Error());
         std::string().swap(m_file);
     });
     return m_pixels;

@@ -1,6 +1,7 @@
 // A picture loaded from a .png resource: its size and RGBA pixels, for textures and sprites.
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/resources/Asset.h"
 
 #include <cstdint>
@@ -17,14 +18,13 @@ class Texture : public Asset {
 public:
     Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels);
 
-    // Decodes PNG bytes; nothing and an error text for anything else, and for a picture over the
-    // settings "picture_max_bytes" (default 8 MiB) or "picture_max_pixels" (default 2048 x 2048),
-    // which are checked before the decoder allocates anything.
-    static std::shared_ptr<Texture> Read(std::string path, std::string_view bytes,
-                                         std::string& error);
+    // Decodes PNG bytes; fails for anything else, and for a picture over the settings
+    // "picture_max_bytes" (default 8 MiB) or "picture_max_pixels" (default 2048 x 2048), which are
+    // checked before the decoder allocates anything.
+    static Result<std::shared_ptr<Texture>> Read(std::string path, std::string_view bytes);
     // Checks what Read checks from the header alone and keeps the file: the pixels are decoded
     // when first asked for, so a picture nothing draws (a headless run) costs only its file.
-    static std::shared_ptr<Texture> Open(std::string path, std::string bytes, std::string& error);
+    static Result<std::shared_ptr<Texture>> Open(std::string path, std::string bytes);
 
     // The pixels as PNG bytes; nothing when the encoder fails.
     std::optional<std::string> EncodePng() const;
