@@ -199,15 +199,14 @@ TEST_F(Looks, AnAnimalHopsOncePerFiveEighthsOfASecondAndAHitShakesAndDiesDown) {
 }
 
 TEST_F(Looks, PartsATemplateLeavesUnsetTakeTheirDefaults) {
-    std::string error;
     auto prefab = platform::Prefab::Read("Prefab/Defaults", R"({"name": "Root", "children": [
         {"name": "cell", "components": [{"type": "MeshRenderer", "color": [0, 0, 0, 1]}],
          "children": [
             {"name": "animal", "components": [{"type": "TrapAnimalView"}, {"type": "CellSkin"}]}]},
         {"name": "tower", "components": [{"type": "TrapGroupView"}]}]})",
-                                         platform::ComponentRegistry::Global(), error);
-    ASSERT_TRUE(prefab) << error;
-    platform::GameObject& copy = platform::Instantiate(prefab->Root());
+                                         platform::ComponentRegistry::Global());
+    ASSERT_TRUE(prefab.Ok()) << prefab.Error();
+    platform::GameObject& copy = platform::Instantiate(prefab.Value()->Root());
     const platform::Transform& root = copy.GetTransform();
     auto& animal = *root.Find("cell/animal")->GetGameObject().GetComponent<TrapAnimalView>();
     EXPECT_EQ(animal.m_ind, 0) << "the first kind";
