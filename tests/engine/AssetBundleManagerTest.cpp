@@ -87,16 +87,17 @@ TEST_F(AssetBundleManagerTest, TheLastTwoSegmentsNameTheRecordAndTheSavePath) {
         {std::string("http://cdn.test/a\0b/coins.u3d", 29), ""},
     };
     for (const Case& c : cases) {
-        std::string error;
-        std::optional<std::string> record = AssetDownFileRecord::getRecordName(c.url, error);
-        EXPECT_EQ(record.value_or(""), c.record) << c.url;
-        std::optional<std::filesystem::path> path =
-            AssetDownFileRecord::GetCacheDataSavePath(c.url, error);
+        auto record = AssetDownFileRecord::getRecordName(c.url);
+        EXPECT_EQ(record.Ok() ? record.Value() : "", c.record) << c.url;
+        auto path = AssetDownFileRecord::GetCacheDataSavePath(c.url);
         if (c.record.empty()) {
-            EXPECT_FALSE(path) << c.url;
-            EXPECT_THAT(error, ::testing::HasSubstr("are not a plain folder and file name"));
+            EXPECT_FALSE(path.Ok()) << c.url;
+            EXPECT_THAT(record.Error(),
+                        ::testing::HasSubstr("are not a plain folder and file name"));
+            EXPECT_EQ(path.Error(), record.Error());
         } else {
-            EXPECT_EQ(path.value_or(""), data.Path() / c.record) << c.url;
+            ASSERT_TRUE(path.Ok()) << path.Error();
+            EXPECT_EQ(path.Value(), data.Path() / c.record) << c.url;
             EXPECT_TRUE(std::filesystem::is_directory(data.Path() / "bundles")) << c.url;
         }
     }
