@@ -346,8 +346,13 @@ TEST_F(AudioTest, TheControlAnswersTheBusOnceAttachedAndFallsSilentWhenRemoved) 
         }
     }
 
+    bus.TriggerEvent(EventKey(PUBLIC_EVENT_TYPE::COMMON_BUTTON_CLICK), {});
+    bus.TriggerEvent(EventKey(PUBLIC_EVENT_TYPE::COMMON_CLOSEBUTTON_CLICK), {});
+    ASSERT_EQ(Listed(), 2u);
+    Seconds(3);
+    EXPECT_EQ(Listed(), 0u) << "a click sounds once";
+
     control.RemoveEventListener();
-    AudioController::Instance().ClearSceneAudio();
     bus.TriggerEvent(EventKey(PUBLIC_EVENT_TYPE::COMMON_BUTTON_CLICK), {});
     bus.TriggerEvent(EventKey(PUBLIC_EVENT_TYPE::COMMON_CLOSEBUTTON_CLICK), {});
     EXPECT_EQ(Listed(), 0u);
