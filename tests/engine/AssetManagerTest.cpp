@@ -214,3 +214,28 @@ TEST_F(AssetManagerTest, UnknownKeysAndBadCatalogsAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssetCatalog, AnAssetTypeFromDefaultToRoleIsTakenAndOthersRefuseTheCatalog) {
+    struct Case {
+        long long type;
+        bool taken;
+    };
+    for (Case c : {Case{-1, false}, Case{0, true}, Case{10, true}, Case{11, false}}) {
+        std::string text = "{\"prefab\": " +
+                           Records(R"([{"m_strAssetPath": "coin", "m_assetType": )" +
+                                   std::to_string(c.type) + "}]") +
+                           "}";
+        std::string error;
+        std::vector<std::string> repeated;
+        auto catalog = ParseAssetDataCatalog(text, error, repeated);
+        EXPECT_EQ(catalog.has_value(), c.taken) << c.type << ": " << error;
+        if (catalog) {
+            ASSERT_EQ(catalog->size(), 1u) << c.type;
+            EXPECT_EQ(catalog->begin()->second->m_assetType, static_cast<AssetType>(c.type));
+        }
+    }
+}
+
+}  // namespace
