@@ -139,6 +139,12 @@ protected:
             response.status = 404;
             response.set_content("no such thing", "text/plain");
         });
+        // /status/N answers with status N.
+        server.Routes().Get(R"(/status/(\d+))", [](const httplib::Request& request,
+                                                   httplib::Response& response) {
+            response.status = std::stoi(request.matches[1]);
+            response.set_content("status body", "text/plain");
+        });
         server.Routes().Post(
             "/echo", [](const httplib::Request& request, httplib::Response& response) {
                 response.set_content(request.get_header_value("X-Token") + "|" + request.body,
@@ -293,6 +299,27 @@ TEST_F(WebRequests, FailuresAreDoneWithTheirReason) {
     EXPECT_EQ(missing->responseCode(), 404);
     EXPECT_EQ(missing->text(), "no such thing");  // an error body is still readable
     EXPECT_EQ(server.Hits("/small.txt"), 0);      // the refused header never went out
+}
+
+TEST_F(WebRequests, AStatusFrom400OnFailsWithItsStatusLineAndKeepsTheBody) {
+    struct Case {
+        int status;
+        std::string error;
+    };
+    const Case cases[] = {
+        {200, ""},
+        {226, ""},
+        {399, ""},
+        {400, "HTTP/1.1 400 Bad Request"},
+        {500, "HTTP/1.1 500 Internal Server Error"},
+    };
+    for (const Case& c : cases) {
+        auto request = Fetched(WebRequest::Get(server.Url("/status/" + std::to_string(c.status))));
+        EXPECT_EQ(request->error(), c.error) << c.status;
+        EXPECT_EQ(request->failed(), !c.error.empty()) << c.status;
+        EXPECT_EQ(request->responseCode(), c.status);
+        EXPECT_EQ(request->text(), "status body") << c.status;
+    }
 }
 
 TEST_F(WebRequests, TenRedirectsAreFollowedAndTheEleventhFails) {
