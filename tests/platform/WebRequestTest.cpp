@@ -269,6 +269,17 @@ TEST_F(WebRequests, PostsItsBodyAndHeaders) {
                                  {{"X-Token", "t-42"}, {"Content-Type", "application/json"}}));
     EXPECT_EQ(request->error(), "");
     EXPECT_EQ(request->text(), R"(t-42|{"a":1})");
+    const std::string binary("a\0b\xFF", 4);
+    auto bytes = Fetched(WebRequest::Post(server.Url("/echo"), binary, {{"X-Token", "bin"}}));
+    EXPECT_EQ(bytes->text(), "bin|" + binary) << "a body is sent whole, NUL bytes too";
+}
+
+TEST_F(WebRequests, AFileUrlIsDecodedIntoItsPath) {
+    folder.Write("with space%.txt", "spaced");
+    auto request =
+        Fetched(WebRequest::Get("file://" + (folder.Path() / "with%20space%25.txt").string()));
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->text(), "spaced");
 }
 
 TEST_F(WebRequests, FailuresAreDoneWithTheirReason) {
