@@ -17,6 +17,7 @@ void* __libc_memalign(std::size_t alignment, std::size_t size);
 
 namespace {
 
+std::atomic<std::uint64_t> g_news{0};
 std::atomic<std::uint64_t> g_allocations{0};
 
 void Count() {
@@ -24,6 +25,7 @@ void Count() {
 }
 
 void* Allocate(std::size_t size) {
+    g_news.fetch_add(1, std::memory_order_relaxed);
     Count();
     if (void* p = __libc_malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
@@ -32,6 +34,10 @@ void* Allocate(std::size_t size) {
 }  // namespace
 
 std::uint64_t AllocationCount() {
+    return g_news.load(std::memory_order_relaxed);
+}
+
+std::uint64_t HeapAllocationCount() {
     return g_allocations.load(std::memory_order_relaxed);
 }
 

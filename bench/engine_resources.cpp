@@ -40,12 +40,11 @@ std::string TableText(std::size_t size) {
 const std::filesystem::path& BundleFile() {
     static const std::filesystem::path file = [] {
         std::filesystem::path path = std::filesystem::temp_directory_path() / "ct-bench-table.u3d";
-        std::string error;
-        auto bytes = platform::PackBundle(
-            {.members = {{"table.bytes", TableText(kMiB)}}, .mainAsset = "", .dependencies = {}},
-            error);
+        auto packed = platform::PackBundle(
+            {.members = {{"table.bytes", TableText(kMiB)}}, .mainAsset = "", .dependencies = {}});
+        const std::vector<std::uint8_t>& bytes = packed.Value();
         std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return path;
     }();
     return file;
@@ -53,8 +52,7 @@ const std::filesystem::path& BundleFile() {
 
 void BM_BundleLoadAsset(benchmark::State& state) {
     for (auto _ : state) {
-        std::string error;
-        auto bundle = platform::AssetBundle::LoadFromFile(BundleFile(), error);
+        auto bundle = platform::AssetBundle::LoadFromFile(BundleFile()).Value();
         auto table = bundle->LoadAsset<platform::TextAsset>("table.bytes");
         benchmark::DoNotOptimize(table->Text().data());
     }

@@ -46,10 +46,9 @@ public:
         Frames(60);
     }
     void Script(const std::string& text) {
-        std::string error;
-        auto script = platform::ParseInputScript(text, kDt, platform::Input::ScreenSize(), error);
-        if (!script) std::abort();
-        platform::QueueScript(*script, input);
+        auto script = platform::ParseInputScript(text, kDt, platform::Input::ScreenSize());
+        if (!script.Ok()) std::abort();
+        platform::QueueScript(script.Value(), input);
     }
     void Frame() { loop.Tick(kDt); }
     void Frames(int count) {
@@ -112,7 +111,7 @@ void BM_GameLevelOneCallsPerFrame(benchmark::State& state) {
     struct Counts {
         std::uint64_t allocations = 0, casts = 0, compares = 0;
         static Counts Now() {
-            return {AllocationCount(), DynamicCastCount(), StringCompareCount()};
+            return {HeapAllocationCount(), DynamicCastCount(), StringCompareCount()};
         }
     };
     Counts played, steady;

@@ -10,17 +10,17 @@
 CT_FUZZ_SETTINGS
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string error;
-    auto bundle = platform::AssetBundle::LoadFromMemory({data, data + size}, error);
-    if (!bundle) return 0;
+    auto opened = platform::AssetBundle::LoadFromMemory({data, data + size});
+    if (!opened.Ok()) return 0;
+    const auto& bundle = opened.Value();
     for (const std::string& name : bundle->GetAllAssetNames()) {
-        bundle->ReadMember(name, error);
+        (void)bundle->ReadMember(name);
         // Text members go through the loader; pictures and templates have fuzz targets of their
         // own.
         if (name.ends_with(".txt") || name.ends_with(".json")) bundle->LoadAsset(name);
     }
-    if (auto manifest = platform::AssetBundleManifest::Load(*bundle, error))
-        manifest->GetAllDependencies("a.u3d");
+    if (auto manifest = platform::AssetBundleManifest::Load(*bundle); manifest.Ok())
+        manifest.Value()->GetAllDependencies("a.u3d");
     bundle->Unload(true);
     return 0;
 }

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    if (!platform::Material::Read("fuzz.mat", text, error) && error.empty()) std::abort();
+    auto material = platform::Material::Read("fuzz.mat", text);
+    if (!material.Ok() && material.Error().empty()) std::abort();
     return 0;
 }

@@ -11,12 +11,12 @@ CT_FUZZ_SETTINGS
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    auto picture = platform::Texture::Read("fuzz.png", bytes, error);
-    if (!picture) {
-        if (error.empty()) std::abort();
+    auto read = platform::Texture::Read("fuzz.png", bytes);
+    if (!read.Ok()) {
+        if (read.Error().empty()) std::abort();
         return 0;
     }
+    const auto& picture = read.Value();
     long long pixels = static_cast<long long>(picture->Width()) * picture->Height();
     if (picture->Width() < 1 || picture->Height() < 1 || pixels > kFuzzPictureMaxPixels ||
         picture->Pixels().size() != static_cast<std::size_t>(pixels) * 4)

@@ -9,9 +9,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     for (auto* reader : {&platform::WavLength, &platform::OggLength}) {
-        std::string error;
-        std::optional<double> length = reader(bytes, error);
-        if (length ? !std::isfinite(*length) || *length < 0 : error.empty()) std::abort();
+        platform::Result<double> length = reader(bytes);
+        if (length.Ok() ? !std::isfinite(length.Value()) || length.Value() < 0
+                        : length.Error().empty())
+            std::abort();
     }
     return 0;
 }

@@ -25,14 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto& registry = platform::ComponentRegistry::Global();
 
-    std::string error;
-    auto prefab = platform::Prefab::Read("Prefabs/Fuzz", text, registry, error);
-    if (prefab ? !error.empty() : error.empty()) std::abort();
-    if (prefab) (void)prefab->Root();
+    auto prefab = platform::Prefab::Read("Prefabs/Fuzz", text, registry);
+    if (prefab.Ok() ? !prefab.Value() : prefab.Error().empty()) std::abort();
+    if (prefab.Ok()) (void)prefab.Value()->Root();
 
-    error.clear();
-    auto scene = platform::SceneFile::Read("Scenes/Fuzz", text, registry, error);
-    if (scene ? !error.empty() : error.empty()) std::abort();
-    if (scene && !scene->Build(registry, error)) std::abort();
+    auto scene = platform::SceneFile::Read("Scenes/Fuzz", text, registry);
+    if (scene.Ok() ? !scene.Value() : scene.Error().empty()) std::abort();
+    if (scene.Ok() && !scene.Value()->Build(registry).Ok()) std::abort();
     return 0;
 }

@@ -72,26 +72,27 @@ std::shared_ptr<platform::AssetBundle> OpenBundle(const char* path) {
         std::fprintf(stderr, "the setting bundle_key_byte is missing or not 0-255\n");
         return nullptr;
     }
-    std::string error;
-    auto bundle = SM::OpenBundle(std::move(*bytes), error);
-    if (!bundle) std::fprintf(stderr, "%s: %s\n", path, error.c_str());
-    return bundle;
+    auto bundle = SM::OpenBundle(std::move(*bytes));
+    if (!bundle.Ok()) {
+        std::fprintf(stderr, "%s: %s\n", path, bundle.Error().c_str());
+        return nullptr;
+    }
+    return std::move(bundle).Value();
 }
 
 int Pack(const std::string& folder, const std::string& destination, platform::BundleDef def) {
-    std::string error;
-    auto members = platform::ReadBundleFolder(folder, error);
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (members) {
-        def.members = std::move(*members);
-        bytes = platform::PackBundle(def, error);
+    auto members = platform::ReadBundleFolder(folder);
+    platform::Result<std::vector<std::uint8_t>> bytes = platform::Fail(members.Error());
+    if (members.Ok()) {
+        def.members = std::move(members).Value();
+        bytes = platform::PackBundle(def);
     }
-    if (!bytes) {
-        std::fprintf(stderr, "cannot pack %s: %s\n", folder.c_str(), error.c_str());
+    if (!bytes.Ok()) {
+        std::fprintf(stderr, "cannot pack %s: %s\n", folder.c_str(), bytes.Error().c_str());
         return 1;
     }
-    if (!WriteAll(destination, View(*bytes))) return 1;
-    std::printf("packed %zu members, %zu bytes, to %s\n", def.members.size(), bytes->size(),
+    if (!WriteAll(destination, View(bytes.Value()))) return 1;
+    std::printf("packed %zu members, %zu bytes, to %s\n", def.members.size(), bytes.Value().size(),
                 destination.c_str());
     return 0;
 }
@@ -110,13 +111,12 @@ int Manifest(const char* folder, const char* destination) {
         std::fprintf(stderr, "cannot read folder %s: %s\n", folder, code.message().c_str());
         return 1;
     }
-    std::string error;
-    auto bytes = platform::PackManifestBundle(direct, error);
-    if (!bytes) {
-        std::fprintf(stderr, "cannot write %s: %s\n", destination, error.c_str());
+    auto bytes = platform::PackManifestBundle(direct);
+    if (!bytes.Ok()) {
+        std::fprintf(stderr, "cannot write %s: %s\n", destination, bytes.Error().c_str());
         return 1;
     }
-    if (!WriteAll(destination, View(*bytes))) return 1;
+    if (!WriteAll(destination, View(bytes.Value()))) return 1;
     std::printf("manifest of %zu bundles written to %s\n", direct.size(), destination);
     return 0;
 }
@@ -171,14 +171,13 @@ int Extract(const char* path, const std::filesystem::path& folder, std::uint64_t
         return fail();
     }
     for (const std::string& name : names) {
-        std::string error;
-        std::optional<std::string> bytes = bundle->ReadMember(name, error);
-        if (!bytes) {
-            std::fprintf(stderr, "%s: %s; nothing extracted\n", path, error.c_str());
+        platform::Result<std::string> bytes = bundle->ReadMember(name);
+        if (!bytes.Ok()) {
+            std::fprintf(stderr, "%s: %s; nothing extracted\n", path, bytes.Error().c_str());
             return fail();
         }
         std::filesystem::create_directories((staging / name).parent_path(), code);
-        if (!WriteAll(staging / name, *bytes)) return fail();
+        if (!WriteAll(staging / name, bytes.Value())) return fail();
     }
     std::filesystem::rename(staging, folder, code);
     if (code) {

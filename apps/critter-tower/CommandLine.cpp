@@ -74,8 +74,8 @@ std::unique_ptr<CLI::App> MakeGameApp(CommandLine& line) {
                  "where prefs.json is kept (default $XDG_DATA_HOME/critter-tower, else "
                  "~/.local/share/critter-tower)");
     cli::AddPath(*app, "--resources", "DIR", line.resources,
-                 "the game's resource folder (default resources/ beside the program, else "
-                 "share/critter-tower/ of its install)");
+                 "the game's resource folder or a zip of it (default resources/ beside the "
+                 "program, else share/critter-tower/ of its install)");
     AddAutoplayOptions(*app, line.autoplay);
     return app;
 }

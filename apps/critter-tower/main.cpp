@@ -40,15 +40,15 @@ void SetWindowIcon(platform::Window& window) {
     const std::filesystem::path file = platform::ResourceRoot() / "Icon/critter-tower-64.png";
     constexpr std::uintmax_t kMostBytes = 1 << 20;
     platform::FileRead read = platform::ReadWholeFile(file, kMostBytes);
-    std::string error = "cannot read it";
-    std::shared_ptr<platform::Texture> picture;
+    platform::Result<std::shared_ptr<platform::Texture>> picture = platform::Fail("cannot read it");
     if (read.status == platform::FileRead::Status::Read)
-        picture = platform::Texture::Read(file.string(), read.text, error);
-    if (!picture) {
-        platform::Log::Warning("the window gets no icon from {}: {}", file.string(), error);
+        picture = platform::Texture::Read(file.string(), read.text);
+    if (!picture.Ok()) {
+        platform::Log::Warning("the window gets no icon from {}: {}", file.string(),
+                               picture.Error());
         return;
     }
-    window.SetIcon(*picture);
+    window.SetIcon(*picture.Value());
 }
 
 }  // namespace
@@ -82,8 +82,9 @@ int main(int argc, char** argv) {
     }
     std::optional<autoplay::Replay> replay;
     if (line->autoplay.replay) {
-        replay = autoplay::ReadReplayFile(*line->autoplay.replay, error);
-        if (!replay) return cli::Refuse(kProgram, error);
+        platform::Result<autoplay::Replay> read = autoplay::ReadReplayFile(*line->autoplay.replay);
+        if (!read.Ok()) return cli::Refuse(kProgram, read.Error());
+        replay = std::move(read).Value();
         line->startLevel = replay->level;
         line->seed = replay->seed;
         line->dt = replay->dt;
@@ -96,9 +97,10 @@ int main(int argc, char** argv) {
     if (line->inputFile) {
         glm::vec2 screen = window ? glm::vec2(window->CanvasViewport().size)
                                   : glm::vec2(platform::Input::ScreenSize());
-        script = platform::ReadInputScriptFile(*line->inputFile, static_cast<float>(line->dt),
-                                               screen, error);
-        if (!script) return cli::Refuse(kProgram, error);
+        platform::Result<platform::InputScript> read =
+            platform::ReadInputScriptFile(*line->inputFile, static_cast<float>(line->dt), screen);
+        if (!read.Ok()) return cli::Refuse(kProgram, read.Error());
+        script = std::move(read).Value();
     }
     SetUpGame({.resourceRoot = line->resources.value_or(""),
                .dataFolder = line->dataDir.value_or(""),

@@ -2,10 +2,14 @@
 
 #include "critter-tower/CanvasShot.h"
 #include "critter-tower/GameSetup.h"
+#include "critter-tower/WindowAndScript.h"
 
 #include "platform/Log.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/run/FrameLoop.h"
+#include "platform/run/Input.h"
+#include "platform/run/InputScript.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoading.h"
 #include "platform/text/Font.h"
@@ -17,6 +21,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -49,23 +54,29 @@ bool StartSample(const Sample& sample, platform::FrameLoop& loop) {
     return sample.build(*platform::SceneLoading::Active());
 }
 
-int RunHeadless(const Sample& sample, const SandboxLine& line) {
-    platform::FrameLoop loop;
+int RunHeadless(const Sample& sample, const SandboxLine& line,
+                const std::optional<platform::InputScript>& script) {
+    platform::ScriptedInput input;
+    platform::FrameLoop loop(&input);
     if (!StartSample(sample, loop)) return 1;
+    if (script) platform::QueueScript(*script, input);
     for (int frame = 0; frame < line.frames; ++frame)
         loop.Tick(kCountedDelta);
     return 0;
 }
 
-int RunWindowed(const Sample& sample, const SandboxLine& line, platform::Window& window) {
+int RunWindowed(const Sample& sample, const SandboxLine& line,
+                const std::optional<platform::InputScript>& script, platform::Window& window) {
     using Clock = std::chrono::steady_clock;
     platform::Renderer renderer(window.IsEs());
-    platform::FrameLoop loop(&window);
+    WindowAndScript input(window);
+    platform::FrameLoop loop(&input);
     loop.Hooks().render = [&] {
         platform::Viewport viewport = window.CanvasViewport();
         renderer.Render(*platform::SceneLoading::Active(), viewport.origin, viewport.size);
     };
     if (!StartSample(sample, loop)) return 1;
+    if (script) platform::QueueScript(*script, input.script);
     Clock::time_point last = Clock::now();
     for (int frame = 1; !window.CloseRequested(); ++frame) {
         Clock::time_point now = Clock::now();
@@ -100,19 +111,35 @@ int RunSample(const Sample& sample, const SandboxLine& line) {
         }
         window = std::move(opened).Value();
     }
+    std::optional<platform::InputScript> script;
+    if (line.inputFile) {
+        glm::vec2 screen = window ? glm::vec2(window->CanvasViewport().size)
+                                  : glm::vec2(platform::Input::ScreenSize());
+        platform::Result<platform::InputScript> read =
+            platform::ReadInputScriptFile(*line.inputFile, kCountedDelta, screen);
+        if (!read.Ok()) return cli::Refuse("sandbox", read.Error());
+        script = std::move(read).Value();
+    }
     RunFolder folder;
     if (folder.Path().empty()) {
         std::fprintf(stderr, "sandbox: cannot make a data folder under %s\n",
                      std::filesystem::temp_directory_path().string().c_str());
         return 1;
     }
-    SetUpGame({.resourceRoot = {}, .dataFolder = folder.Path()});
-    int status = 0;
-    try {
-        status = window ? RunWindowed(sample, line, *window) : RunHeadless(sample, line);
-    } catch (const std::exception& failure) {
-        platform::Log::Error("the window cannot draw: {}", failure.what());
-        status = 1;
+    SetUpGame({.resourceRoot = line.resources.value_or(""), .dataFolder = folder.Path()});
+    int status = 1;
+    if (!window) {
+        status = RunHeadless(sample, line, script);
+    } else {
+        // Headless keeps the null device, which keeps time; a window sounds as the game does.
+        platform::OpenAudioDevice();
+        // The renderer throws when its shaders do not build on this context.
+        try {
+            status = RunWindowed(sample, line, script, *window);
+        } catch (const std::exception& failure) {
+            platform::Log::Error("the window cannot draw: {}", failure.what());
+        }
+        platform::CloseAudioDevice();
     }
     platform::SceneLoading::Reset();
     platform::Font::Close();

@@ -26,6 +26,10 @@ std::unique_ptr<CLI::App> MakeSandboxApp(SandboxLine& line) {
             cli::RangeAndDefault("0 or more", "0, until the window is closed"));
     cli::AddPath(*app, "--screenshot", "FILE", line.screenshot,
                  "save the frame after --frames N frames as a PNG and exit");
+    cli::AddPath(*app, "--resources", "DIR", line.resources,
+                 "the game's resource folder (default resources/ beside the program)");
+    cli::AddPath(*app, "--input", "FILE", line.inputFile,
+                 "a scripted player (docs/input-script.md), its times from the first frame");
     return app;
 }
 

@@ -13,6 +13,8 @@ struct SandboxLine : cli::SharedOptions {
     bool headless = false;
     int frames = 0;                         // 0: until the window is closed (headless: none)
     std::optional<std::string> screenshot;  // PNG of the frame after `frames` frames
+    std::optional<std::string> resources;   // the game's resource folder, else the default
+    std::optional<std::string> inputFile;   // a scripted player (docs/input-script.md)
 };
 
 std::unique_ptr<CLI::App> MakeSandboxApp(SandboxLine& line);

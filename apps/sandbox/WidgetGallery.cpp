@@ -1,16 +1,18 @@
 // The game's dialogs and widgets laid out side by side, each copied from the game's scene or its
 // template and shrunk to fit: the win, fail, shop, rating and pause dialogs, the tips and message
-// boxes, the menu's buttons and the settings' switches on and off. The buttons press as in the
-// game; they lead nowhere.
+// boxes, the menu's and the game screen's buttons and the settings' switches on and off. The
+// buttons press and click as in the game; they lead nowhere.
 #include "Sample.h"
 #include "SampleParts.h"
 
+#include "effects/ButtonFeedback.h"
 #include "platform/Log.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 
@@ -89,7 +91,10 @@ void Show(platform::Transform& copy, const Piece& piece) {
 bool BuildWidgetGallery(platform::Scene& scene) {
     std::unique_ptr<platform::Scene> game = LoadGameScene();
     if (!game) return false;
+    scene.CreateObject({.name = "EventSystem"}).AddComponent<platform::EventSystem>();
     platform::Transform& canvas = MakeCanvas(scene);
+    // As the game's canvas: every button below clicks.
+    canvas.GetGameObject().AddComponent<AddBtnPressComponent>();
     MakeBox(canvas, "background", {0.0f, 0.0f}, {720.0f, 1280.0f}, kBackground);
     for (const Piece& piece : kPieces) {
         const platform::Scene* from = game.get();
@@ -102,12 +107,16 @@ bool BuildWidgetGallery(platform::Scene& scene) {
             }
             from = &prefab->Root().GetScene();
         }
-        platform::GameObject* copy = CopyFrom(*from, piece.path, canvas, "widgets");
+        // The holder places and shrinks the piece, so a pressed button scales itself from its
+        // own size as in the game.
+        platform::Transform& holder =
+            scene.CreateObject({.name = piece.caption, .parent = &canvas}).GetTransform();
+        holder.SetLocalPosition({piece.at, 0.0f});
+        holder.SetLocalScale(glm::vec3(piece.scale));
+        platform::GameObject* copy = CopyFrom(*from, piece.path, holder, "widgets");
         if (!copy) return false;
-        platform::Transform& at = copy->GetTransform();
-        at.SetLocalPosition({piece.at, 0.0f});
-        at.SetLocalScale(glm::vec3(piece.scale));
-        Show(at, piece);
+        copy->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+        Show(copy->GetTransform(), piece);
         MakeLabel(canvas, piece.caption,
                   piece.at - glm::vec2(0.0f, HeightOf(*copy) * piece.scale / 2 + kCaptionGap),
                   {200.0f, 24.0f}, 18, kCaptionColour);

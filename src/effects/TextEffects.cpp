@@ -13,19 +13,16 @@ namespace platform {
 // An 8-bit colour in files: [r, g, b, a], each 0..255.
 template <>
 struct FieldReader<Rgba8> {
-    static bool Read(const nlohmann::json& value, Rgba8& out, const FileObjects&,
-                     std::string& error) {
+    static Result<void> Read(const nlohmann::json& value, Rgba8& out, const FileObjects&) {
         if (!value.is_array() || value.size() != 4 ||
             !std::all_of(value.begin(), value.end(), [](const nlohmann::json& channel) {
                 return channel.is_number_integer() && channel.get<int>() >= 0 &&
                        channel.get<int>() <= 255;
-            })) {
-            error = "expects [r, g, b, a] with whole numbers 0..255, got " + value.dump();
-            return false;
-        }
+            }))
+            return Fail("expects [r, g, b, a] with whole numbers 0..255, got " + value.dump());
         out = {value[0].get<std::uint8_t>(), value[1].get<std::uint8_t>(),
                value[2].get<std::uint8_t>(), value[3].get<std::uint8_t>()};
-        return true;
+        return {};
     }
 };
 

@@ -26,10 +26,10 @@ void NumberedFields(std::vector<FieldBinding>& fields, const std::string& name,
     for (std::size_t i = 0; i < N; ++i) {
         fields.push_back({name + std::to_string(i + 1),
                           [member, i](platform::Component& component, const nlohmann::json& value,
-                                      const platform::FileObjects& file, std::string& error) {
+                                      const platform::FileObjects& file) {
                               auto& refs = static_cast<MainGameView&>(component).*member;
                               return platform::FieldReader<platform::Ref<T>>::Read(value, refs[i],
-                                                                                   file, error);
+                                                                                   file);
                           }});
     }
 }

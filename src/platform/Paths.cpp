@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include "platform/Log.h"
+#include "platform/storage/ReadWholeFile.h"
 
 #include <cstdlib>
 #include <optional>
@@ -12,6 +13,12 @@ namespace {
 std::optional<std::filesystem::path> g_resourceRoot;
 std::optional<std::filesystem::path> g_dataFolder;
 
+#ifdef __ANDROID__
+// A relative path, which the file door reads from the APK's assets.
+std::filesystem::path DefaultResourceRoot() {
+    return "resources";
+}
+#else
 std::filesystem::path DefaultResourceRoot() {
     std::error_code error;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -24,6 +31,7 @@ std::filesystem::path DefaultResourceRoot() {
         return installed;
     return beside;
 }
+#endif
 
 std::filesystem::path DefaultDataFolder() {
     // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say: it would put the
@@ -44,6 +52,12 @@ const std::filesystem::path& ResourceRoot() {
 }
 
 void SetResourceRoot(std::filesystem::path root) {
+    UnmountArchives();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(root, error)) {
+        if (Result<void> mounted = MountArchive(root); !mounted.Ok())
+            Log::Error("cannot read the resource archive {}: {}", root.string(), mounted.Error());
+    }
     g_resourceRoot = std::move(root);
 }
 
@@ -60,6 +74,7 @@ void SetDataFolder(std::filesystem::path folder) {
 }
 
 void ResetPaths() {
+    UnmountArchives();
     g_resourceRoot.reset();
     g_dataFolder.reset();
 }

@@ -6,7 +6,8 @@
 namespace platform {
 
 // The resource root: set from --resources, else "resources" beside the executable (a build),
-// else share/critter-tower of the prefix the executable is installed in.
+// else share/critter-tower of the prefix the executable is installed in (on Android "resources",
+// the APK's assets). A root that is a zip file is read as the folder it holds (MountArchive).
 const std::filesystem::path& ResourceRoot();
 void SetResourceRoot(std::filesystem::path root);
 

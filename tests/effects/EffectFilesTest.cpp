@@ -276,11 +276,10 @@ TEST(EffectFiles, EveryTypeIsNamedAndReadsItsFieldsUnnamedFieldsKeepTheirDefault
                         Component(cases[i], withFields) + "]}";
         }
     }
-    std::string error;
-    auto prefab = Prefab::Read(
-        "Prefab/Effects", R"({"name": "Root", "children": [)" + children + "]}", registry, error);
-    ASSERT_TRUE(prefab) << error;
-    GameObject& root = prefab->Root();
+    auto prefab = Prefab::Read("Prefab/Effects",
+                               R"({"name": "Root", "children": [)" + children + "]}", registry);
+    ASSERT_TRUE(prefab.Ok()) << prefab.Error();
+    GameObject& root = prefab.Value()->Root();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].type);
         auto child = [&](const char* kind) -> GameObject& {
@@ -303,12 +302,12 @@ TEST(EffectFiles, AFieldOfTheWrongFormIsRefusedNamingTheField) {
           {R"({"type": "UICustomTextGradient", "bottomColor": [0, 0, 0]})", "bottomColor"},
           {R"({"type": "Noise_UI", "curve": [[0]]})", "curve"},
           {R"({"type": "MoveAnimation_1", "m_endPos": "far"})", "m_endPos"}}) {
-        std::string error;
         auto prefab = Prefab::Read(
             "Prefab/Bad", std::string(R"({"name": "Root", "components": [)") + bad.component + "]}",
-            registry, error);
-        EXPECT_FALSE(prefab) << bad.component;
-        EXPECT_NE(error.find(std::string("\"") + bad.field + "\""), std::string::npos) << error;
+            registry);
+        EXPECT_FALSE(prefab.Ok()) << bad.component;
+        EXPECT_NE(prefab.Error().find(std::string("\"") + bad.field + "\""), std::string::npos)
+            << prefab.Error();
     }
 }
 

@@ -74,6 +74,8 @@ TEST_F(FrameAnimations, FlipBookSteppingRulesAtTheEnds) {
     EXPECT_EQ(step(), 2);
     flip.Resume();
     EXPECT_EQ(step(), 1);
+    EXPECT_EQ(step(), 0) << "the first frame is shown on the way back too";
+    EXPECT_EQ(step(), 2);
     flip.Loop = false;
     flip.Rewind();
     EXPECT_TRUE(flip.Foward);

@@ -2,6 +2,7 @@
 // shrinks onto it; touches on the target pass through the overlay.
 #include "effects/Guidance.h"
 #include "platform/UiTestScene.h"
+#include "platform/anim/SmoothDamp.h"
 #include "platform/ui/UiRaycast.h"
 #include "support/FreshRuntime.h"
 
@@ -80,6 +81,14 @@ TEST_F(Guidance, CircleHoleStartsAtTheFarthestCornerAndShrinksToTheTargetsHalfDi
     EXPECT_LT(Slider("_Slider"), std::hypot(460.0f, 840.0f));
     EXPECT_GT(Slider("_Slider"), std::hypot(460.0f, 840.0f) - 100.0f)
         << "one frame of shrinking from the farthest corner";
+    // From rest, damped over half a second.
+    float velocity = 0.0f;
+    float expected =
+        platform::SmoothDamp(std::hypot(460.0f, 840.0f), guide._radius, velocity, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(Slider("_Slider"), expected);
+    ui.Frame({});
+    expected = platform::SmoothDamp(expected, guide._radius, velocity, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(Slider("_Slider"), expected);
     for (int frame = 0; frame < 200; ++frame)
         ui.Frame({});
     EXPECT_NEAR(Slider("_Slider"), guide._radius, 0.05f);

@@ -118,6 +118,10 @@ TEST_F(LoopAnimations, TurnStartsAfterTenMillisecondsAndTurnsSmoothlyAcrossTheLo
     Frame(0.005f);
     Frame(0.004f);
     EXPECT_EQ(ZTurn(t), 0.0f) << "not before 0.01 s";
+    Frame(0.002f);
+    Frame(0.005f);
+    EXPECT_LT(ZTurn(t), 0.0f) << "under way 0.006 s after it began";
+    m_clock = 0.016f;
     Until(0.1f);
     float previous = ZTurn(t);
     EXPECT_LT(previous, 0.0f) << "the default turns the negative way";
@@ -151,6 +155,8 @@ TEST_F(LoopAnimations, ScaleBreathesToOnePointOneAndBack) {
     Until(1.5f);
     // In-sine down: less than half way back at half the leg.
     EXPECT_GT(t.LocalScale().x, 1.05f);
+    Until(1.99f);
+    EXPECT_NEAR(t.LocalScale().x, 1.0f, 0.005f) << "all the way back by the loop point";
     Until(2.0f);
     EXPECT_NEAR(t.LocalScale().z, 1.0f, 0.005f);
     Until(3.0f);

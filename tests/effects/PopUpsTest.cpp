@@ -126,6 +126,16 @@ TEST_F(PopUps, DepthRaisesLowOrdersBelowEffectsOnceAndSetsNegativeOnes) {
     EXPECT_EQ(high.m_sortingOrder, -5);
     EXPECT_EQ(partMesh.m_sortingOrder, -5);
     EXPECT_EQ(mesh.m_sortingOrder, 1);
+
+    depth.order = 0;  // nothing to raise by, nothing to set
+    Frame();
+    EXPECT_EQ(effect.GetComponent<platform::ParticleBurst>()->m_sortingOrder, -5);
+    EXPECT_EQ(partMesh.m_sortingOrder, -5);
+    depth.order = -1;
+    Frame();
+    EXPECT_EQ(effect.GetComponent<platform::ParticleBurst>()->m_sortingOrder, -1);
+    EXPECT_EQ(partMesh.m_sortingOrder, -1);
+    EXPECT_EQ(mesh.m_sortingOrder, 1);
 }
 
 TEST_F(PopUps, LayerAndPlacementFixersReachEveryObjectBelow) {

@@ -20,7 +20,10 @@ TEST_F(ScorePopUp, PopsInRisesFadesAndIsGoneAfterOnePointOneSeconds) {
     EXPECT_EQ(text.m_text, "+12");
     EXPECT_EQ(popup.GetTransform().LocalScale(), glm::vec3(0));
     EXPECT_EQ(text.m_color.a, 0.0f);
-    Frame(0.01f);
+    // The fade-in goes to 255 over 0.2 s: opaque within its first 255th.
+    Frame(0.0004f);
+    EXPECT_NEAR(text.m_color.a, 255 * 0.0004f / 0.2f, 1e-3f);
+    Frame(0.0096f);
     EXPECT_EQ(text.m_color.a, 1.0f) << "the fade-in saturates at once";
     Frames(19, 0.01f);  // 0.2 s: popped in, up by 20
     EXPECT_NEAR(popup.GetTransform().LocalScale().x, 1.0f, 1e-4f);

@@ -35,6 +35,8 @@ TEST(LinkUnderline, SpansTheTextInWholeUnderscoresHalvesToEven) {
         EXPECT_EQ(LinkButton::UnderlineCount(c.ratio * 12.0f, 12.0f), c.count) << c.ratio;
     }
     EXPECT_EQ(LinkButton::UnderlineCount(50.0f, 0.0f), 1);
+    EXPECT_EQ(LinkButton::UnderlineCount(50.0f, -2.0f), 1);
+    EXPECT_EQ(LinkButton::UnderlineCount(10.0f, 0.5f), 20) << "a narrow underscore is one too";
 }
 
 TEST_F(TextWidgets, LinkUnderlinesItsTextOneSecondAfterStartAndClicks) {

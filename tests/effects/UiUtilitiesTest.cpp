@@ -3,12 +3,15 @@
 #include "effects/ShowFPS.h"
 #include "effects/SkeletonAnimationDressup.h"
 #include "effects/UiQueries.h"
+#include "platform/BuiltInComponents.h"
 #include "platform/UiTestScene.h"
 #include "platform/render/ParticleBurst.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Texture.h"
 #include "platform/run/Time.h"
 #include "platform/skeleton/Skeleton.h"
 #include "platform/ui/Text.h"
+#include "support/FreshRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +51,42 @@ TEST(ClickIsOverUi, AnswersForFingersPositionsAndOneCanvas) {
     EXPECT_FALSE(query.IsPointerOverUIObject(0)) << "no finger is down";
     ui.Down({10, 10});
     EXPECT_TRUE(query.IsPointerOverUIObject(0));
+    EXPECT_FALSE(query.IsPointerOverUIObject(1)) << "only the pointer's own finger is down";
     EXPECT_FALSE(query.IsPointerOverUIObject(3));
     ui.MoveTo({300, 300});
     EXPECT_FALSE(query.IsPointerOverUIObject(0));
+}
+
+TEST(FloatingText, ComesFromItsTemplateAtTheWorldPointInTheFontSizeAndColourAsked) {
+    testing_support::FreshRuntime runtime(testing_support::kShippedResources);
+    platform::RegisterBuiltInComponents(platform::ComponentRegistry::Global());
+    platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Texts"));
+    platform::Scene& scene = *platform::SceneLoading::Active();
+    GameObject& parent = scene.CreateObject({.name = "holder"});
+    parent.GetTransform().SetLocalPosition({5, 0, 0});
+    parent.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    struct Case {
+        glm::vec4 colour;
+        bool white;  // asked without a colour
+    };
+    for (Case c : {Case{glm::vec4(1.0f), true}, Case{{1.0f, 0.2f, 0.1f, 0.5f}, false}}) {
+        SCOPED_TRACE(c.white ? "white" : "coloured");
+        GameObject* shown =
+            c.white ? UiUtil::Instance().ShowText(parent.GetTransform(), {1, 2, 3}, "Nice!", 40)
+                    : UiUtil::Instance().ShowText(parent.GetTransform(), {1, 2, 3}, "Nice!",
+                                                  c.colour, 40);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetTransform().Parent(), &parent.GetTransform());
+        EXPECT_EQ(shown->GetTransform().Position(), glm::vec3(1, 2, 3));
+        EXPECT_EQ(shown->GetTransform().LocalScale(), glm::vec3(1.0f));
+        const auto* label = shown->GetComponent<Text>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->m_text, "Nice!");
+        EXPECT_EQ(label->m_fontSize, 40);
+        EXPECT_EQ(label->m_color, c.colour);
+    }
+    EXPECT_EQ(parent.GetTransform().ChildCount(), 2);
+    platform::SceneLoading::Reset();
 }
 
 TEST(MyMaskClip, WorldRectangleFromTheMaskRectAndTheScreenAspect) {
@@ -64,6 +100,16 @@ TEST(MyMaskClip, WorldRectangleFromTheMaskRectAndTheScreenAspect) {
     EXPECT_EQ(MyMask::ClipRect({-50, -25, 100, 50}, {100, 200}, 1.5f),
               glm::vec4(0.5f, 1.75f, 1.5f, 2.25f));
     EXPECT_EQ(MyMask::ClipRect({0, 0, 100, 100}, {0, 0}, 2.0f), glm::vec4(0, 0, 1, 1));
+    // Either side of 3 : 2, where the shrinking stops.
+    struct Case {
+        float aspect, shrink;
+    };
+    for (Case c : {Case{1.4f, 1.5f / 1.4f}, Case{1.5f, 1.0f}, Case{1.6f, 1.0f}, Case{2.5f, 1.0f}}) {
+        SCOPED_TRACE(c.aspect);
+        glm::vec4 clip = MyMask::ClipRect({0, 0, 100, 100}, {0, 0}, c.aspect);
+        EXPECT_FLOAT_EQ(clip.z, 1.0f / c.shrink);
+        EXPECT_FLOAT_EQ(clip.w, 1.0f / c.shrink);
+    }
 }
 
 TEST(MyMaskClip, WritesItsRectangleIntoTheParticlesBelowIt) {

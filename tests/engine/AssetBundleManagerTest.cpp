@@ -89,16 +89,17 @@ TEST_F(AssetBundleManagerTest, TheLastTwoSegmentsNameTheRecordAndTheSavePath) {
         {std::string("http://cdn.test/a\0b/coins.u3d", 29), ""},
     };
     for (const Case& c : cases) {
-        std::string error;
-        std::optional<std::string> record = AssetDownFileRecord::getRecordName(c.url, error);
-        EXPECT_EQ(record.value_or(""), c.record) << c.url;
-        std::optional<std::filesystem::path> path =
-            AssetDownFileRecord::GetCacheDataSavePath(c.url, error);
+        auto record = AssetDownFileRecord::getRecordName(c.url);
+        EXPECT_EQ(record.Ok() ? record.Value() : "", c.record) << c.url;
+        auto path = AssetDownFileRecord::GetCacheDataSavePath(c.url);
         if (c.record.empty()) {
-            EXPECT_FALSE(path) << c.url;
-            EXPECT_THAT(error, ::testing::HasSubstr("are not a plain folder and file name"));
+            EXPECT_FALSE(path.Ok()) << c.url;
+            EXPECT_THAT(record.Error(),
+                        ::testing::HasSubstr("are not a plain folder and file name"));
+            EXPECT_EQ(path.Error(), record.Error());
         } else {
-            EXPECT_EQ(path.value_or(""), data.Path() / c.record) << c.url;
+            ASSERT_TRUE(path.Ok()) << path.Error();
+            EXPECT_EQ(path.Value(), data.Path() / c.record) << c.url;
             EXPECT_TRUE(std::filesystem::is_directory(data.Path() / "bundles")) << c.url;
         }
     }
@@ -193,11 +194,10 @@ TEST_F(AssetBundleManagerTest, ScrambledBrokenAndMissingBundles) {
     // A URL whose segments are refused is fetched but written nowhere.
     Download(server.Url("/x/C:odd.u3d"), "v1");
     EXPECT_EQ(Gold(AssetBundleManager::GetAssetBundle(server.Url("/x/C:odd.u3d"), "v1")), "gold");
-    std::string refused;
-    AssetDownFileRecord::GetCacheDataSavePath(server.Url("/x/C:odd.u3d"), refused);
-    ASSERT_FALSE(refused.empty());
+    auto refused = AssetDownFileRecord::GetCacheDataSavePath(server.Url("/x/C:odd.u3d"));
+    ASSERT_FALSE(refused.Ok());
     EXPECT_THAT(log.Texts(LogLevel::Error),
-                ::testing::Contains("bundle not stored on the device: " + refused));
+                ::testing::Contains("bundle not stored on the device: " + refused.Error()));
     ASSERT_EQ(AssetDownFileRecord::Instance().Entries().size(), 1u);
     EXPECT_EQ(AssetDownFileRecord::Instance().Entries()[0].m_strName, "bundles/scrambled.u3d");
 }

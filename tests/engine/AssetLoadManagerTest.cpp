@@ -33,7 +33,6 @@ protected:
     AssetLoadManagerTest() { WriteFolder(folder, false); }
 
     void WriteFolder(const std::filesystem::path& root, bool scrambled) {
-        std::string error;
         auto write = [&](const std::string& name, const platform::BundleDef& def) {
             auto bytes = Packed(def);
             WriteFile(root / name, scrambled ? Scrambled(bytes) : bytes);
@@ -58,10 +57,10 @@ protected:
                .dependencies = {}});
         WriteFile(root / "prefab/lost.u3d", std::string_view("not a zip"));
         WriteFile(root / "AssetbundlesWindow",
-                  *platform::PackManifestBundle({{"prefab/coins.u3d", {"shared/art.u3d"}},
-                                                 {"prefab/gems.u3d", {"shared/art.u3d"}},
-                                                 {"shared/art.u3d", {"shared/shaders.u3d"}}},
-                                                error));
+                  platform::PackManifestBundle({{"prefab/coins.u3d", {"shared/art.u3d"}},
+                                                {"prefab/gems.u3d", {"shared/art.u3d"}},
+                                                {"shared/art.u3d", {"shared/shaders.u3d"}}})
+                      .Value());
         WriteFile(root / "AssetsTotal.txt", kCatalog);
     }
 

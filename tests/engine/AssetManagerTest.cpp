@@ -255,13 +255,12 @@ TEST(AssetCatalog, AnAssetTypeFromDefaultToRoleIsTakenAndOthersRefuseTheCatalog)
                            Records(R"([{"m_strAssetPath": "coin", "m_assetType": )" +
                                    std::to_string(c.type) + "}]") +
                            "}";
-        std::string error;
         std::vector<std::string> repeated;
-        auto catalog = ParseAssetDataCatalog(text, error, repeated);
-        EXPECT_EQ(catalog.has_value(), c.taken) << c.type << ": " << error;
-        if (catalog) {
-            ASSERT_EQ(catalog->size(), 1u) << c.type;
-            EXPECT_EQ(catalog->begin()->second->m_assetType, static_cast<AssetType>(c.type));
+        auto catalog = ParseAssetDataCatalog(text, repeated);
+        EXPECT_EQ(catalog.Ok(), c.taken) << c.type;
+        if (catalog.Ok()) {
+            ASSERT_EQ(catalog.Value().size(), 1u) << c.type;
+            EXPECT_EQ(catalog.Value().begin()->second->m_assetType, static_cast<AssetType>(c.type));
         }
     }
 }

@@ -25,10 +25,9 @@ protected:
     BundleTest() { platform::SetResourceRoot(resources.Path()); }
 
     static std::vector<std::uint8_t> Packed(const platform::BundleDef& def) {
-        std::string error;
-        auto bytes = platform::PackBundle(def, error);
-        EXPECT_TRUE(bytes) << error;
-        return bytes.value_or(std::vector<std::uint8_t>{});
+        auto bytes = platform::PackBundle(def);
+        EXPECT_TRUE(bytes.Ok()) << bytes.Error();
+        return bytes.Ok() ? bytes.Value() : std::vector<std::uint8_t>{};
     }
     // Bundle bytes marked and XOR-ed with the test key, as bundle-tool scramble writes them.
     static std::vector<std::uint8_t> Scrambled(std::vector<std::uint8_t> bytes) {

@@ -42,10 +42,9 @@ protected:
     }
 
     std::shared_ptr<platform::AssetBundle> Open(const std::string& name) {
-        std::string error;
-        auto bundle = platform::AssetBundle::LoadFromFile(folder.Path() / name, error);
-        EXPECT_TRUE(bundle) << error;
-        return bundle;
+        auto bundle = platform::AssetBundle::LoadFromFile(folder.Path() / name);
+        EXPECT_TRUE(bundle.Ok()) << bundle.Error();
+        return bundle.Ok() ? bundle.Value() : nullptr;
     }
 
     TempFolder folder;
@@ -78,14 +77,13 @@ TEST_F(BundleTool, PacksListsAndExtractsPlainAndScrambledBundles) {
 }
 
 TEST_F(BundleTool, ExtractRefusesMemberNamesThatLeaveTheFolder) {
-    std::string error;
-    auto bytes = platform::PackBundle({.members = {{"ok.txt", "fine"}, {"../evil.txt", "gotcha"}},
-                                       .mainAsset = "",
-                                       .dependencies = {}},
-                                      error);
-    ASSERT_TRUE(bytes);
+    auto packed = platform::PackBundle({.members = {{"ok.txt", "fine"}, {"../evil.txt", "gotcha"}},
+                                        .mainAsset = "",
+                                        .dependencies = {}});
+    ASSERT_TRUE(packed.Ok());
+    const std::vector<std::uint8_t>& bytes = packed.Value();
     std::ofstream(folder.Path() / "evil.u3d", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     EXPECT_NE(Run("extract evil.u3d out/inner"), 0);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "out/evil.txt"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "out/inner/ok.txt"));
@@ -98,10 +96,9 @@ TEST_F(BundleTool, WritesTheFolderManifestOfEveryBundle) {
     ASSERT_EQ(Run("manifest bundles bundles/AssetbundlesWindow"), 0);
     auto bundle = Open("bundles/AssetbundlesWindow");
     ASSERT_TRUE(bundle);
-    std::string error;
-    auto manifest = platform::AssetBundleManifest::Load(*bundle, error);
-    ASSERT_TRUE(manifest) << error;
-    EXPECT_THAT(manifest->GetAllDependencies("ui/menu.u3d"), ElementsAre("shared.u3d"));
+    auto manifest = platform::AssetBundleManifest::Load(*bundle);
+    ASSERT_TRUE(manifest.Ok()) << manifest.Error();
+    EXPECT_THAT(manifest.Value()->GetAllDependencies("ui/menu.u3d"), ElementsAre("shared.u3d"));
 }
 
 }  // namespace
@@ -112,22 +109,21 @@ class BundleToolExtract : public BundleTool {
 protected:
     // A bundle of three members of 1000 bytes, the second one broken when asked.
     void WriteBundle(bool broken) {
-        std::string error;
         std::string noise;
         for (int i = 0; i < 1000; ++i)
             noise += static_cast<char>((i * 7919) >> 3);
-        auto bytes = platform::PackBundle(
+        auto packed = platform::PackBundle(
             {.members = {{"a.bin", noise}, {"b.bin", noise + ""}, {"c.bin", noise}},
              .mainAsset = "",
-             .dependencies = {}},
-            error);
-        ASSERT_TRUE(bytes) << error;
+             .dependencies = {}});
+        ASSERT_TRUE(packed.Ok()) << packed.Error();
+        std::vector<std::uint8_t>& bytes = packed.Value();
         if (broken) {
-            std::string text(bytes->begin(), bytes->end());
-            (*bytes)[text.find("b.bin") + 40] ^= 0x55;  // inside b's compressed data
+            std::string text(bytes.begin(), bytes.end());
+            bytes[text.find("b.bin") + 40] ^= 0x55;  // inside b's compressed data
         }
         std::ofstream(folder.Path() / "three.u3d", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
 
     // Names in the test's folder, the bundle and its sources left out.

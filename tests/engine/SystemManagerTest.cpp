@@ -115,23 +115,27 @@ TEST_F(SystemManagerTest, MarkedBundleWithoutKeySettingStaysAsItIs) {
 }
 
 TEST_F(SystemManagerTest, AScrambledBundleThatDoesNotOpenSaysTheKeyMayBeWrong) {
-    std::string error;
-    auto plain = platform::PackBundle(
-        {.members = {{"a.txt", "alpha"}}, .mainAsset = "", .dependencies = {}}, error);
-    ASSERT_TRUE(plain) << error;
+    auto packed = platform::PackBundle(
+        {.members = {{"a.txt", "alpha"}}, .mainAsset = "", .dependencies = {}});
+    ASSERT_TRUE(packed.Ok()) << packed.Error();
+    const Bytes& plain = packed.Value();
     const std::string hint =
         "; it was scrambled, so the key byte (setting bundle_key_byte) may be wrong";
-    EXPECT_TRUE(SM::OpenBundle(Marked(*plain), error)) << error;
-    EXPECT_TRUE(SM::OpenBundle(*plain, error)) << error;
+    for (const Bytes& bytes : {Marked(plain), plain}) {
+        auto bundle = SM::OpenBundle(bytes);
+        EXPECT_TRUE(bundle.Ok()) << bundle.Error();
+    }
 
-    Bytes otherKey = Marked(*plain);
+    Bytes otherKey = Marked(plain);
     for (std::size_t i = 4; i < otherKey.size(); ++i)
         otherKey[i] ^= 0x01;
-    EXPECT_FALSE(SM::OpenBundle(otherKey, error));
-    EXPECT_THAT(error, testing::EndsWith(hint));
+    auto wrongKey = SM::OpenBundle(otherKey);
+    EXPECT_FALSE(wrongKey.Ok());
+    EXPECT_THAT(wrongKey.Error(), testing::EndsWith(hint));
     Bytes notZip = {'n', 'o', 't', ' ', 'a', ' ', 'z', 'i', 'p'};
-    EXPECT_FALSE(SM::OpenBundle(notZip, error));
-    EXPECT_THAT(error, testing::Not(testing::HasSubstr("key byte")));
+    auto noBundle = SM::OpenBundle(notZip);
+    EXPECT_FALSE(noBundle.Ok());
+    EXPECT_THAT(noBundle.Error(), testing::Not(testing::HasSubstr("key byte")));
 
     struct Case {
         Bytes bytes;
@@ -139,7 +143,7 @@ TEST_F(SystemManagerTest, AScrambledBundleThatDoesNotOpenSaysTheKeyMayBeWrong) {
         std::size_t errors;  // lines logged
     };
     const Case cases[] = {
-        {Marked(*plain), true, 0}, {otherKey, true, 2}, {otherKey, false, 1}, {notZip, true, 1}};
+        {Marked(plain), true, 0}, {otherKey, true, 2}, {otherKey, false, 1}, {notZip, true, 1}};
     for (const Case& c : cases) {
         LogCapture log;
         auto open = SM::OpenBundleAsync(c.bytes, c.descramble);

@@ -71,11 +71,10 @@ TEST(RefFieldsTest, EveryFieldAFileCanPointAtAnObjectIsVisitedForCopies) {
                 nlohmann::json root = {{"name", "Root"},
                                        {"components", {{{"type", name}, {field.name, form}}}},
                                        {"children", children}};
-                std::string error;
-                auto prefab = Prefab::Read("Prefab/RefFields", root.dump(), registry, error);
-                if (!prefab) continue;  // the field takes no such value
+                auto prefab = Prefab::Read("Prefab/RefFields", root.dump(), registry);
+                if (!prefab.Ok()) continue;  // the field takes no such value
                 pointing.insert(name + "." + field.name);
-                const GameObject& made = prefab->Root();
+                const GameObject& made = prefab.Value()->Root();
                 Collect visited;
                 made.Components().front()->VisitRefs(visited);
                 const std::vector<ObjectId> targets = TargetIds(made);

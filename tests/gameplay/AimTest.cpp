@@ -3,9 +3,13 @@
 #include "gameplay/GameFixture.h"
 #include "gamescreen/ShotForce.h"
 #include "gamescreen/ShotPath.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "playfield/TrapAnimalView.h"
 #include "playfield/TrapView.h"
+
+#include <gmock/gmock.h>
 
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
@@ -165,6 +169,11 @@ TEST_F(AimMarkTest, ARestingFingerShowsWhereTheBallGoesAndTheGroupItBreaks) {
     Push(Kind::PointerDown, at);
     Frame();
     ASSERT_TRUE(MarkShown()) << "at once, in the frame the finger goes down";
+    // Foreseen with the reach of the ball's own trigger, which makes the contact in flight.
+    float trigger = 0;
+    for (auto* sphere : Loaded()->GetGameObject().GetComponents<platform::SphereCollider>())
+        if (sphere->IsTrigger()) trigger = sphere->Radius();
+    EXPECT_EQ(trigger, shotpath::kBallReach);
     // On the cell's face, drawn where the finger is.
     shotpath::Box box;
     ASSERT_TRUE(shotpath::BoxOf(*target->cell, box));
@@ -229,6 +238,88 @@ TEST_F(AimMarkTest, ACellOfAnotherColourIsMarkedButNothingIsOutlined) {
         return;
     }
     FAIL() << "no cell of another colour in sight";
+}
+
+TEST_F(AimMarkTest, TheMarkIsAWhiteRingRoundTheBallsLookAndAGoldFrameRimsEachCellsOuterFace) {
+    PlayLevel(1);
+    std::size_t group = 0;
+    auto target = SameColourTarget(group);
+    ASSERT_TRUE(target);
+    Push(Kind::PointerDown, PixelOfCell(*target));
+    Frame();
+    ASSERT_TRUE(MarkShown());
+    platform::Transform& mark = Mark()->GetTransform();
+    auto mesh = [](platform::Transform& part) {
+        return part.GetGameObject().GetComponent<platform::MeshRenderer>();
+    };
+    const glm::vec4 white{1.0f}, gold{1.0f, 0.8f, 0.1f, 1.0f};
+    ASSERT_EQ(mark.ChildCount(), 2);
+    platform::Transform& ring = mark.GetChild(0);
+    platform::Transform& core = mark.GetChild(1);
+    EXPECT_EQ(ring.GetGameObject().Name(), "ring");
+    EXPECT_EQ(core.GetGameObject().Name(), "core");
+    EXPECT_EQ(mesh(ring)->m_mesh.kind, platform::MeshKind::Cylinder);
+    EXPECT_EQ(mesh(ring)->m_mesh.size, glm::vec3(1.5f, 0.04f, 1.5f));
+    EXPECT_EQ(mesh(ring)->m_color, white);
+    EXPECT_EQ(ring.LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(mesh(core)->m_mesh.kind, platform::MeshKind::Cylinder);
+    EXPECT_EQ(mesh(core)->m_mesh.size, glm::vec3(0.9f, 0.04f, 0.9f));
+    EXPECT_EQ(mesh(core)->m_texture, Loaded()->m_MeshRenderer->TexturePath());
+    EXPECT_EQ(mesh(core)->m_textureOffset, Loaded()->m_MeshRenderer->TextureOffset());
+    EXPECT_EQ(core.LocalPosition(), glm::vec3(0.0f, -0.05f, 0.0f));
+    // The discs face the eye, the ball's look just in front of the ring.
+    glm::vec3 eye = screen->m_Camera->Position();
+    glm::vec3 away = mark.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+    EXPECT_GT(glm::dot(away, glm::normalize(mark.Position() - eye)), 0.9f);
+    EXPECT_NEAR(glm::distance(eye, ring.Position()) - glm::distance(eye, core.Position()), 0.05f,
+                0.01f);
+
+    std::vector<TrapView*> outlined = Outlined();
+    ASSERT_EQ(outlined.size(), group);
+    constexpr float kThick = 0.24f;
+    for (TrapView* cell : outlined) {
+        const platform::MeshShape& wedge =
+            cell->GetGameObject().GetComponent<platform::MeshRenderer>()->m_mesh;
+        // Measured from the tower's axis, which lies the wedge's radius behind the cell.
+        const glm::vec3 axis{0.0f, 0.0f, -wedge.radius};
+        const float rim = wedge.radius + wedge.size.z * 0.5f + kThick * 0.5f;
+        const float half = wedge.size.y * 0.5f;
+        platform::Transform& frame = OutlineOf(*cell)->GetTransform();
+        ASSERT_EQ(frame.ChildCount(), 4);
+        std::vector<std::string> names;
+        for (int i = 0; i < 4; ++i) {
+            platform::Transform& part = frame.GetChild(i);
+            names.push_back(part.GetGameObject().Name());
+            EXPECT_EQ(mesh(part)->m_color, gold);
+        }
+        EXPECT_THAT(names, testing::ElementsAre("arc", "arc", "bar", "bar"));
+        for (int i = 0; i < 2; ++i) {
+            platform::Transform& arc = frame.GetChild(i);
+            const platform::MeshShape& shape = mesh(arc)->m_mesh;
+            EXPECT_EQ(shape.kind, platform::MeshKind::Wedge);
+            EXPECT_EQ(shape.size.y, kThick);
+            EXPECT_EQ(shape.size.z, kThick);
+            EXPECT_FLOAT_EQ(shape.radius, rim);
+            EXPECT_EQ(shape.angle, wedge.angle);
+            glm::vec3 at = arc.LocalPosition();
+            EXPECT_FLOAT_EQ(at.y, i == 0 ? half : -half) << "top, then bottom edge";
+            EXPECT_NEAR(at.z - shape.radius, axis.z, 1e-4f) << "round the tower's own axis";
+            EXPECT_EQ(at.x, 0.0f);
+        }
+        for (int i = 2; i < 4; ++i) {
+            platform::Transform& bar = frame.GetChild(i);
+            const platform::MeshShape& shape = mesh(bar)->m_mesh;
+            EXPECT_EQ(shape.kind, platform::MeshKind::Box);
+            EXPECT_EQ(shape.size, glm::vec3(kThick, wedge.size.y + kThick, kThick));
+            glm::vec3 out = bar.LocalPosition() - axis;
+            EXPECT_EQ(out.y, 0.0f);
+            EXPECT_NEAR(glm::length(out), rim, 1e-4f);
+            float side = glm::degrees(std::atan2(out.x, out.z));
+            EXPECT_NEAR(side, (i == 2 ? -0.5f : 0.5f) * wedge.angle, 1e-3f) << "left, then right";
+            glm::vec3 facing = bar.LocalRotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+            EXPECT_NEAR(glm::dot(facing, glm::normalize(out)), 1.0f, 1e-5f) << "square to the rim";
+        }
+    }
 }
 
 }  // namespace

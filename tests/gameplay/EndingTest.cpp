@@ -9,9 +9,9 @@ using Ending = GameTest;
 
 namespace {
 
-// Fires every ball over the tower; the level cannot be won that way.
-void ShootAllIntoTheSky(GameTest& t) {
-    for (int left = t.Game().m_ballNum; left > 0; --left) {
+// Fires balls over the tower until `keep` are left; the level cannot be won that way.
+void ShootIntoTheSky(GameTest& t, int keep = 0) {
+    for (int left = t.Game().m_ballNum; left > keep; --left) {
         t.Tap(GameTest::kSky);
         t.Run(0.35f);
         ASSERT_EQ(t.Game().m_ballNum, left - 1) << "a shot did not fire";
@@ -114,9 +114,40 @@ TEST_F(Ending, TheWinBlastComesHalfASecondIntoThePullBackAndThrowsTheTowerApart)
     EXPECT_EQ(blasts().size(), 1u) << "one blast per win";
 }
 
+TEST_F(Ending, ThePullBackDropsAndBacksTheCameraAwayAndLevelsItOverHalfASecond) {
+    PlayLevel(1);
+    platform::Transform& camera = *screen->m_Camera;
+    const glm::vec3 from = camera.LocalPosition();
+    // Degrees off level.
+    auto tilt = [&] {
+        return glm::degrees(2 * std::acos(std::min(1.0f, std::abs(camera.LocalRotation().w))));
+    };
+    ASSERT_NEAR(tilt(), 5.0f, 1e-3f) << "looking down a little in play";
+    for (int i = 0; i < MainGameView::kColours; ++i)
+        while (!screen->m_isEnd && screen->m_aniNum[i] < screen->m_aniNumMax[i])
+            screen->breakTrap(i);
+    ASSERT_TRUE(screen->m_isEnd);
+    Run(0.25f);
+    EXPECT_GT(tilt(), 0.3f) << "levelling";
+    EXPECT_LT(tilt(), 4.7f);
+    Run(0.22f);
+    EXPECT_GT(camera.LocalPosition().z, from.z - 25 + 0.01f) << "still on its way";
+    EXPECT_GT(camera.LocalPosition().y, from.y - 8 + 0.01f);
+    Run(0.04f);
+    EXPECT_FLOAT_EQ(camera.LocalPosition().z, from.z - 25);
+    EXPECT_FLOAT_EQ(camera.LocalPosition().y, from.y - 8);
+    EXPECT_FLOAT_EQ(camera.LocalPosition().x, from.x);
+    EXPECT_LT(tilt(), 0.01f);
+}
+
 TEST_F(Ending, OutOfBallsTheCountdownFailsThreeSecondsAfterTheLastShot) {
     PlayLevel(1);
-    ShootAllIntoTheSky(*this);
+    ShootIntoTheSky(*this, 1);
+    // Two to go: one loaded, one behind it to swap with.
+    EXPECT_EQ(TextOf(screen->m_ballNumTxt), "2");
+    EXPECT_TRUE(screen->m_ballNext);
+    EXPECT_TRUE(Shown(screen->m_ballChangeSp));
+    ShootIntoTheSky(*this);
     // The last ball is loaded: shown as 1, none behind it, no swap.
     EXPECT_EQ(TextOf(screen->m_ballNumTxt), "1");
     EXPECT_FALSE(screen->m_ballNext);

@@ -2,12 +2,18 @@
 #include "GameFixture.h"
 
 #include "effects/ScoreTxtView.h"
+#include "gamescreen/ShotPath.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/UiRect.h"
 #include "playfield/ChainFeel.h"
+#include "playfield/TrapAnimalView.h"
+#include "playfield/TrapView.h"
 #include "support/NamedCases.h"
 
 #include <gmock/gmock.h>
 #include <glm/gtc/quaternion.hpp>
+
+#include <set>
 
 using testsupport::PrintTo;
 
@@ -25,6 +31,15 @@ struct Shooting : GameTest {
             if (auto* popup = child->GetGameObject().GetComponent<ScoreTxtView>())
                 found.push_back(popup);
         return found;
+    }
+    // The colours whose animals in the tower play their animation now.
+    std::set<int> MovingAnimals() const {
+        std::set<int> moving;
+        for (TrapView* cell : shotpath::CellsUnder(*screen->m_trapBg))
+            if (TrapAnimalView* animal = cell->m_TrapAnimalView.Get())
+                if (animal->m_Animator && animal->m_Animator->m_speed > 0)
+                    moving.insert(animal->m_ind);
+        return moving;
     }
 };
 
@@ -95,6 +110,10 @@ TEST_F(Shooting, AChainOfTenOrMorePraisesTheShotAtItsStartWithTheTipsInTurn) {
         std::vector<ScoreTxtView*> popups = PopUps();
         ASSERT_EQ(popups.size(), before + k + 1);
         EXPECT_EQ(TextOf(popups.back()->m_txt), AppConst::m_Tips[k % AppConst::m_Tips.size()]);
+        // 1.6 times the "+1" of the template (36 points in 120 by 50), a word's width across.
+        EXPECT_EQ(popups.back()->m_txt->m_fontSize, 57);
+        EXPECT_EQ(popups.back()->m_txt->GetGameObject().GetComponent<platform::UiRect>()->m_size,
+                  glm::vec2(480, 80));
     }
     // Where the chain started: a point drawn at the screen's middle column.
     glm::vec3 shown = PopUps().back()->GetTransform().LocalPosition();
@@ -137,8 +156,13 @@ TEST_F(Shooting, ATapAtTheCentrePushesStraightAheadAndUp) {
     platform::GameObject* ball = screen->m_ballNow.Get();
     ASSERT_TRUE(ball);
     auto* body = ball->GetComponentInChildren<platform::Rigidbody>();
+    ASSERT_LT(std::abs(glm::dot(ball->GetTransform().Rotation(), glm::quat(1, 0, 0, 0))), 0.9999f)
+        << "loaded, it turns with the camera";
     Tap("0 0");
     ASSERT_TRUE(RunUntil([&] { return glm::length(body->Velocity()) > 0; }, 0.1f));
+    // Set upright in the world as it leaves, so every shot looks the same in flight.
+    EXPECT_NEAR(std::abs(glm::dot(ball->GetTransform().Rotation(), glm::quat(1, 0, 0, 0))), 1.0f,
+                1e-6f);
     // One default-mode push of F over a 0.02 s step on a ball of mass 1, plus a step of gravity,
     // in the screen's (the camera's) axes.
     glm::quat toScreen = glm::inverse(screen->m_Camera->Rotation());
@@ -149,6 +173,8 @@ TEST_F(Shooting, ATapAtTheCentrePushesStraightAheadAndUp) {
     EXPECT_NEAR(v.z, 35000 * 0.02f, 0.01f);
     EXPECT_EQ(ball->GetTransform().Parent(), screen->m_ballRunBg.Get());
     EXPECT_THAT(Sounds(), testing::Contains("shoot"));
+    Run(0.3f);
+    EXPECT_THAT(Sounds(), testing::Not(testing::Contains("shoot"))) << "once, not looping";
 }
 
 TEST_F(Shooting, TheQueueLoadsSwapsAndRefusesShotsWhileBallsMove) {
@@ -167,7 +193,12 @@ TEST_F(Shooting, TheQueueLoadsSwapsAndRefusesShotsWhileBallsMove) {
 
     // Swapping twice restores the order and costs nothing; a tap during a swap does nothing.
     Tap(kSwap);
-    Run(0.2f);
+    Run(0.1f);
+    EXPECT_GT(first->GetTransform().LocalScale().x, 0.6f) << "the two trade sizes as they move";
+    EXPECT_LT(first->GetTransform().LocalScale().x, 0.95f);
+    EXPECT_GT(second->GetTransform().LocalScale().x, 0.55f);
+    EXPECT_LT(second->GetTransform().LocalScale().x, 0.9f);
+    Run(0.1f);
     EXPECT_TRUE(screen->m_isChange);
     EXPECT_FALSE(Shown(screen->m_ballChangeSp));
     Tap("0 0");
@@ -178,12 +209,14 @@ TEST_F(Shooting, TheQueueLoadsSwapsAndRefusesShotsWhileBallsMove) {
     EXPECT_EQ(Game().m_ballNum, 14);
     EXPECT_EQ(screen->m_ballNow.Get(), second);
     EXPECT_EQ(screen->m_ballInd, secondInd);
+    EXPECT_EQ(MovingAnimals(), std::set<int>{secondInd}) << "the loaded colour's animals stir";
     EXPECT_FALSE(screen->m_isChange);
     Tap(kSwap);
     Run(0.6f);
     EXPECT_EQ(screen->m_ballNow.Get(), first);
     EXPECT_EQ(screen->m_ballNext.Get(), second);
     EXPECT_EQ(screen->m_ballInd, firstInd);
+    EXPECT_EQ(MovingAnimals(), std::set<int>{firstInd});
     EXPECT_EQ(first->GetTransform().LocalPosition(), glm::vec3(0));
     EXPECT_EQ(Game().m_ballNum, 14);
 
@@ -197,10 +230,14 @@ TEST_F(Shooting, TheQueueLoadsSwapsAndRefusesShotsWhileBallsMove) {
     Tap("0 0");
     Run(0.12f);
     EXPECT_LT(second->GetTransform().LocalPosition().y, -0.8f) << "one dip of 1, at mid-load";
+    float growing = second->GetTransform().LocalScale().x;
+    EXPECT_GT(growing, 0.6f);
+    EXPECT_LT(growing, 0.9f) << "from the half size behind to full size";
     Run(0.13f);
     EXPECT_EQ(Game().m_ballNum, 13);
     EXPECT_TRUE(screen->m_isChange);
     Run(0.05f);
     EXPECT_FALSE(screen->m_isChange);
     EXPECT_TRUE(Shown(screen->m_ballNumTxt));
+    EXPECT_EQ(second->GetTransform().LocalScale(), glm::vec3(1));
 }

@@ -248,6 +248,7 @@ TEST_F(Counters, EachPointsPulseEndsThePulseBeforeIt) {
     auto& tweens = platform::Tweens::Main();
     for (int i = 0; i < 500; ++i) {
         screen.addTxtS();
+        EXPECT_EQ(score.m_text, std::to_string(i + 1));
         loop.Tick(0.05f);  // mid-pulse: each point cuts the one before short
         EXPECT_EQ(tweens.ActiveCount(), 1u) << "point " << i;
     }

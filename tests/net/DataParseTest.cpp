@@ -300,13 +300,21 @@ TEST(DataParse, EmptyValuesAndOversizedValues) {
         std::string error;
     };
     const Case cases[] = {
-        {[] { DataParse::StructToBytes(Grid{0, {}, {1, 2, 3, 4, 5}}); },
+        {[] {
+             DataParse::StructToBytes(Grid{0, {}, {1, 2, 3, 4, 5}});
+         },
          "DataParse: field name holds 5 elements, its fixed count is 4"},
-        {[] { DataParse::StructToBytes(Grid{0, {{1, 2, 3, 4}}, {}}); },
+        {[] {
+             DataParse::StructToBytes(Grid{0, {{1, 2, 3, 4}}, {}});
+         },
          "DataParse: field cells holds 4 elements, its fixed count is 3"},
-        {[] { DataParse::StructToBytes(Grid{0, {{1}, {2}, {3}}, {}}); },
+        {[] {
+             DataParse::StructToBytes(Grid{0, {{1}, {2}, {3}}, {}});
+         },
          "DataParse: field cells holds 3 elements, its fixed count is 2"},
-        {[] { DataParse::StructToBytes(Outer{0, {}, {{}, {}, {}}, 0}); },
+        {[] {
+             DataParse::StructToBytes(Outer{0, {}, {{}, {}, {}}, 0});
+         },
          "DataParse: field list holds 3 elements, its fixed count is 2"},
         {[] { DataParse::StructToBytes(Big{}); },
          "DataParse: the encoding reaches 3000 bytes, more than the 2048 a record may take"},

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -235,4 +236,47 @@ TEST_F(SocketClientTest, SendConnectGoesToTheConfiguredServer) {
     EXPECT_EQ(events.Wait(2), (std::vector<std::string>{"started", "connected"}));
     EXPECT_TRUE(server.WaitForPeer());
     EXPECT_EQ(client.Type(), SocketType::CONNECTED);
+}
+
+namespace {
+
+std::size_t ThreadCount() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+// A build without threads (the browser's) has no connection: no thread, one warning, and every
+// connect fails as a refused one does, so the owner's time-out judges it.
+TEST(SocketClientWithoutThreads, SaysOnceThatItHasNoConnectionAndEveryConnectFails) {
+    platform::LogCapture log;
+    Journal events;
+    const std::size_t threadsBefore = ThreadCount();
+    {
+        SocketClient client(events, false);
+        EXPECT_LE(ThreadCount(), threadsBefore);
+        client.Init();
+        EXPECT_EQ(client.Type(), SocketType::INIT);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            client.ConnectServer("127.0.0.1", 1155);
+            EXPECT_EQ(client.Type(), SocketType::ERROR);
+            EXPECT_FALSE(client.IsConnected());
+        }
+        client.SendConnect();
+        EXPECT_EQ(client.Type(), SocketType::ERROR);
+        client.WriteMessage(Message(1, "x"));
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "client.connected----->>false"));
+        client.ResumeReading();
+        client.Close();
+        client.OnRemove();
+    }
+    EXPECT_EQ(events.Lines(), (std::vector<std::string>{"started", "started", "started"}));
+    EXPECT_EQ(log.Texts(LogLevel::Warning),
+              std::vector<std::string>{"no connection to the game server 127.0.0.1:1155: this "
+                                       "build has no threads to run one; the game goes on "
+                                       "without it"});
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
 }

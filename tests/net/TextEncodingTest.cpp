@@ -30,9 +30,9 @@ TEST(TextEncoding, Utf8IsKeptWhereValidAndEachMalformedPartReplaced) {
         {"a", "a"},
         {"abcdefghijklmnopq", "abcdefghijklmnopq"},
         {"\x7F", "\x7F"},
-        {"\xC2\x80", "\xC2\x80"},  // U+0080
-        {"\xC1\xBF", Bad(2)},      // overlong U+007F
-        {"\xDF\xBF", "\xDF\xBF"},  // U+07FF
+        {"\xC2\x80", "\xC2\x80"},          // U+0080
+        {"\xC1\xBF", Bad(2)},              // overlong U+007F
+        {"\xDF\xBF", "\xDF\xBF"},          // U+07FF
         {"\xE0\xA0\x80", "\xE0\xA0\x80"},  // U+0800
         {"\xE0\x9F\xBF", Bad(3)},          // overlong U+07FF
         {"\xED\x9F\xBF", "\xED\x9F\xBF"},  // U+D7FF
@@ -46,7 +46,9 @@ TEST(TextEncoding, Utf8IsKeptWhereValidAndEachMalformedPartReplaced) {
         {"\xF5\x80", Bad(2)},
         {"\xE4\xB8", Bad(1)},  // cut short
         {"\xE4\xB8x", kBad + "x"},
-        {"ab\xFF" "cd", "ab" + kBad + "cd"},
+        {"ab\xFF"
+         "cd",
+         "ab" + kBad + "cd"},
         {"\x80", Bad(1)},
         {"\xE4\xB8\xAD\xE6\x96\x87", "\xE4\xB8\xAD\xE6\x96\x87"},
     };

@@ -21,10 +21,9 @@ protected:
     PhysicsTemplates() { RegisterPhysicsComponents(registry); }
 
     std::shared_ptr<Prefab> Read(const char* text) {
-        std::string error;
-        auto prefab = Prefab::Read("Prefab/Test", text, registry, error);
-        EXPECT_TRUE(prefab) << error;
-        return prefab;
+        auto prefab = Prefab::Read("Prefab/Test", text, registry);
+        EXPECT_TRUE(prefab.Ok()) << prefab.Error();
+        return prefab.Ok() ? prefab.Value() : nullptr;
     }
 
     ComponentRegistry registry;

@@ -1,3 +1,5 @@
+#include "Boxes.h"
+
 #include "platform/physics/detail/PhysicsWorld.h"
 #include "support/NamedCases.h"
 
@@ -192,11 +194,10 @@ protected:
         BodyDef def;
         def.name = "crate";
         def.pose.position = glm::vec3(0.0f, 1.0f, 0.0f);
-        crate = world.CreateBody(def);
+        crate = boxes::DynamicBox(world, def).body;
         ColliderDef c;
         c.name = "crate";
         c.body = crate;
-        world.CreateCollider(c);
         c.isTrigger = true;
         c.size = glm::vec3(3.0f);
         sensor = world.CreateCollider(c);

@@ -36,10 +36,9 @@ std::string FileText(const std::filesystem::path& file) {
 }
 
 std::vector<std::uint8_t> Pack(const BundleDef& def) {
-    std::string error;
-    auto bytes = PackBundle(def, error);
-    EXPECT_TRUE(bytes) << error;
-    return bytes.value_or(std::vector<std::uint8_t>{});
+    auto bytes = PackBundle(def);
+    EXPECT_TRUE(bytes.Ok()) << bytes.Error();
+    return bytes.Ok() ? bytes.Value() : std::vector<std::uint8_t>{};
 }
 
 const BundleDef kCoins{
@@ -51,8 +50,11 @@ const BundleDef kCoins{
     .dependencies = {"shared/materials.u3d"},
 };
 
-std::shared_ptr<AssetBundle> Open(std::vector<std::uint8_t> bytes, std::string& error) {
-    return AssetBundle::LoadFromMemory(std::move(bytes), error);
+// The bundle of bytes that must open.
+std::shared_ptr<AssetBundle> Open(std::vector<std::uint8_t> bytes) {
+    auto bundle = AssetBundle::LoadFromMemory(std::move(bytes));
+    EXPECT_TRUE(bundle.Ok()) << bundle.Error();
+    return bundle.Ok() ? bundle.Value() : nullptr;
 }
 
 TEST(AssetBundle, OpensFromMemoryAndFromFileWithItsManifest) {
@@ -60,10 +62,10 @@ TEST(AssetBundle, OpensFromMemoryAndFromFileWithItsManifest) {
     std::vector<std::uint8_t> bytes = Pack(kCoins);
     std::ofstream(folder.Path() / "coins.u3d", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    std::string error;
-    for (auto bundle :
-         {Open(bytes, error), AssetBundle::LoadFromFile(folder.Path() / "coins.u3d", error)}) {
-        ASSERT_TRUE(bundle) << error;
+    auto fromFile = AssetBundle::LoadFromFile(folder.Path() / "coins.u3d");
+    ASSERT_TRUE(fromFile.Ok()) << fromFile.Error();
+    for (auto bundle : {Open(bytes), fromFile.Value()}) {
+        ASSERT_TRUE(bundle);
         EXPECT_THAT(bundle->GetAllAssetNames(), ElementsAre("Assets/AssetBundle/Prefab/coin.prefab",
                                                             "Assets/AssetBundle/Texture/dot.png",
                                                             "Assets/AssetBundle/notes.txt"));
@@ -74,8 +76,7 @@ TEST(AssetBundle, OpensFromMemoryAndFromFileWithItsManifest) {
 }
 
 TEST(AssetBundle, LoadsAssetsByTheirLoadersAndKeepsThem) {
-    std::string error;
-    auto bundle = Open(Pack(kCoins), error);
+    auto bundle = Open(Pack(kCoins));
     ASSERT_TRUE(bundle);
     auto coin = bundle->LoadAsset<Prefab>("Assets/AssetBundle/Prefab/coin");
     ASSERT_TRUE(coin);
@@ -98,8 +99,8 @@ TEST(AssetBundle, LoadsAssetsByTheirLoadersAndKeepsThem) {
 
 TEST(AssetBundle, UnloadingWithAllObjectsDestroysWhatWasLoaded) {
     for (bool all : {false, true}) {
-        std::string error;
-        auto bundle = Open(Pack(kCoins), error);
+        auto bundle = Open(Pack(kCoins));
+        ASSERT_TRUE(bundle);
         auto notes = bundle->LoadAsset<TextAsset>("Assets/AssetBundle/notes.txt");
         bundle->Unload(all);
         EXPECT_FALSE(bundle->IsOpen());
@@ -147,13 +148,12 @@ TEST(AssetBundle, RefusesWhatIsNotABundleWithoutCrashing) {
          "bundle manifest refused: main asset \"y.txt\" is not a member"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(Open(c.bytes, error)) << c.name;
-        EXPECT_THAT(error, StartsWith(c.error)) << c.name;
+        auto bundle = AssetBundle::LoadFromMemory(c.bytes);
+        EXPECT_FALSE(bundle.Ok()) << c.name;
+        EXPECT_THAT(bundle.Error(), StartsWith(c.error)) << c.name;
     }
-    std::string error;
-    auto plain = Open(WithManifest(R"({"mainAsset": "x.txt"})"), error);
-    ASSERT_TRUE(plain) << error;
+    auto plain = Open(WithManifest(R"({"mainAsset": "x.txt"})"));
+    ASSERT_TRUE(plain);
     EXPECT_EQ(plain->mainAssetName(), "x.txt");
 }
 
@@ -166,23 +166,25 @@ TEST(AssetBundle, AMemberThatFailsItsChecksOrTheSizeLimitIsRefused) {
                                    {"over.txt", std::string(65, 'o')}},
                        .mainAsset = "",
                        .dependencies = {}});
-    std::string error;
     {
         ScopedSettings limit(nlohmann::json{{"download_max_bytes", 64}});
-        auto bundle = Open(bytes, error);
-        ASSERT_TRUE(bundle) << error;
-        EXPECT_TRUE(bundle->ReadMember("edge.txt", error)) << error;
-        EXPECT_FALSE(bundle->ReadMember("over.txt", error));
-        EXPECT_EQ(error,
+        auto bundle = Open(bytes);
+        ASSERT_TRUE(bundle);
+        auto edge = bundle->ReadMember("edge.txt");
+        EXPECT_TRUE(edge.Ok()) << edge.Error();
+        auto over = bundle->ReadMember("over.txt");
+        EXPECT_FALSE(over.Ok());
+        EXPECT_EQ(over.Error(),
                   "member \"over.txt\" is larger than 64 bytes (setting download_max_bytes)");
     }
     std::string text(bytes.begin(), bytes.end());
     std::size_t data = text.find("big.bytes") + 200;  // inside the member's compressed data
     bytes[data] ^= 0x55;
-    auto bundle = Open(bytes, error);
-    ASSERT_TRUE(bundle) << error;
-    EXPECT_FALSE(bundle->ReadMember("big.bytes", error));
-    EXPECT_THAT(error, StartsWith("member \"big.bytes\" cannot be read: "));
+    auto bundle = Open(bytes);
+    ASSERT_TRUE(bundle);
+    auto big = bundle->ReadMember("big.bytes");
+    EXPECT_FALSE(big.Ok());
+    EXPECT_THAT(big.Error(), StartsWith("member \"big.bytes\" cannot be read: "));
     LogCapture log;
     EXPECT_FALSE(bundle->LoadAsset("big.bytes"));
     EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
@@ -200,22 +202,23 @@ TEST(BundlePacker, RefusesNamesThatWouldBeLostAndReadsFolders) {
         {"main", {.members = {{"a", "1"}}, .mainAsset = "b", .dependencies = {}}},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(PackBundle(c.def, error)) << c.name;
-        EXPECT_FALSE(error.empty()) << c.name;
+        auto bytes = PackBundle(c.def);
+        EXPECT_FALSE(bytes.Ok()) << c.name;
+        EXPECT_FALSE(bytes.Error().empty()) << c.name;
     }
 
     TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "Prefab/Ui");
     folder.Write("Prefab/Ui/b.prefab", "{}");
     folder.Write("a.txt", "");
-    std::string error;
-    auto members = ReadBundleFolder(folder.Path(), error);
-    ASSERT_TRUE(members) << error;
-    ASSERT_EQ(members->size(), 2u);
-    EXPECT_EQ((*members)[0].name, "Prefab/Ui/b.prefab");
-    EXPECT_EQ((*members)[1].name, "a.txt");
-    EXPECT_FALSE(ReadBundleFolder(folder.Path() / "absent", error));
+    auto members = ReadBundleFolder(folder.Path());
+    ASSERT_TRUE(members.Ok()) << members.Error();
+    ASSERT_EQ(members.Value().size(), 2u);
+    EXPECT_EQ(members.Value()[0].name, "Prefab/Ui/b.prefab");
+    EXPECT_EQ(members.Value()[1].name, "a.txt");
+    auto absent = ReadBundleFolder(folder.Path() / "absent");
+    EXPECT_FALSE(absent.Ok());
+    EXPECT_FALSE(absent.Error().empty());
 }
 
 TEST(AssetBundleManifest, AnswersEveryDependencyDeepestFirstOnce) {
@@ -230,23 +233,24 @@ TEST(AssetBundleManifest, AnswersEveryDependencyDeepestFirstOnce) {
     EXPECT_TRUE(manifest.GetAllDependencies("shaders.u3d").empty());
     EXPECT_TRUE(manifest.GetAllDependencies("unknown.u3d").empty());
 
-    std::string error;
-    auto bundle = Open(*PackManifestBundle({{"ui.u3d", {"atlas.u3d"}}}, error), error);
-    ASSERT_TRUE(bundle) << error;
-    auto loaded = AssetBundleManifest::Load(*bundle, error);
-    ASSERT_TRUE(loaded) << error;
-    EXPECT_THAT(loaded->GetAllDependencies("ui.u3d"), ElementsAre("atlas.u3d"));
+    auto packed = PackManifestBundle({{"ui.u3d", {"atlas.u3d"}}});
+    ASSERT_TRUE(packed.Ok()) << packed.Error();
+    auto bundle = Open(packed.Value());
+    ASSERT_TRUE(bundle);
+    auto loaded = AssetBundleManifest::Load(*bundle);
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    EXPECT_THAT(loaded.Value()->GetAllDependencies("ui.u3d"), ElementsAre("atlas.u3d"));
 
     for (std::string text : {R"([])", R"({"a": "b"})", R"({"a": [1]})", "{"}) {
         auto bad = Open(Pack({.members = {{"AssetBundleManifest.json", text}},
                               .mainAsset = "",
-                              .dependencies = {}}),
-                        error);
+                              .dependencies = {}}));
         ASSERT_TRUE(bad);
-        EXPECT_FALSE(AssetBundleManifest::Load(*bad, error)) << text;
+        EXPECT_FALSE(AssetBundleManifest::Load(*bad).Ok()) << text;
     }
-    auto empty = Open(Pack({.members = {}, .mainAsset = "", .dependencies = {}}), error);
-    EXPECT_FALSE(AssetBundleManifest::Load(*empty, error));
+    auto empty = Open(Pack({.members = {}, .mainAsset = "", .dependencies = {}}));
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(AssetBundleManifest::Load(*empty).Ok());
 }
 
 }  // namespace
@@ -306,18 +310,20 @@ TEST(BundlePacker, TwoPacksOfTheSameMembersAreTheSameBytesDatedBySourceDateEpoch
     for (const Case& c : cases) {
         SCOPED_TRACE(c.epoch ? c.epoch : "unset");
         ScopedSourceDate date(c.epoch);
-        std::string error;
-        auto first = PackBundle(kCoins, error);
+        auto first = PackBundle(kCoins);
         if (!c.time) {
-            EXPECT_FALSE(first);
-            EXPECT_EQ(error, std::string("SOURCE_DATE_EPOCH is not a count of seconds: \"") +
-                                 c.epoch + "\"");
-            EXPECT_FALSE(PackManifestBundle({{"a.u3d", {}}}, error));
+            EXPECT_FALSE(first.Ok());
+            EXPECT_EQ(
+                first.Error(),
+                std::string("SOURCE_DATE_EPOCH is not a count of seconds: \"") + c.epoch + "\"");
+            EXPECT_FALSE(PackManifestBundle({{"a.u3d", {}}}).Ok());
             continue;
         }
-        ASSERT_TRUE(first) << error;
-        EXPECT_EQ(PackBundle(kCoins, error), first);
-        EXPECT_EQ(MemberTimes(*first), std::vector<std::string>(4, c.time));
+        ASSERT_TRUE(first.Ok()) << first.Error();
+        auto again = PackBundle(kCoins);
+        ASSERT_TRUE(again.Ok());
+        EXPECT_EQ(again.Value(), first.Value());
+        EXPECT_EQ(MemberTimes(first.Value()), std::vector<std::string>(4, c.time));
     }
 }
 
@@ -355,11 +361,12 @@ TEST(AssetBundle, ReadsMembersInEveryCompressionMethodLibzipWrites) {
             EXPECT_LT(bytes.size(), payload.size() / 4);
         }
 
-        std::string problem;
-        auto bundle = Open(bytes, problem);
-        ASSERT_TRUE(bundle) << problem;
+        auto bundle = Open(bytes);
+        ASSERT_TRUE(bundle);
         EXPECT_EQ(bundle->MemberSize("notes.txt"), payload.size());
-        EXPECT_EQ(bundle->ReadMember("notes.txt", problem), payload) << problem;
+        auto notes = bundle->ReadMember("notes.txt");
+        ASSERT_TRUE(notes.Ok()) << notes.Error();
+        EXPECT_EQ(notes.Value(), payload);
     }
     EXPECT_GE(methods, 3) << "store, deflate and bzip2 at least";
 }
@@ -405,14 +412,15 @@ TEST(AssetBundle, AMemberWhoseSizeHeaderLiesIsRefusedSayingSo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.by);
-        std::string error;
-        auto bundle = Open(WithSizeOff(bytes, "notes.txt", c.by), error);
-        ASSERT_TRUE(bundle) << error;
-        EXPECT_FALSE(bundle->ReadMember("notes.txt", error));
-        EXPECT_EQ(error, c.error);
+        auto bundle = Open(WithSizeOff(bytes, "notes.txt", c.by));
+        ASSERT_TRUE(bundle);
+        auto notes = bundle->ReadMember("notes.txt");
+        EXPECT_FALSE(notes.Ok());
+        EXPECT_EQ(notes.Error(), c.error);
     }
-    std::string error;
-    auto honest = Open(WithSizeOff(bytes, "notes.txt", 0), error);
-    ASSERT_TRUE(honest) << error;
-    EXPECT_EQ(honest->ReadMember("notes.txt", error), std::string(5000, 'n')) << error;
+    auto honest = Open(WithSizeOff(bytes, "notes.txt", 0));
+    ASSERT_TRUE(honest);
+    auto notes = honest->ReadMember("notes.txt");
+    ASSERT_TRUE(notes.Ok()) << notes.Error();
+    EXPECT_EQ(notes.Value(), std::string(5000, 'n'));
 }

@@ -23,13 +23,11 @@ namespace {
 using platform::Material;
 
 TEST(MaterialTest, ReadsNamedFloatsAndVectors) {
-    std::string error;
     auto material = Material::Read("m",
                                    R"({"color": [1, 0, 0], "floats": {"glow": 0.5},
-                                       "vectors": {"top": [0.1, 0.2, 0.3, 0.4], "low": [1, 2]}})",
-                                   error);
-    ASSERT_TRUE(material) << error;
-    const platform::MaterialParameters& p = material->Parameters();
+                                       "vectors": {"top": [0.1, 0.2, 0.3, 0.4], "low": [1, 2]}})");
+    ASSERT_TRUE(material.Ok()) << material.Error();
+    const platform::MaterialParameters& p = material.Value()->Parameters();
     EXPECT_FLOAT_EQ(p.Float("glow", 9.0f), 0.5f);
     EXPECT_FLOAT_EQ(p.Float("other", 9.0f), 9.0f);
     EXPECT_EQ(p.Vector("top", {}), glm::vec4(0.1f, 0.2f, 0.3f, 0.4f));
@@ -38,10 +36,9 @@ TEST(MaterialTest, ReadsNamedFloatsAndVectors) {
 }
 
 TEST(MaterialTest, NamesItsShaderAndTakesParametersAtRunTime) {
-    std::string error;
-    auto material =
-        Material::Read("m", R"({"shader": "UI/Noise", "floats": {"_Slider": 2}})", error);
-    ASSERT_TRUE(material) << error;
+    auto read = Material::Read("m", R"({"shader": "UI/Noise", "floats": {"_Slider": 2}})");
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    const std::shared_ptr<Material>& material = read.Value();
     EXPECT_EQ(material->Shader(), "UI/Noise");
     EXPECT_FALSE(material->Parameters().HasFloat("_MinX"));
     material->SetFloat("_Slider", 5.0f);
@@ -54,9 +51,9 @@ TEST(MaterialTest, NamesItsShaderAndTakesParametersAtRunTime) {
     EXPECT_TRUE(p.HasFloat("_MinX"));
     EXPECT_EQ(p.Vector("_Center", {}), glm::vec4(3, 4, 0, 0));
     EXPECT_EQ(p.vectors.size(), 1u);
-    auto plain = Material::Read("m", "{}", error);
-    ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->Shader(), "");
+    auto plain = Material::Read("m", "{}");
+    ASSERT_TRUE(plain.Ok());
+    EXPECT_EQ(plain.Value()->Shader(), "");
 }
 
 TEST(MaterialTest, RefusesBadParametersNamingThePlace) {
@@ -74,18 +71,18 @@ TEST(MaterialTest, RefusesBadParametersNamingThePlace) {
         {R"({"shader": 3})", "at /shader: expects"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(Material::Read("m", c.text, error)) << c.text;
-        EXPECT_TRUE(error.starts_with(c.error)) << c.text << " -> " << error;
+        auto material = Material::Read("m", c.text);
+        EXPECT_FALSE(material.Ok()) << c.text;
+        EXPECT_TRUE(material.Error().starts_with(c.error)) << c.text << " -> " << material.Error();
     }
 }
 
 class RenderFilesTest : public platform::testing::RuntimeTest {
 protected:
     RenderFilesTest() { platform::RegisterRenderComponents(registry); }
-    std::shared_ptr<platform::Prefab> Read(const std::string& components, std::string& error) {
+    platform::Result<std::shared_ptr<platform::Prefab>> Read(const std::string& components) {
         return platform::Prefab::Read("T", R"({"name": "T", "components": [)" + components + "]}",
-                                      registry, error);
+                                      registry);
     }
     platform::ComponentRegistry registry;
 };
@@ -93,13 +90,11 @@ protected:
 TEST_F(RenderFilesTest, MeshRendererReadsItsShapeAndLooks) {
     platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
     platform::Resources::Clear();
-    std::string error;
     auto prefab = Read(R"({"type": "MeshRenderer", "mesh": "wedge", "radius": 7.5, "angle": 22.5,
                            "size": [0, 4.5, 2.4], "color": [1, 0.5, 0], "textureOffset": [0.16, -0.13],
-                           "texture": "Texture/Ui/Game/bump"})",
-                       error);
-    ASSERT_TRUE(prefab) << error;
-    auto* mesh = prefab->Root().GetComponent<platform::MeshRenderer>();
+                           "texture": "Texture/Ui/Game/bump"})");
+    ASSERT_TRUE(prefab.Ok()) << prefab.Error();
+    auto* mesh = prefab.Value()->Root().GetComponent<platform::MeshRenderer>();
     ASSERT_TRUE(mesh);
     EXPECT_EQ(mesh->m_mesh,
               (platform::MeshShape{platform::MeshKind::Wedge, {0, 4.5f, 2.4f}, 7.5f, 22.5f}));
@@ -111,14 +106,20 @@ TEST_F(RenderFilesTest, MeshRendererReadsItsShapeAndLooks) {
 TEST_F(RenderFilesTest, RefusesUnknownShapesAndMissingMaterials) {
     platform::SetResourceRoot(CT_SOURCE_DIR "/resources");
     platform::Resources::Clear();
-    std::string error;
-    EXPECT_FALSE(Read(R"({"type": "MeshRenderer", "mesh": "pyramid"})", error));
-    EXPECT_NE(error.find("expects one of \"box\""), std::string::npos) << error;
-    EXPECT_FALSE(Read(R"({"type": "MeshRenderer", "material": "skybox/none"})", error));
-    EXPECT_NE(error.find("names no material: \"skybox/none\""), std::string::npos) << error;
-    EXPECT_FALSE(Read(R"({"type": "MeshRenderer", "texture": "Texture/Ui/Game/ball9"})", error));
-    EXPECT_NE(error.find("names no texture: \"Texture/Ui/Game/ball9\""), std::string::npos)
-        << error;
+    struct Refused {
+        const char* component;
+        const char* error;
+    };
+    for (const Refused& r :
+         {Refused{R"({"type": "MeshRenderer", "mesh": "pyramid"})", "expects one of \"box\""},
+          Refused{R"({"type": "MeshRenderer", "material": "skybox/none"})",
+                  "names no material: \"skybox/none\""},
+          Refused{R"({"type": "MeshRenderer", "texture": "Texture/Ui/Game/ball9"})",
+                  "names no texture: \"Texture/Ui/Game/ball9\""}}) {
+        auto prefab = Read(r.component);
+        EXPECT_FALSE(prefab.Ok()) << r.component;
+        EXPECT_NE(prefab.Error().find(r.error), std::string::npos) << prefab.Error();
+    }
 }
 
 TEST_F(RenderFilesTest, MaterialTintsAndTheRendererTextureWins) {

@@ -223,11 +223,59 @@ TEST(PictureLimitTest, PicturesOverThePixelOrByteLimitAreRefusedBeforeDecoding) 
          "picture_max_pixels)"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        auto picture = Texture::Read("p", c.bytes, error);
-        EXPECT_EQ(error, c.error) << c.name;
-        EXPECT_EQ(picture != nullptr, c.error.empty()) << c.name;
+        auto picture = Texture::Read("p", c.bytes);
+        EXPECT_EQ(picture.Error(), c.error) << c.name;
+        EXPECT_EQ(picture.Ok() && picture.Value() != nullptr, c.error.empty()) << c.name;
+        auto opened = Texture::Open("p", c.bytes);
+        EXPECT_EQ(opened.Ok() && opened.Value() != nullptr, c.error.empty()) << c.name;
+        EXPECT_EQ(opened.Error(), c.error) << c.name;
     }
+}
+
+// A picture opened from a resource file is decoded only when its pixels are first asked for,
+// into the same pixels as one read at once.
+TEST(PictureLimitTest, AnOpenedShippedPictureDecodesToWhatReadingItGives) {
+    int shipped = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(testing_support::kShippedResources)) {
+        if (entry.path().extension() != ".png") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        auto readFile = Texture::Read(entry.path().string(), bytes);
+        auto openFile = Texture::Open(entry.path().string(), bytes);
+        ASSERT_TRUE(readFile.Ok() && openFile.Ok())
+            << entry.path() << readFile.Error() << openFile.Error();
+        const auto& read = readFile.Value();
+        const auto& opened = openFile.Value();
+        EXPECT_EQ(opened->Width(), read->Width()) << entry.path();
+        EXPECT_EQ(opened->Height(), read->Height()) << entry.path();
+        EXPECT_EQ(opened->Pixels(), read->Pixels()) << entry.path();
+        EXPECT_EQ(opened->EncodePng(), read->EncodePng()) << entry.path();
+        ++shipped;
+    }
+    EXPECT_GT(shipped, 0);
+}
+
+// Data cut short behind a whole header: reading refuses it at once; opening finds out when the
+// pixels are asked for, logs that once with the picture's name and gives none.
+TEST(PictureLimitTest, AnOpenedPictureWhoseDataDoesNotDecodeHasNoPixels) {
+    const std::string png = PngBytes(4, 4);
+    const std::string cut = png.substr(0, 40);
+    auto read = Texture::Read("cut", cut);
+    EXPECT_FALSE(read.Ok());
+    EXPECT_EQ(read.Error().rfind("cannot decode the PNG image: ", 0), 0u) << read.Error();
+    auto openFile = Texture::Open("Texture/cut", cut);
+    ASSERT_TRUE(openFile.Ok()) << openFile.Error();
+    const auto& opened = openFile.Value();
+    EXPECT_EQ(opened->Width(), 4);
+    LogCapture capture;
+    EXPECT_TRUE(opened->Pixels().empty());
+    EXPECT_TRUE(opened->Pixels().empty());
+    EXPECT_FALSE(opened->EncodePng());
+    auto errors = capture.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Texture/cut"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("cannot decode the PNG image"), std::string::npos) << errors[0];
 }
 
 TEST(PictureLimitTest, TheDefaultLimitsTakeEveryShippedPictureAndRefuseAHugeOne) {
@@ -238,19 +286,21 @@ TEST(PictureLimitTest, TheDefaultLimitsTakeEveryShippedPictureAndRefuseAHugeOne)
         if (entry.path().extension() != ".png") continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        std::string error;
-        EXPECT_TRUE(Texture::Read(entry.path().string(), bytes, error)) << entry.path() << error;
+        auto picture = Texture::Read(entry.path().string(), bytes);
+        EXPECT_TRUE(picture.Ok()) << entry.path() << picture.Error();
         ++shipped;
     }
     EXPECT_GT(shipped, 0);
-    std::string error;
-    EXPECT_FALSE(Texture::Read("huge", WithDeclaredSize(PngBytes(1, 1), 2049, 2048), error));
-    EXPECT_EQ(error,
+    auto huge = Texture::Read("huge", WithDeclaredSize(PngBytes(1, 1), 2049, 2048));
+    EXPECT_FALSE(huge.Ok());
+    EXPECT_EQ(huge.Error(),
               "picture of 2049 x 2048 pixels is over the limit of 4194304 pixels (setting "
               "picture_max_pixels)");
-    EXPECT_TRUE(Texture::Read("edge", PngBytes(2048, 2048), error)) << error;
-    EXPECT_FALSE(Texture::Read("big", std::string((8 << 20) + 1, 'x'), error));
-    EXPECT_EQ(error,
+    auto edge = Texture::Read("edge", PngBytes(2048, 2048));
+    EXPECT_TRUE(edge.Ok()) << edge.Error();
+    auto big = Texture::Read("big", std::string((8 << 20) + 1, 'x'));
+    EXPECT_FALSE(big.Ok());
+    EXPECT_EQ(big.Error(),
               "picture of 8388609 bytes is over the limit of 8388608 bytes (setting "
               "picture_max_bytes)");
 }
@@ -278,34 +328,34 @@ TEST(SoundLengthTest, WavLengthComesFromTheByteRateAndTheDataPresent) {
         {"header says more than is there", Wav(8000, 1, 8, 2000, "", 0xffffffff), 0.25},
     };
     for (const Case& c : cases) {
-        std::string error;
-        auto length = WavLength(c.bytes, error);
-        ASSERT_TRUE(length) << c.name << ": " << error;
-        EXPECT_DOUBLE_EQ(*length, c.seconds) << c.name;
+        auto length = WavLength(c.bytes);
+        ASSERT_TRUE(length.Ok()) << c.name << ": " << length.Error();
+        EXPECT_DOUBLE_EQ(length.Value(), c.seconds) << c.name;
     }
     std::string noData = Wav(8000, 1, 8, 0);
     noData.resize(noData.size() - 8);
     for (const std::string& bad :
          {std::string("RIFF"), std::string(64, 'x'), noData, Wav(0, 1, 8, 100)}) {
-        std::string error;
-        EXPECT_FALSE(WavLength(bad, error));
-        EXPECT_FALSE(error.empty());
+        auto length = WavLength(bad);
+        EXPECT_FALSE(length.Ok());
+        EXPECT_FALSE(length.Error().empty());
     }
 }
 
 TEST(SoundLengthTest, OggLengthComesFromTheLastPagePosition) {
-    std::string error;
-    EXPECT_DOUBLE_EQ(OggLength(VorbisOgg(22050, 44100), error).value_or(-1), 2.0) << error;
-    EXPECT_DOUBLE_EQ(OggLength(OpusOgg(312, 48000 + 312), error).value_or(-1), 1.0) << error;
+    auto seconds = [](const std::string& bytes) {
+        auto length = OggLength(bytes);
+        return length.Ok() ? length.Value() : -1;
+    };
+    EXPECT_DOUBLE_EQ(seconds(VorbisOgg(22050, 44100)), 2.0);
+    EXPECT_DOUBLE_EQ(seconds(OpusOgg(312, 48000 + 312)), 1.0);
     // A trailing page of another stream does not count.
-    EXPECT_DOUBLE_EQ(OggLength(VorbisOgg(1000, 3000) + OggPage(999999, 8, "x"), error).value_or(-1),
-                     3.0)
-        << error;
+    EXPECT_DOUBLE_EQ(seconds(VorbisOgg(1000, 3000) + OggPage(999999, 8, "x")), 3.0);
     for (const std::string& bad :
          {std::string("OggS"), OggPage(0, 1, "not a codec header"), std::string(100, '\0')}) {
-        error.clear();
-        EXPECT_FALSE(OggLength(bad, error));
-        EXPECT_FALSE(error.empty());
+        auto length = OggLength(bad);
+        EXPECT_FALSE(length.Ok());
+        EXPECT_FALSE(length.Error().empty());
     }
 }
 

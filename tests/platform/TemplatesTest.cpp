@@ -175,17 +175,18 @@ TEST_F(TemplatesTest, SceneBuildsEveryRootAndReferencesAcrossRoots) {
     ]})");
     auto file = Resources::Load<SceneFile>("Scenes/Level");
     ASSERT_TRUE(file);
-    std::string error;
-    std::unique_ptr<Scene> scene = file->Build(ComponentRegistry::Global(), error);
-    ASSERT_TRUE(scene) << error;
+    Result<std::unique_ptr<Scene>> built = file->Build(ComponentRegistry::Global());
+    ASSERT_TRUE(built.Ok()) << built.Error();
+    std::unique_ptr<Scene> scene = std::move(built).Value();
     EXPECT_EQ(scene->Name(), "Level");
     EXPECT_FALSE(scene->Running());
     ASSERT_EQ(scene->Roots().size(), 2u);
     EXPECT_EQ(scene->Find("Game")->GetComponent<TestHolder>()->target.Get(),
               scene->Find("Canvas/Menu"));
     // Each build is a new set of objects.
-    std::unique_ptr<Scene> again = file->Build(ComponentRegistry::Global(), error);
-    ASSERT_TRUE(again);
+    Result<std::unique_ptr<Scene>> rebuilt = file->Build(ComponentRegistry::Global());
+    ASSERT_TRUE(rebuilt.Ok());
+    std::unique_ptr<Scene> again = std::move(rebuilt).Value();
     EXPECT_NE(again->Find("Canvas/Menu"), scene->Find("Canvas/Menu"));
 }
 

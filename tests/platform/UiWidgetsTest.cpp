@@ -166,12 +166,11 @@ TEST(UiMethods, FilesBindRegisteredMethodsWithTheirArgument) {
     UiScene ui;
     auto& shop = ui.scene.CreateObject({.name = "shop"}).AddComponent<Shop>();
     UiEvent<> click;
-    std::string error;
     for (auto [method, argument] :
          {std::pair<const char*, std::optional<int>>{"clickBack", {}}, {"selectInd", 2}}) {
-        auto bound = UiMethods::Bind(shop, "Shop", method, argument, error);
-        ASSERT_TRUE(bound) << error;
-        click.AddBoundCall(std::move(*bound));
+        auto bound = UiMethods::Bind(shop, "Shop", method, argument);
+        ASSERT_TRUE(bound.Ok()) << bound.Error();
+        click.AddBoundCall(std::move(bound).Value());
     }
     click.Invoke();
     EXPECT_THAT(shop.log, ElementsAre("back", "select 2"));
@@ -184,11 +183,13 @@ TEST(UiMethods, FilesBindRegisteredMethodsWithTheirArgument) {
     for (const Refused& r : {Refused{"clickShot", {}, "Shop has no bindable method clickShot"},
                              Refused{"selectInd", {}, "Shop.selectInd needs an int argument"},
                              Refused{"clickBack", 1, "Shop.clickBack takes no argument"}}) {
-        EXPECT_FALSE(UiMethods::Bind(shop, "Shop", r.method, r.argument, error));
-        EXPECT_EQ(error, r.error);
+        auto bound = UiMethods::Bind(shop, "Shop", r.method, r.argument);
+        EXPECT_FALSE(bound.Ok());
+        EXPECT_EQ(bound.Error(), r.error);
     }
-    EXPECT_FALSE(UiMethods::Bind(shop, "Menu", "clickBack", {}, error));
-    EXPECT_EQ(error, "Menu.clickBack is bound to a component of another type");
+    auto other = UiMethods::Bind(shop, "Menu", "clickBack", {});
+    EXPECT_FALSE(other.Ok());
+    EXPECT_EQ(other.Error(), "Menu.clickBack is bound to a component of another type");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -140,11 +141,11 @@ protected:
             response.set_content("no such thing", "text/plain");
         });
         // /status/N answers with status N.
-        server.Routes().Get(R"(/status/(\d+))", [](const httplib::Request& request,
-                                                   httplib::Response& response) {
-            response.status = std::stoi(request.matches[1]);
-            response.set_content("status body", "text/plain");
-        });
+        server.Routes().Get(R"(/status/(\d+))",
+                            [](const httplib::Request& request, httplib::Response& response) {
+                                response.status = std::stoi(request.matches[1]);
+                                response.set_content("status body", "text/plain");
+                            });
         server.Routes().Post(
             "/echo", [](const httplib::Request& request, httplib::Response& response) {
                 response.set_content(request.get_header_value("X-Token") + "|" + request.body,
@@ -472,6 +473,21 @@ TEST_F(WebRequests, AFrameTakesInAtMostSixtyFourReadsOf128KiB) {
     // A file is there at once: every frame takes the whole budget until the rest.
     auto file = perFrame("file://" + (folder.Path() / "huge.bin").string());
     EXPECT_EQ(std::count(file.begin(), file.end(), kBudget), 3);
+}
+
+// libcurl and the two dozen libraries it brings are loaded by the first request, not at start.
+// Checked in a process of its own (the test program run again for this test alone), since the
+// other tests of this program send requests.
+TEST_F(WebRequests, LibcurlIsLoadedByTheFirstRequest) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto loaded = [] { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+    EXPECT_EXIT(
+        {
+            const bool atStart = loaded();
+            auto request = Fetched(WebRequest::Get(server.Url("/small.txt")));
+            std::exit(!atStart && loaded() && request->text() == "hello" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

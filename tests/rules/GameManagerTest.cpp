@@ -315,10 +315,11 @@ TEST_F(Game, InitGameHandsTheDrawnLevelToTheScreenHook) {
     AppConst::m_isTest = true;
     game.initGame();
     AppConst::m_isTest = false;
+    ASSERT_EQ(poolSizes.size(), 3u);
     EXPECT_EQ(poolSizes.back(), 4u);
 }
 
-TEST_F(Game, StartAndReviveSetTheirFlags) {
+TEST_F(Game, StartAndReviveSetTheirFlagsAndTheReviveReachesTheScreen) {
     auto& game = GameManager::Instance();
     game.m_UserInfo->m_missInd = 51;
     game.m_roundInd = 3;
@@ -332,8 +333,11 @@ TEST_F(Game, StartAndReviveSetTheirFlags) {
     game.startGame();
     EXPECT_EQ(game.m_ballNum, 34);
     EXPECT_FALSE(game.m_isSave);
+    std::vector<bool> revived;  // m_isSave as the screen's hook found it
+    RulesHooks::Installed().saveGame = [&] { revived.push_back(game.m_isSave); };
     game.reStartGame();
     EXPECT_TRUE(game.m_isSave);
+    EXPECT_EQ(revived, std::vector<bool>{true}) << "the screen gives the balls once, flagged";
     game.initGame();
     EXPECT_FALSE(game.m_isSave);
 }

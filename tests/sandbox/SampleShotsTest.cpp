@@ -154,4 +154,42 @@ TEST(SampleShots, TheWidgetsStandWhereLaidOutAndTheSwitchesShowBothStates) {
     }
 }
 
+// A finger held on the start button shrinks it to 0.92 of its laid-out size, as in the game (an
+// area of 0.85); lifted, it is back to that size, neither grown to the game's own nor shrunk.
+TEST(SampleShots, AHeldButtonShrinksFromItsLaidOutSizeAndComesBack) {
+    if (!FindOnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (scripts/install-deps)";
+    struct Case {
+        const char* name;
+        const char* script;  // null: no finger
+        float low, high;     // the green area against the untouched button's
+    };
+    const Case cases[] = {
+        {"untouched", nullptr, 1.0f, 1.0f},
+        {"held", "at 0.25 drag 90 -140 90 -140 2\n", 0.80f, 0.90f},
+        {"lifted", "at 0.25 tap 90 -140\n", 0.98f, 1.02f},
+    };
+    auto green = [](glm::vec3 c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f; };
+    const glm::ivec2 start(Pixel({90, -140}));
+    int untouched = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder scratch;
+        std::vector<std::string> more;
+        if (c.script) {
+            scratch.Write("finger.txt", c.script);
+            more = {"--input", (scratch.Path() / "finger.txt").string()};
+        }
+        Picture picture(ShootSample(scratch, "widgets", 30, more));
+        ASSERT_TRUE(picture.Loaded());
+        const int area = picture.Count(start, {150, 60}, green);
+        if (!c.script) {
+            untouched = area;
+            EXPECT_GE(area, 15000) << "the start button's green";
+            continue;
+        }
+        EXPECT_GE(float(area) / float(untouched), c.low);
+        EXPECT_LE(float(area) / float(untouched), c.high);
+    }
+}
+
 }  // namespace

@@ -47,6 +47,7 @@ TEST(SandboxLine, AWrongLineIsRefusedInOneLineWithExitTwo) {
         {{"tower", "--frames", "-1"}, "bad value for --frames: -1"},
         {{"tower", "--frames", "ten"}, "bad value for --frames: ten"},
         {{"tower", "eases"}, "unknown argument: eases"},
+        {{"tower", "--headless", "--input", "missing.txt"}, "cannot read missing.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -72,6 +73,56 @@ TEST(SandboxLine, EverySampleRunsHeadlessAndLeavesNoFiles) {
         EXPECT_FALSE(fs::exists(scratch.Path() / "data"));
         EXPECT_TRUE(fs::is_empty(scratch.Path() / "tmp"));
     }
+}
+
+// A sample whose resources are missing names what it misses and exits with 1, without a frame;
+// one that needs none runs anyway.
+TEST(SandboxLine, ASampleWithoutItsResourcesSaysWhatIsMissingAndFails) {
+    struct Case {
+        const char* sample;
+        const char* removed;  // from a copy of the shipped resources; null: an empty folder
+        int status;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"eases", nullptr, 0, ""},
+        {"tower", nullptr, 1, "[error] no scene \"MainGame\""},
+        {"widgets", nullptr, 1, "[error] no scene \"MainGame\""},
+        {"tower", "Prefab/MainGame/TrapGroup_a1.prefab", 1,
+         "[error] the tower sample needs the template Prefab/MainGame/TrapGroup_a1 with a "
+         "TrapGroupView\n"},
+        {"widgets", "Prefab/Public/TipsDialog.prefab", 1,
+         "[error] the widgets sample finds no template Prefab/Public/TipsDialog\n"},
+        {"widgets", "Prefab/Public/DialogueBox.prefab", 1,
+         "[error] the widgets sample finds no template Prefab/Public/DialogueBox\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " without " + (c.removed ? c.removed : "anything"));
+        TempFolder scratch;
+        const fs::path resources = scratch.Path() / "resources";
+        fs::create_directories(resources);
+        if (c.removed) {
+            fs::copy(CT_SOURCE_DIR "/resources", resources, fs::copy_options::recursive);
+            fs::remove(resources / c.removed);
+        }
+        GameRun run = RunSandbox(
+            scratch, {c.sample, "--headless", "--frames", "5", "--resources", resources.string()});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.error.empty())
+            EXPECT_EQ(run.ErrorLines().size(), 0u) << run.err;
+        else
+            EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    }
+}
+
+TEST(SandboxLine, ABadInputScriptIsRefusedWithItsLine) {
+    TempFolder scratch;
+    scratch.Write("finger.txt", "at 0.5 tap 0 0\nat 1 jump\n");
+    const std::string script = (scratch.Path() / "finger.txt").string();
+    GameRun run = RunSandbox(scratch, {"widgets", "--headless", "--input", script});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "sandbox: " + script + ": line 2: unknown command \"jump\" (see sandbox --help)\n");
 }
 
 TEST(SandboxLine, WithoutADisplayItSaysToRunHeadless) {

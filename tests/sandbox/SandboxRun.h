@@ -29,14 +29,17 @@ inline testing_support::GameRun RunSandbox(const testing_support::TempFolder& sc
         scratch);
 }
 
-// The sample's frame after `frames` frames in a window under Xvfb, saved in scratch. Needs
-// xvfb-run on the path.
+// The sample's frame after `frames` frames in a window under Xvfb, saved in scratch, with more
+// options if given. Needs xvfb-run on the path.
 inline std::filesystem::path ShootSample(const testing_support::TempFolder& scratch,
-                                         const std::string& sample, int frames) {
+                                         const std::string& sample, int frames,
+                                         std::vector<std::string> more = {}) {
     const std::filesystem::path shot =
         scratch.Path() / (sample + "-" + std::to_string(frames) + ".png");
+    more.insert(more.begin(),
+                {sample, "--screenshot", shot.string(), "--frames", std::to_string(frames)});
     testing_support::GameRun run = RunSandbox(
-        scratch, {sample, "--screenshot", shot.string(), "--frames", std::to_string(frames)}, {},
+        scratch, more, {},
         {testing_support::FindOnPath("xvfb-run")->string(), "-a", "-s", "-screen 0 720x1280x24"});
     EXPECT_EQ(run.status, 0) << run.err;
     return shot;

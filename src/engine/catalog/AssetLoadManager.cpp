@@ -69,13 +69,12 @@ void AssetLoadManager::LoadAssetData(CsvLoadOverCall callback, const std::string
 
 void AssetLoadManager::OnCatalogText(const std::string& text) {
     if (m_bDataInit) return;
-    std::string error;
-    std::optional<AssetImportData> catalog = ParseAssetImportData(text, error);
-    if (!catalog) {
-        Log::Error("asset catalog refused ({}); no asset is packed", error);
+    platform::Result<AssetImportData> catalog = ParseAssetImportData(text);
+    if (!catalog.Ok()) {
+        Log::Error("asset catalog refused ({}); no asset is packed", catalog.Error());
         return;
     }
-    m_assetImportData = std::move(*catalog);
+    m_assetImportData = std::move(catalog).Value();
     for (AssetBaseData& entry :
          m_assetImportData.m_assetBaseData.value_or(std::vector<AssetBaseData>{}))
         m_dicAssetBaseData.try_emplace(entry.m_strAssetName, entry);
@@ -235,15 +234,16 @@ std::string AssetLoadManager::GetAssetPath(const std::string& path) {
 
 std::shared_ptr<platform::AssetBundleManifest> AssetLoadManager::AssetBundleManifest() {
     if (m_assetBundleManifest) return m_assetBundleManifest;
-    std::string error;
-    auto bundle =
-        platform::AssetBundle::LoadFromFile(m_localAssetFromFilePath + m_manifestName, error);
-    if (bundle) m_assetBundleManifest = platform::AssetBundleManifest::Load(*bundle, error);
+    auto bundle = platform::AssetBundle::LoadFromFile(m_localAssetFromFilePath + m_manifestName);
+    if (bundle.Ok()) {
+        auto manifest = platform::AssetBundleManifest::Load(*bundle.Value());
+        if (manifest.Ok()) m_assetBundleManifest = std::move(manifest).Value();
+    }
     if (!m_assetBundleManifest) {
         Log::Error("加载出错！AssetbundlesWindow 文件丢失{}Assetbundle", m_localAssetFromFilePath);
         return nullptr;
     }
-    bundle->Unload(false);
+    bundle.Value()->Unload(false);
     return m_assetBundleManifest;
 }
 

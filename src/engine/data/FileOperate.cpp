@@ -2,9 +2,8 @@
 
 #include "net/codec/EncryptionAlgorithm.h"
 #include "platform/Log.h"
+#include "platform/run/Threads.h"
 #include "platform/storage/ReplaceFile.h"
-
-#include <thread>
 
 std::string FileOperate::path;
 std::string FileOperate::name;
@@ -15,7 +14,7 @@ void FileOperate::WriteFileByLine(const std::string& folder, const std::string& 
     path = folder;
     name = fileName;
     str = text;
-    std::thread([file = folder + "//" + fileName, text] {
+    platform::RunDetached([file = folder + "//" + fileName, text] {
         try {
             std::string line = Net::EncryptionAlgorithm::myEncrypt(text) + "\n";
             const platform::Result<void> written = platform::ReplaceFile(file, {line});
@@ -23,5 +22,5 @@ void FileOperate::WriteFileByLine(const std::string& folder, const std::string& 
         } catch (const std::exception& error) {
             platform::Log::Error("cannot write {}: {}", file, error.what());
         }
-    }).detach();
+    });
 }

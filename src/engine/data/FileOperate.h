@@ -1,5 +1,6 @@
-// Writes one enciphered line of text to a file on a thread of its own (the text cipher of
-// Net::EncryptionAlgorithm). The call returns at once; a failure is logged, not reported.
+// Writes one enciphered line of text to a file on a thread of its own, or on the frame loop in a
+// build without threads (the text cipher of Net::EncryptionAlgorithm). The call returns at once;
+// a failure is logged, not reported.
 #pragma once
 
 #include "platform/scene/Component.h"

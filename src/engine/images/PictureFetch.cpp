@@ -12,9 +12,12 @@ platform::Task FetchPicture(std::string url, std::shared_ptr<const platform::Tex
         platform::Log::Error("picture {} not fetched: {}", url, www->error());
         co_return;
     }
-    std::string error;
-    picture = platform::Texture::Read(url, www->text(), error);
-    if (!picture) platform::Log::Error("picture {} refused: {}", url, error);
+    platform::Result<std::shared_ptr<platform::Texture>> read =
+        platform::Texture::Read(url, www->text());
+    if (read.Ok())
+        picture = std::move(read).Value();
+    else
+        platform::Log::Error("picture {} refused: {}", url, read.Error());
 }
 
 }  // namespace Engine

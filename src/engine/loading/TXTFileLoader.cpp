@@ -3,11 +3,10 @@
 #include "engine/loading/MonoManager.h"
 #include "engine/toolbox/SystemManager.h"
 #include "platform/Log.h"
+#include "platform/storage/ReadWholeFile.h"
 #include "platform/web/WebRequest.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace Engine {
 namespace {
@@ -22,6 +21,9 @@ void Start(platform::Task task) {
     if (MonoManager* host = MonoManager::Instance()) host->StartCoroutine(std::move(task));
 }
 
+// Tables and bundles are read this way, the bundles are the big ones.
+constexpr std::uintmax_t kMaxFileBytes = 1ull << 30;
+
 // The direct path: the file after the URL's scheme, read whole.
 std::optional<std::string> ReadDirect(const std::string& url) {
     std::size_t scheme = url.find("://");
@@ -30,14 +32,21 @@ std::optional<std::string> ReadDirect(const std::string& url) {
         return std::nullopt;
     }
     std::string file = url.substr(scheme + 3);
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        Log::Error("cannot read \"{}\": no such file", file);
-        return std::nullopt;
+    platform::FileRead read = platform::ReadWholeFile(file, kMaxFileBytes);
+    switch (read.status) {
+        case platform::FileRead::Status::Read:
+            return std::move(read.text);
+        case platform::FileRead::Status::Missing:
+            Log::Error("cannot read \"{}\": no such file", file);
+            break;
+        case platform::FileRead::Status::TooLarge:
+            Log::Error("cannot read \"{}\": it holds more than {} bytes", file, kMaxFileBytes);
+            break;
+        case platform::FileRead::Status::Unreadable:
+            Log::Error("cannot read \"{}\": {}", file, read.error);
+            break;
     }
-    return std::move(text).str();
+    return std::nullopt;
 }
 
 }  // namespace

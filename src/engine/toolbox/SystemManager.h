@@ -4,6 +4,8 @@
 // Keys and tables come from the settings (see docs/bundle-format.md).
 #pragma once
 
+#include "platform/Result.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -37,10 +39,10 @@ using MaybeUnits = std::optional<std::span<const std::uint16_t>>;
 // information line names the head it found; fewer than 4 bytes pass silently). A marked file
 // with no usable key setting comes back as it is, with an error line.
 std::vector<std::uint8_t> DecryptBundleFile(std::vector<std::uint8_t> bytes);
-// Opens a bundle's bytes, unscrambled first when they carry the marker. Null and an error text
-// when they are no bundle; for scrambled bytes the text adds that the key byte may be wrong.
-std::shared_ptr<platform::AssetBundle> OpenBundle(std::vector<std::uint8_t> bytes,
-                                                  std::string& error);
+// Opens a bundle's bytes, unscrambled first when they carry the marker. Fails when they are no
+// bundle; for scrambled bytes the message adds that the key byte may be wrong.
+platform::Result<std::shared_ptr<platform::AssetBundle>> OpenBundle(
+    std::vector<std::uint8_t> bytes);
 // The same in a stepwise task (done at once), unscrambling only when descramble is set; a failure
 // is logged, the key hint as a line of its own.
 std::shared_ptr<platform::AssetBundleCreateRequest> OpenBundleAsync(std::vector<std::uint8_t> bytes,

@@ -3,13 +3,13 @@
 #include "net/codec/TextEncoding.h"
 #include "platform/Log.h"
 #include "platform/bundles/AssetBundle.h"
+#include "platform/storage/ReadWholeFile.h"
 #include "platform/storage/ReplaceFile.h"
 #include "platform/storage/Settings.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <fstream>
 
 namespace Engine::SystemManager {
 namespace {
@@ -29,15 +29,6 @@ bool HasMarker(std::span<const std::uint8_t> bytes) {
 // zip archive".
 constexpr std::string_view kMaybeWrongKey =
     "; it was scrambled, so the key byte (setting bundle_key_byte) may be wrong";
-
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
 
 std::string_view AsText(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -88,12 +79,12 @@ std::vector<std::uint8_t> DecryptBundleFile(std::vector<std::uint8_t> bytes) {
     return plain;
 }
 
-std::shared_ptr<platform::AssetBundle> OpenBundle(std::vector<std::uint8_t> bytes,
-                                                  std::string& error) {
+platform::Result<std::shared_ptr<platform::AssetBundle>> OpenBundle(
+    std::vector<std::uint8_t> bytes) {
     bool marked = HasMarker(bytes);
-    auto bundle = platform::AssetBundle::LoadFromMemory(
-        marked ? DecryptBundleFile(std::move(bytes)) : std::move(bytes), error);
-    if (!bundle && marked) error += kMaybeWrongKey;
+    auto bundle = platform::AssetBundle::LoadFromMemory(marked ? DecryptBundleFile(std::move(bytes))
+                                                               : std::move(bytes));
+    if (!bundle.Ok() && marked) return platform::Fail(bundle.Error() + std::string(kMaybeWrongKey));
     return bundle;
 }
 
@@ -109,27 +100,30 @@ std::shared_ptr<platform::AssetBundleCreateRequest> OpenBundleAsync(std::vector<
 
 int EncryptBundleFile(const std::filesystem::path& source, const std::filesystem::path& destination,
                       bool deleteSource) {
-    auto bytes = ReadFile(source);
-    if (!bytes) {
-        Log::Error("EncryptBundleFile: cannot read {}", source.string());
-        return -1;
-    }
-    if (bytes->size() > static_cast<std::size_t>(INT_MAX) - m_EncryptSign.size()) {
+    platform::FileRead read =
+        platform::ReadWholeFile(source, static_cast<std::size_t>(INT_MAX) - m_EncryptSign.size());
+    if (read.status == platform::FileRead::Status::TooLarge) {
         Log::Error("EncryptBundleFile: {} is too large for a bundle", source.string());
         return -1;
     }
-    if (bytes->size() > m_EncryptSign.size() && HasMarker(*bytes))
-        return static_cast<int>(bytes->size());
+    if (read.status != platform::FileRead::Status::Read) {
+        Log::Error("EncryptBundleFile: cannot read {}", source.string());
+        return -1;
+    }
+    std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(read.text.data()),
+                                  read.text.size());
+    if (bytes.size() > m_EncryptSign.size() && HasMarker(bytes))
+        return static_cast<int>(bytes.size());
     auto key = BundleKeyByte();
     if (!key) {
         Log::Error("EncryptBundleFile: the setting bundle_key_byte is missing or not 0-255");
         return -1;
     }
-    EncryptResData(*bytes, bytes->size(), *key);
+    EncryptResData(bytes, bytes.size(), *key);
     auto marker = Net::AsBytes(m_EncryptSign);
     // Durable before the source may go.
     const platform::Result<void> written =
-        platform::ReplaceFile(destination, {AsText(marker), AsText(*bytes)});
+        platform::ReplaceFile(destination, {AsText(marker), read.text});
     if (!written.Ok()) {
         Log::Error("EncryptBundleFile: cannot write {}: {}", destination.string(), written.Error());
         return -1;
@@ -139,7 +133,7 @@ int EncryptBundleFile(const std::filesystem::path& source, const std::filesystem
         std::filesystem::remove(source, error);
         if (error) Log::Warning("EncryptBundleFile: cannot delete {}", source.string());
     }
-    return static_cast<int>(marker.size() + bytes->size());
+    return static_cast<int>(marker.size() + bytes.size());
 }
 
 }  // namespace Engine::SystemManager

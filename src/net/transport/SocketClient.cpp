@@ -58,19 +58,27 @@ void SetTimeOuts(tcp::socket& socket) {
 
 }  // namespace
 
-SocketClient::SocketClient(SocketEvents& events) : m_events(events), m_io(std::make_unique<Io>()) {
+template <class Work>
+void SocketClient::Post(Work work) {
+    if (m_io) asio::post(m_io->context, std::move(work));
+}
+
+SocketClient::SocketClient(SocketEvents& events, bool threads) : m_events(events) {
+    if (!threads) return;
+    m_io = std::make_unique<Io>();
     m_io->thread = std::thread([io = m_io.get()] { io->context.run(); });
 }
 
 SocketClient::~SocketClient() {
-    asio::post(m_io->context, [this] { DropConnection(); });
+    if (!m_io) return;
+    Post([this] { DropConnection(); });
     m_io->work.reset();
     m_io->thread.join();
 }
 
 void SocketClient::Init() {
     m_type = SocketType::INIT;
-    asio::post(m_io->context, [this] { ClearReceived(); });
+    Post([this] { ClearReceived(); });
 }
 
 void SocketClient::ConnectServer(const std::string& host, std::uint16_t port) {
@@ -81,7 +89,16 @@ void SocketClient::ConnectServer(const std::string& host, std::uint16_t port) {
     m_connected = false;
     // Reported before the connect is queued: the io thread may report it connected at once.
     m_events.OnConnectStarted();
-    asio::post(m_io->context, [this, host, port] { StartConnect(host, port); });
+    if (!m_io) {
+        if (!m_saidUnavailable.exchange(true))
+            Log::Warning(
+                "no connection to the game server {}:{}: this build has no threads to "
+                "run one; the game goes on without it",
+                host, port);
+        m_type = SocketType::ERROR;
+        return;
+    }
+    Post([this, host, port] { StartConnect(host, port); });
 }
 
 void SocketClient::SendConnect() {
@@ -165,7 +182,7 @@ void SocketClient::OnRead(const std::shared_ptr<Connection>& connection, std::si
 
 void SocketClient::ResumeReading() {
     if (!m_readHeld.exchange(false)) return;
-    asio::post(m_io->context, [this] {
+    Post([this] {
         std::shared_ptr<Connection> held = std::move(m_io->held);
         if (held && held == m_io->current) StartRead(held);
     });
@@ -197,7 +214,7 @@ void SocketClient::WriteMessage(std::span<const std::uint8_t> message) {
         Log::Info("client.connected----->>false");
         return;
     }
-    asio::post(m_io->context, [this, frame = std::move(frame)]() mutable {
+    Post([this, frame = std::move(frame)]() mutable {
         const auto& connection = m_io->current;
         if (!connection || !m_connected) {
             Log::Info("client.connected----->>false");
@@ -232,12 +249,12 @@ void SocketClient::OnDisconnected() {
 
 void SocketClient::Close() {
     m_connected = false;
-    asio::post(m_io->context, [this] { DropConnection(); });
+    Post([this] { DropConnection(); });
 }
 
 void SocketClient::OnRemove() {
     Close();
-    asio::post(m_io->context, [this] { ClearReceived(); });
+    Post([this] { ClearReceived(); });
 }
 
 void SocketClient::ClearReceived() {

@@ -1,11 +1,13 @@
 // One TCP connection to the game server: frames written to it, the received stream cut into
 // frames for the owner. Socket work runs on the client's own thread (Asio); the calls below may
-// come from any thread and hand their work to it.
+// come from any thread and hand their work to it. A build without threads (the browser's, which
+// has no raw sockets either) has no connection: the client says so and every connect fails.
 #pragma once
 
 #include "net/codec/ByteBuffer.h"
 #include "net/transport/SocketEvents.h"
 #include "net/transport/SocketType.h"
+#include "platform/run/Threads.h"
 
 #include <atomic>
 #include <cstddef>
@@ -29,8 +31,10 @@ public:
     static constexpr const char* kDefaultAddress = "127.0.0.1";
     static constexpr int kDefaultPort = 1155;
 
-    // events: not owned; must outlive the client. Starts the client's thread.
-    explicit SocketClient(SocketEvents& events);
+    // events: not owned; must outlive the client. Starts the client's thread when threads is
+    // true; without, each connect is reported started, logs once that there is no connection in
+    // this build and leaves the state ERROR, as a refused connect does.
+    explicit SocketClient(SocketEvents& events, bool threads = platform::kThreadsAvailable);
     // Closes the connection and ends the thread; no event is reported afterwards.
     ~SocketClient();
     SocketClient(const SocketClient&) = delete;
@@ -81,6 +85,10 @@ private:
     struct Connection;
     struct Io;
 
+    // Hands work to the client's thread; dropped when there is none.
+    template <class Work>
+    void Post(Work work);
+
     // On the client's thread.
     void StartConnect(std::string host, std::uint16_t port);
     void OnConnect(const std::shared_ptr<Connection>& connection);
@@ -98,7 +106,8 @@ private:
     std::atomic<bool> m_readHeld{false};
     // The accumulator's size, kept for other threads: the accumulator is the io thread's.
     std::atomic<std::size_t> m_remaining{0};
-    std::unique_ptr<Io> m_io;
+    std::atomic<bool> m_saidUnavailable{false};
+    std::unique_ptr<Io> m_io;  // null without threads
 };
 
 }  // namespace Net

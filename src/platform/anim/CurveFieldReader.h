@@ -9,8 +9,8 @@ namespace platform {
 
 template <>
 struct FieldReader<AnimationCurve> {
-    static bool Read(const nlohmann::json& value, AnimationCurve& out, const FileObjects& file,
-                     std::string& error);
+    static Result<void> Read(const nlohmann::json& value, AnimationCurve& out,
+                             const FileObjects& file);
 };
 
 }  // namespace platform

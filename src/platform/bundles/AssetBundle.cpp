@@ -45,14 +45,10 @@ struct AssetBundle::Archive {
     std::vector<std::uint8_t> bytes;  // the archive itself, for a bundle opened from memory
 };
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file,
-                                                       std::string& error) {
+Result<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromFile(const std::filesystem::path& file) {
     std::error_code code;
-    if (std::filesystem::is_regular_file(file, code) &&
-        std::filesystem::file_size(file, code) == 0) {
-        error = "not a bundle: " + file.string() + ": no bytes";
-        return nullptr;
-    }
+    if (std::filesystem::is_regular_file(file, code) && std::filesystem::file_size(file, code) == 0)
+        return Fail("not a bundle: " + file.string() + ": no bytes");
     auto archive = std::make_unique<Archive>();
     zip_error_t zipError;
     zip_error_init(&zipError);
@@ -60,18 +56,13 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
     if (source) archive->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
     if (!archive->zip) {
         if (source) zip_source_free(source);
-        error = "not a bundle: " + file.string() + ": " + ZipErrorText(zipError);
-        return nullptr;
+        return Fail("not a bundle: " + file.string() + ": " + ZipErrorText(zipError));
     }
-    return Open(std::move(archive), error);
+    return Open(std::move(archive));
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes,
-                                                         std::string& error) {
-    if (bytes.empty()) {
-        error = "not a bundle: no bytes";
-        return nullptr;
-    }
+Result<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes) {
+    if (bytes.empty()) return Fail("not a bundle: no bytes");
     auto archive = std::make_unique<Archive>();
     archive->bytes = std::move(bytes);
     zip_error_t zipError;
@@ -81,14 +72,12 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_
     if (source) archive->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
     if (!archive->zip) {
         if (source) zip_source_free(source);
-        error = "not a bundle: " + ZipErrorText(zipError);
-        return nullptr;
+        return Fail("not a bundle: " + ZipErrorText(zipError));
     }
-    return Open(std::move(archive), error);
+    return Open(std::move(archive));
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(std::unique_ptr<Archive> archive,
-                                               std::string& error) {
+Result<std::shared_ptr<AssetBundle>> AssetBundle::Open(std::unique_ptr<Archive> archive) {
     std::shared_ptr<AssetBundle> bundle(new AssetBundle());
     bundle->m_archive = std::move(archive);
     zip_t* zip = bundle->m_archive->zip;
@@ -102,28 +91,24 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::unique_ptr<Archive> archive,
     }
     if (!bundle->m_members.contains(kBundleManifestMember)) return bundle;
 
-    std::optional<std::string> text = bundle->ReadMember(kBundleManifestMember, error);
-    if (!text) return nullptr;
-    nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
+    Result<std::string> text = bundle->ReadMember(kBundleManifestMember);
+    if (!text.Ok()) return Fail(text.Error());
+    nlohmann::json manifest = nlohmann::json::parse(text.Value(), nullptr, false);
     const auto stringList = [](const nlohmann::json& list) {
         return list.is_array() && std::all_of(list.begin(), list.end(),
                                               [](const auto& item) { return item.is_string(); });
     };
     if (!manifest.is_object() || !manifest.value("mainAsset", nlohmann::json("")).is_string() ||
-        !stringList(manifest.value("dependencies", nlohmann::json::array()))) {
-        error = "bundle manifest refused: " + std::string(kBundleManifestMember) +
-                " must be an object with a string \"mainAsset\" and a list of strings "
-                "\"dependencies\"";
-        return nullptr;
-    }
+        !stringList(manifest.value("dependencies", nlohmann::json::array())))
+        return Fail("bundle manifest refused: " + std::string(kBundleManifestMember) +
+                    " must be an object with a string \"mainAsset\" and a list of strings "
+                    "\"dependencies\"");
     bundle->m_mainAsset = manifest.value("mainAsset", "");
     bundle->m_dependencies =
         manifest.value("dependencies", nlohmann::json::array()).get<std::vector<std::string>>();
-    if (!bundle->m_mainAsset.empty() && !bundle->m_members.contains(bundle->m_mainAsset)) {
-        error =
-            "bundle manifest refused: main asset \"" + bundle->m_mainAsset + "\" is not a member";
-        return nullptr;
-    }
+    if (!bundle->m_mainAsset.empty() && !bundle->m_members.contains(bundle->m_mainAsset))
+        return Fail("bundle manifest refused: main asset \"" + bundle->m_mainAsset +
+                    "\" is not a member");
     return bundle;
 }
 
@@ -158,23 +143,15 @@ std::optional<std::uint64_t> AssetBundle::MemberSize(std::string_view name) cons
     return stat.size;
 }
 
-std::optional<std::string> AssetBundle::ReadMember(std::string_view name,
-                                                   std::string& error) const {
+Result<std::string> AssetBundle::ReadMember(std::string_view name) const {
     auto found = m_members.find(name);
-    if (!IsOpen() || found == m_members.end()) {
-        error = IsOpen() ? "no member \"" + std::string(name) + "\"" : "the bundle is closed";
-        return std::nullopt;
-    }
+    if (!IsOpen() || found == m_members.end())
+        return Fail(IsOpen() ? "no member \"" + std::string(name) + "\"" : "the bundle is closed");
     std::optional<std::uint64_t> size = MemberSize(name);
-    if (!size) {
-        error = "member \"" + std::string(name) + "\" has no size";
-        return std::nullopt;
-    }
-    if (*size > MaxMemberBytes()) {
-        error = "member \"" + std::string(name) + "\" is larger than " +
-                std::to_string(MaxMemberBytes()) + " bytes (setting download_max_bytes)";
-        return std::nullopt;
-    }
+    if (!size) return Fail("member \"" + std::string(name) + "\" has no size");
+    if (*size > MaxMemberBytes())
+        return Fail("member \"" + std::string(name) + "\" is larger than " +
+                    std::to_string(MaxMemberBytes()) + " bytes (setting download_max_bytes)");
     zip_file_t* file = zip_fopen_index(m_archive->zip, found->second, 0);
     std::string bytes(static_cast<std::size_t>(*size), '\0');
     zip_int64_t read = file ? zip_fread(file, bytes.data(), *size) : -1;
@@ -182,6 +159,7 @@ std::optional<std::string> AssetBundle::ReadMember(std::string_view name,
     char extra;
     zip_int64_t more = read == static_cast<zip_int64_t>(*size) ? zip_fread(file, &extra, 1) : -1;
     bool whole = more == 0;
+    std::string error;
     if (!whole) {
         const std::string member = "member \"" + std::string(name) + "\" ";
         int code = file ? zip_error_code_zip(zip_file_get_error(file)) : ZIP_ER_OK;
@@ -193,7 +171,7 @@ std::optional<std::string> AssetBundle::ReadMember(std::string_view name,
                     (file ? zip_file_strerror(file) : zip_strerror(m_archive->zip));
     }
     if (file) zip_fclose(file);
-    if (!whole) return std::nullopt;
+    if (!whole) return Fail(std::move(error));
     return bytes;
 }
 
@@ -207,18 +185,19 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view name) {
     if (loaded != m_loaded.end()) return loaded->second;
     std::filesystem::path file(*member);
     std::optional<ResourceKind> kind = KindOfExtension(file.extension().string());
-    std::string error = "no loader reads this kind of file";
-    std::shared_ptr<Asset> asset;
+    Result<std::shared_ptr<Asset>> asset = Fail("no loader reads this kind of file");
     if (kind) {
-        if (std::optional<std::string> bytes = ReadMember(*member, error))
-            asset = ReadAsset(WithoutExtension(*member), *kind, file, std::move(*bytes), error);
+        Result<std::string> bytes = ReadMember(*member);
+        asset = bytes.Ok()
+                    ? ReadAsset(WithoutExtension(*member), *kind, file, std::move(bytes).Value())
+                    : Fail(bytes.Error());
     }
-    if (!asset) {
-        Log::Error("cannot load bundle asset \"{}\": {}", *member, error);
+    if (!asset.Ok()) {
+        Log::Error("cannot load bundle asset \"{}\": {}", *member, asset.Error());
         return nullptr;
     }
-    m_loaded.emplace(*member, asset);
-    return asset;
+    m_loaded.emplace(*member, asset.Value());
+    return asset.Value();
 }
 
 std::shared_ptr<Asset> AssetBundle::LoadMainAsset() {
@@ -238,9 +217,11 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
 std::shared_ptr<AssetBundleCreateRequest> AssetBundleCreateRequest::LoadFromMemoryAsync(
     std::vector<std::uint8_t> bytes) {
     auto request = std::make_shared<AssetBundleCreateRequest>();
-    std::string error;
-    request->m_bundle = AssetBundle::LoadFromMemory(std::move(bytes), error);
-    if (!request->m_bundle) Log::Error("cannot open bundle: {}", error);
+    Result<std::shared_ptr<AssetBundle>> bundle = AssetBundle::LoadFromMemory(std::move(bytes));
+    if (bundle.Ok())
+        request->m_bundle = std::move(bundle).Value();
+    else
+        Log::Error("cannot open bundle: {}", bundle.Error());
     request->Complete();
     return request;
 }

@@ -3,6 +3,7 @@
 // loaders by extension as the resource folders. Main thread only.
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/resources/Asset.h"
 #include "platform/run/Coroutine.h"
 
@@ -22,13 +23,11 @@ inline constexpr std::string_view kBundleManifestMember = ".manifest.json";
 
 class AssetBundle {
 public:
-    // Opens a plain (unscrambled) bundle file, reading members on demand. Null and an error text
-    // when it is not a bundle.
-    static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file,
-                                                     std::string& error);
+    // Opens a plain (unscrambled) bundle file, reading members on demand. Fails when it is not a
+    // bundle.
+    static Result<std::shared_ptr<AssetBundle>> LoadFromFile(const std::filesystem::path& file);
     // Opens a bundle held in memory; the bundle keeps the bytes.
-    static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<std::uint8_t> bytes,
-                                                       std::string& error);
+    static Result<std::shared_ptr<AssetBundle>> LoadFromMemory(std::vector<std::uint8_t> bytes);
 
     ~AssetBundle();
     AssetBundle(const AssetBundle&) = delete;
@@ -54,9 +53,9 @@ public:
         return std::dynamic_pointer_cast<T>(LoadAsset(name));
     }
     std::shared_ptr<Asset> LoadMainAsset();
-    // A member's bytes as stored; nothing (and an error text) when missing, too large (setting
-    // "download_max_bytes") or unreadable.
-    std::optional<std::string> ReadMember(std::string_view name, std::string& error) const;
+    // A member's bytes as stored; fails when missing, too large (setting "download_max_bytes") or
+    // unreadable.
+    Result<std::string> ReadMember(std::string_view name) const;
 
     // Closes the archive. With unloadAllLoadedObjects every asset loaded from it is destroyed;
     // without, they live on with their holders.
@@ -67,7 +66,7 @@ public:
 
 private:
     AssetBundle() = default;
-    static std::shared_ptr<AssetBundle> Open(std::unique_ptr<Archive> archive, std::string& error);
+    static Result<std::shared_ptr<AssetBundle>> Open(std::unique_ptr<Archive> archive);
     std::optional<std::string> Find(std::string_view name) const;
 
     std::unique_ptr<Archive> m_archive;

@@ -6,11 +6,10 @@
 
 namespace platform {
 
-std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Load(const AssetBundle& bundle,
-                                                               std::string& error) {
-    std::optional<std::string> text = bundle.ReadMember(kManifestAssetMember, error);
-    if (!text) return nullptr;
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+Result<std::shared_ptr<AssetBundleManifest>> AssetBundleManifest::Load(const AssetBundle& bundle) {
+    Result<std::string> text = bundle.ReadMember(kManifestAssetMember);
+    if (!text.Ok()) return Fail(text.Error());
+    nlohmann::json json = nlohmann::json::parse(text.Value(), nullptr, false);
     DirectDependencies direct;
     bool valid = json.is_object();
     for (auto entry = json.begin(); valid && entry != json.end(); ++entry) {
@@ -21,11 +20,9 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Load(const AssetBundle
             if (valid) list.push_back(name.get<std::string>());
         }
     }
-    if (!valid) {
-        error = std::string(kManifestAssetMember) +
-                " must be a JSON object of bundle path -> list of bundle paths";
-        return nullptr;
-    }
+    if (!valid)
+        return Fail(std::string(kManifestAssetMember) +
+                    " must be a JSON object of bundle path -> list of bundle paths");
     return std::make_shared<AssetBundleManifest>(std::move(direct));
 }
 

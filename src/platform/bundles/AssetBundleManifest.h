@@ -21,9 +21,9 @@ public:
 
     explicit AssetBundleManifest(DirectDependencies direct) : m_direct(std::move(direct)) {}
 
-    // Reads the manifest asset of a manifest bundle; null and an error text when it is missing
-    // or not a JSON object of bundle path -> list of bundle paths.
-    static std::shared_ptr<AssetBundleManifest> Load(const AssetBundle& bundle, std::string& error);
+    // Reads the manifest asset of a manifest bundle; fails when it is missing or not a JSON object
+    // of bundle path -> list of bundle paths.
+    static Result<std::shared_ptr<AssetBundleManifest>> Load(const AssetBundle& bundle);
 
     // Every bundle the bundle needs, directly or through others: the deepest first, each once,
     // never the bundle itself (a cycle ends where it closes). Empty for an unknown bundle.

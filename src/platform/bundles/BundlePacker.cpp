@@ -3,17 +3,18 @@
 #include <zip.h>
 #include "platform/ParseNumber.h"
 #include "platform/resources/ResourceKind.h"
+#include "platform/storage/ReadWholeFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace platform {
 namespace {
+
+constexpr std::uintmax_t kMaxMemberBytes = 1ull << 30;
 
 // ZIP stores a time as local date and time fields, which libzip takes from localtime: the time
 // whose local fields are time's UTC fields, so that every time zone writes the same bytes.
@@ -80,76 +81,65 @@ constexpr std::time_t kEarliestMemberTime = 315619200;
 
 }  // namespace
 
-std::optional<std::time_t> BundleMemberTime(std::string& error) {
+Result<std::time_t> BundleMemberTime() {
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     if (!epoch) return kBundleMemberTime;
     long long seconds = 0;
     std::string_view text(epoch);
-    if (!ParseNumber(text, seconds) || seconds < 0) {
-        error = "SOURCE_DATE_EPOCH is not a count of seconds: \"" + std::string(text) + "\"";
-        return std::nullopt;
-    }
+    if (!ParseNumber(text, seconds) || seconds < 0)
+        return Fail("SOURCE_DATE_EPOCH is not a count of seconds: \"" + std::string(text) + "\"");
     return std::max<std::time_t>(static_cast<std::time_t>(seconds), kEarliestMemberTime);
 }
 
-std::optional<std::vector<std::uint8_t>> PackBundle(const BundleDef& def, std::string& error) {
+Result<std::vector<std::uint8_t>> PackBundle(const BundleDef& def) {
     std::set<std::string> names;
     for (const BundleMember& member : def.members) {
         if (member.name.empty() || member.name == kBundleManifestMember ||
-            !names.insert(member.name).second) {
-            error = "member name refused (empty, repeated or reserved): \"" + member.name + "\"";
-            return std::nullopt;
-        }
+            !names.insert(member.name).second)
+            return Fail("member name refused (empty, repeated or reserved): \"" + member.name +
+                        "\"");
     }
-    if (!def.mainAsset.empty() && !names.contains(def.mainAsset)) {
-        error = "main asset \"" + def.mainAsset + "\" is not a member";
-        return std::nullopt;
-    }
-    std::optional<std::time_t> time = BundleMemberTime(error);
-    if (!time) return std::nullopt;
+    if (!def.mainAsset.empty() && !names.contains(def.mainAsset))
+        return Fail("main asset \"" + def.mainAsset + "\" is not a member");
+    Result<std::time_t> time = BundleMemberTime();
+    if (!time.Ok()) return Fail(time.Error());
     const std::string manifest =
         nlohmann::json{{"mainAsset", def.mainAsset}, {"dependencies", def.dependencies}}.dump();
     ZipWriter writer;
-    writer.Add(std::string(kBundleManifestMember), manifest, *time);
+    writer.Add(std::string(kBundleManifestMember), manifest, time.Value());
     for (const BundleMember& member : def.members)
-        writer.Add(member.name, member.bytes, *time);
+        writer.Add(member.name, member.bytes, time.Value());
     return writer.Finish();
 }
 
-std::optional<std::vector<std::uint8_t>> PackManifestBundle(
-    const AssetBundleManifest::DirectDependencies& direct, std::string& error) {
+Result<std::vector<std::uint8_t>> PackManifestBundle(
+    const AssetBundleManifest::DirectDependencies& direct) {
     const std::string manifest = nlohmann::json(direct).dump(1);
     return PackBundle({.members = {{std::string(kManifestAssetMember), manifest}},
                        .mainAsset = std::string(kManifestAssetMember),
-                       .dependencies = {}},
-                      error);
+                       .dependencies = {}});
 }
 
 bool IsRelativeMemberName(std::string_view name) {
     return IsValidResourcePath(name);
 }
 
-std::optional<std::vector<BundleMember>> ReadBundleFolder(const std::filesystem::path& folder,
-                                                          std::string& error) {
+Result<std::vector<BundleMember>> ReadBundleFolder(const std::filesystem::path& folder) {
     std::vector<BundleMember> members;
     std::error_code code;
     std::filesystem::recursive_directory_iterator walk(folder, code), end;
     for (; !code && walk != end; walk.increment(code)) {
         if (!walk->is_regular_file()) continue;
-        std::ifstream in(walk->path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (!in) {
-            error = "cannot read " + walk->path().string();
-            return std::nullopt;
-        }
+        FileRead read = ReadWholeFile(walk->path(), kMaxMemberBytes);
+        if (read.status != FileRead::Status::Read)
+            return Fail("cannot read " + walk->path().string() +
+                        (read.status == FileRead::Status::TooLarge ? ": it is over 1 GiB"
+                         : read.error.empty()                      ? ""
+                                                                   : ": " + read.error));
         members.push_back(
-            {walk->path().lexically_relative(folder).generic_string(), std::move(bytes).str()});
+            {walk->path().lexically_relative(folder).generic_string(), std::move(read.text)});
     }
-    if (code) {
-        error = "cannot read folder " + folder.string() + ": " + code.message();
-        return std::nullopt;
-    }
+    if (code) return Fail("cannot read folder " + folder.string() + ": " + code.message());
     std::sort(members.begin(), members.end(),
               [](const BundleMember& a, const BundleMember& b) { return a.name < b.name; });
     return members;

@@ -28,27 +28,25 @@ struct BundleDef {
 inline constexpr std::time_t kBundleMemberTime = 946684800;
 
 // The members' time: SOURCE_DATE_EPOCH (seconds since 1970; a time before ZIP's 1980 is raised to
-// its start), else kBundleMemberTime. Nothing and an error text when the variable is no count of
-// seconds.
-std::optional<std::time_t> BundleMemberTime(std::string& error);
+// its start), else kBundleMemberTime. Fails when the variable is no count of seconds.
+Result<std::time_t> BundleMemberTime();
 
-// The bundle file's bytes (not scrambled), the members' times from BundleMemberTime. Nothing and
-// an error text when a member name is empty, repeats or is the manifest member, the main asset is
-// not a member, or SOURCE_DATE_EPOCH is malformed.
-std::optional<std::vector<std::uint8_t>> PackBundle(const BundleDef& def, std::string& error);
+// The bundle file's bytes (not scrambled), the members' times from BundleMemberTime. Fails when a
+// member name is empty, repeats or is the manifest member, the main asset is not a member, or
+// SOURCE_DATE_EPOCH is malformed.
+Result<std::vector<std::uint8_t>> PackBundle(const BundleDef& def);
 
-// A manifest bundle holding the asset "AssetBundleManifest" for these direct dependencies;
-// nothing and an error text as PackBundle.
-std::optional<std::vector<std::uint8_t>> PackManifestBundle(
-    const AssetBundleManifest::DirectDependencies& direct, std::string& error);
+// A manifest bundle holding the asset "AssetBundleManifest" for these direct dependencies; fails
+// as PackBundle.
+Result<std::vector<std::uint8_t>> PackManifestBundle(
+    const AssetBundleManifest::DirectDependencies& direct);
 
 // True when a member name is a plain relative path: '/'-separated names, none empty, "." or "..",
 // without "\\" or NUL, so that a file written under its name stays inside the folder.
 bool IsRelativeMemberName(std::string_view name);
 
 // Every regular file under folder as a member named by its path relative to folder, in name
-// order. Nothing and an error text when the folder cannot be read.
-std::optional<std::vector<BundleMember>> ReadBundleFolder(const std::filesystem::path& folder,
-                                                          std::string& error);
+// order. Fails when the folder cannot be read.
+Result<std::vector<BundleMember>> ReadBundleFolder(const std::filesystem::path& folder);
 
 }  // namespace platform

@@ -14,37 +14,30 @@ namespace platform {
 
 template <>
 struct FieldReader<MeshKind> {
-    static bool Read(const nlohmann::json& value, MeshKind& out, const FileObjects&,
-                     std::string& error) {
+    static Result<void> Read(const nlohmann::json& value, MeshKind& out, const FileObjects&) {
         std::optional<MeshKind> kind;
         if (value.is_string()) kind = MeshKindFromName(value.get<std::string>());
-        if (!kind) {
-            error =
+        if (!kind)
+            return Fail(
                 "expects one of \"box\", \"sphere\", \"cylinder\", \"cone\", \"quad\", "
                 "\"wedge\", got " +
-                value.dump();
-            return false;
-        }
+                value.dump());
         out = *kind;
-        return true;
+        return {};
     }
 };
 
 template <>
 struct FieldReader<std::shared_ptr<const Material>> {
-    static bool Read(const nlohmann::json& value, std::shared_ptr<const Material>& out,
-                     const FileObjects&, std::string& error) {
-        if (!value.is_string()) {
-            error = std::string("expects a material's resource path, got ") + value.type_name();
-            return false;
-        }
+    static Result<void> Read(const nlohmann::json& value, std::shared_ptr<const Material>& out,
+                             const FileObjects&) {
+        if (!value.is_string())
+            return Fail(std::string("expects a material's resource path, got ") +
+                        value.type_name());
         auto material = Resources::Load<Material>(value.get<std::string>());
-        if (!material) {
-            error = fmt::format("names no material: {}", value.dump());
-            return false;
-        }
+        if (!material) return Fail(fmt::format("names no material: {}", value.dump()));
         out = std::move(material);
-        return true;
+        return {};
     }
 };
 
@@ -52,21 +45,23 @@ namespace {
 
 template <class M>
 FieldBinding MeshField(std::string name, M MeshShape::*member) {
-    return {std::move(name), [member](Component& component, const nlohmann::json& value,
-                                      const FileObjects& file, std::string& error) {
+    return {std::move(name),
+            [member](Component& component, const nlohmann::json& value, const FileObjects& file) {
                 return FieldReader<M>::Read(
-                    value, static_cast<MeshRenderer&>(component).m_mesh.*member, file, error);
+                    value, static_cast<MeshRenderer&>(component).m_mesh.*member, file);
             }};
 }
 
 // The renderer's own texture, by a resource path that must name a picture.
 FieldBinding TextureField() {
-    return {"texture", [](Component& component, const nlohmann::json& value,
-                          const FileObjects& file, std::string& error) {
+    return {"texture",
+            [](Component& component, const nlohmann::json& value,
+               const FileObjects& file) -> Result<void> {
                 Sprite sprite;
-                if (!FieldReader<Sprite>::Read(value, sprite, file, error)) return false;
+                if (Result<void> read = FieldReader<Sprite>::Read(value, sprite, file); !read.Ok())
+                    return read;
                 static_cast<MeshRenderer&>(component).m_texture = sprite.path;
-                return true;
+                return {};
             }};
 }
 

@@ -9,26 +9,34 @@
 #include "platform/resources/Texture.h"
 
 namespace platform {
+namespace {
 
-std::shared_ptr<Asset> ReadAsset(std::string path, ResourceKind kind,
-                                 const std::filesystem::path& file, std::string bytes,
-                                 std::string& error) {
+template <class T>
+Result<std::shared_ptr<Asset>> AsAsset(Result<std::shared_ptr<T>> read) {
+    if (!read.Ok()) return Fail(read.Error());
+    return std::move(read).Value();
+}
+
+}  // namespace
+
+Result<std::shared_ptr<Asset>> ReadAsset(std::string path, ResourceKind kind,
+                                         const std::filesystem::path& file, std::string bytes) {
     const ComponentRegistry& registry = ComponentRegistry::Global();
     switch (kind) {
         case ResourceKind::Template:
-            return Prefab::Read(std::move(path), bytes, registry, error);
+            return AsAsset(Prefab::Read(std::move(path), bytes, registry));
         case ResourceKind::Scene:
-            return SceneFile::Read(std::move(path), bytes, registry, error);
+            return AsAsset(SceneFile::Read(std::move(path), bytes, registry));
         case ResourceKind::Texture:
-            return Texture::Read(std::move(path), bytes, error);
+            return AsAsset(Texture::Open(std::move(path), std::move(bytes)));
         case ResourceKind::Sound:
-            return AudioClip::Read(std::move(path), file, bytes, error);
+            return AsAsset(AudioClip::Read(std::move(path), file, bytes));
         case ResourceKind::Material:
-            return Material::Read(std::move(path), bytes, error);
+            return AsAsset(Material::Read(std::move(path), bytes));
         case ResourceKind::Text:
             return std::make_shared<TextAsset>(std::move(path), std::move(bytes));
     }
-    return nullptr;
+    return Fail("no loader reads this kind of file");
 }
 
 }  // namespace platform

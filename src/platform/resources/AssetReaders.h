@@ -2,6 +2,7 @@
 // of the extension's kind out.
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/resources/Asset.h"
 #include "platform/resources/ResourceKind.h"
 
@@ -12,10 +13,9 @@
 namespace platform {
 
 // Reads bytes of the given kind into an asset known by path. file names where the bytes came from
-// (its extension picks the sound decoder; the audio backend plays from it). Null and an error
-// text when the bytes are refused.
-std::shared_ptr<Asset> ReadAsset(std::string path, ResourceKind kind,
-                                 const std::filesystem::path& file, std::string bytes,
-                                 std::string& error);
+// (its extension picks the sound decoder; the audio backend plays from it). Fails when the bytes
+// are refused.
+Result<std::shared_ptr<Asset>> ReadAsset(std::string path, ResourceKind kind,
+                                         const std::filesystem::path& file, std::string bytes);
 
 }  // namespace platform

@@ -54,19 +54,16 @@ std::string AudioClip::Name() const {
     return slash == std::string::npos ? Path() : Path().substr(slash + 1);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Read(std::string path, std::filesystem::path file,
-                                           std::string_view bytes, std::string& error) {
-    std::optional<double> length =
-        file.extension() == ".ogg" ? OggLength(bytes, error) : WavLength(bytes, error);
-    if (!length) return nullptr;
-    return std::make_shared<AudioClip>(std::move(path), std::move(file), *length);
+Result<std::shared_ptr<AudioClip>> AudioClip::Read(std::string path, std::filesystem::path file,
+                                                   std::string_view bytes) {
+    Result<double> length = file.extension() == ".ogg" ? OggLength(bytes) : WavLength(bytes);
+    if (!length.Ok()) return Fail(length.Error());
+    return std::make_shared<AudioClip>(std::move(path), std::move(file), length.Value());
 }
 
-std::optional<double> WavLength(std::string_view bytes, std::string& error) {
-    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
-        error = "not a WAV file (no RIFF/WAVE header)";
-        return std::nullopt;
-    }
+Result<double> WavLength(std::string_view bytes) {
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
+        return Fail("not a WAV file (no RIFF/WAVE header)");
     std::uint32_t byteRate = 0;
     for (size_t at = 12; at + 8 <= bytes.size();) {
         std::string_view id = bytes.substr(at, 4);
@@ -75,10 +72,8 @@ std::optional<double> WavLength(std::string_view bytes, std::string& error) {
         if (id == "fmt ") {
             if (size < 16 || body + 16 > bytes.size()) break;
             byteRate = Le32(bytes, body + 8);
-            if (Le16(bytes, body + 2) == 0 || byteRate == 0) {
-                error = "WAV format chunk gives no channels or a byte rate of 0";
-                return std::nullopt;
-            }
+            if (Le16(bytes, body + 2) == 0 || byteRate == 0)
+                return Fail("WAV format chunk gives no channels or a byte rate of 0");
         } else if (id == "data") {
             if (byteRate == 0) break;
             // A streamed file may give a size past its end: only what is there plays.
@@ -87,17 +82,14 @@ std::optional<double> WavLength(std::string_view bytes, std::string& error) {
         }
         at = body + size + (size & 1);
     }
-    error = byteRate == 0 ? "WAV file has no format chunk before its data"
-                          : "WAV file has no data chunk";
-    return std::nullopt;
+    return Fail(byteRate == 0 ? "WAV file has no format chunk before its data"
+                              : "WAV file has no data chunk");
 }
 
-std::optional<double> OggLength(std::string_view bytes, std::string& error) {
+Result<double> OggLength(std::string_view bytes) {
     std::optional<OggPage> first = ReadOggPage(bytes, 0);
-    if (!first || first->bodyStart + first->bodySize > bytes.size()) {
-        error = "not an Ogg file (no page header at the start)";
-        return std::nullopt;
-    }
+    if (!first || first->bodyStart + first->bodySize > bytes.size())
+        return Fail("not an Ogg file (no page header at the start)");
     std::string_view head = bytes.substr(first->bodyStart, first->bodySize);
     double rate = 0;
     std::uint64_t skip = 0;
@@ -106,14 +98,9 @@ std::optional<double> OggLength(std::string_view bytes, std::string& error) {
     } else if (head.size() >= 19 && head.substr(0, 8) == "OpusHead") {
         rate = 48000;  // Opus granule positions always count 48 kHz samples.
         skip = Le16(head, 10);
-    } else {
-        error = "Ogg stream is neither Vorbis nor Opus";
-        return std::nullopt;
-    }
-    if (rate <= 0) {
-        error = "Ogg stream gives a sample rate of 0";
-        return std::nullopt;
-    }
+    } else
+        return Fail("Ogg stream is neither Vorbis nor Opus");
+    if (rate <= 0) return Fail("Ogg stream gives a sample rate of 0");
     // The last page of the stream carries the total sample count.
     for (size_t at = bytes.rfind("OggS"); at != std::string_view::npos;
          at = at == 0 ? std::string_view::npos : bytes.rfind("OggS", at - 1)) {
@@ -121,8 +108,7 @@ std::optional<double> OggLength(std::string_view bytes, std::string& error) {
         if (!page || page->serial != first->serial || page->granule == ~std::uint64_t(0)) continue;
         return double(page->granule > skip ? page->granule - skip : 0) / rate;
     }
-    error = "Ogg stream has no page with a sample position";
-    return std::nullopt;
+    return Fail("Ogg stream has no page with a sample position");
 }
 
 }  // namespace platform

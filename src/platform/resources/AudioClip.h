@@ -2,6 +2,7 @@
 // backend decodes the file itself; headless, the length alone keeps time.
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/resources/Asset.h"
 
 #include <filesystem>
@@ -17,8 +18,8 @@ public:
     AudioClip(std::string path, std::filesystem::path file, double length);
 
     // Reads the length from the headers of a WAV (RIFF PCM) or Ogg (Vorbis or Opus) file.
-    static std::shared_ptr<AudioClip> Read(std::string path, std::filesystem::path file,
-                                           std::string_view bytes, std::string& error);
+    static Result<std::shared_ptr<AudioClip>> Read(std::string path, std::filesystem::path file,
+                                                   std::string_view bytes);
 
     // The clip's name: the last name of its resource path.
     std::string Name() const;
@@ -31,9 +32,8 @@ private:
     double m_length;
 };
 
-// The play time in seconds of WAV or Ogg bytes; nothing and an error text when the headers do not
-// give it.
-std::optional<double> WavLength(std::string_view bytes, std::string& error);
-std::optional<double> OggLength(std::string_view bytes, std::string& error);
+// The play time in seconds of WAV or Ogg bytes; fails when the headers do not give it.
+Result<double> WavLength(std::string_view bytes);
+Result<double> OggLength(std::string_view bytes);
 
 }  // namespace platform

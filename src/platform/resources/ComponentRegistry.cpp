@@ -4,66 +4,42 @@
 
 namespace platform {
 
-bool ReadReferenceTarget(const nlohmann::json& value, const FileObjects& file, ReferenceKind kind,
-                         Object*& target, std::string& error) {
-    if (value.is_null()) {
-        target = nullptr;
-        return true;
-    }
+Result<Object*> ReadReferenceTarget(const nlohmann::json& value, const FileObjects& file,
+                                    ReferenceKind kind) {
+    if (value.is_null()) return nullptr;
     const char* form = kind == ReferenceKind::Component
                            ? "a reference {\"ref\": path, \"component\": type} or null"
                            : "a reference {\"ref\": path} or null";
-    if (!value.is_object() || !value.contains("ref") || !value["ref"].is_string()) {
-        error = fmt::format("expects {}, got {}", form,
-                            value.is_object() ? value.dump() : value.type_name());
-        return false;
-    }
+    if (!value.is_object() || !value.contains("ref") || !value["ref"].is_string())
+        return Fail(fmt::format("expects {}, got {}", form,
+                                value.is_object() ? value.dump() : value.type_name()));
     for (const auto& [key, member] : value.items()) {
-        if (key != "ref" && key != "component") {
-            error = fmt::format("expects {}, got an unknown member \"{}\"", form, key);
-            return false;
-        }
+        if (key != "ref" && key != "component")
+            return Fail(fmt::format("expects {}, got an unknown member \"{}\"", form, key));
     }
     const std::string& path = value["ref"].get_ref<const std::string&>();
     bool named = value.contains("component");
-    if (named != (kind == ReferenceKind::Component)) {
-        error = named ? fmt::format(
-                            "refers to a component of \"{}\", but the field takes an object", path)
-                      : fmt::format(
-                            "refers to the object \"{}\", but the field takes a component "
-                            "(add \"component\": type)",
-                            path);
-        return false;
-    }
-    GameObject* object = file.FindObject(path, error);
-    if (!object) return false;
-    if (kind == ReferenceKind::Object) {
-        target = object;
-        return true;
-    }
-    if (kind == ReferenceKind::Transform) {
-        target = &object->GetTransform();
-        return true;
-    }
-    if (!value["component"].is_string()) {
-        error =
-            fmt::format("expects a component type name, got {}", value["component"].type_name());
-        return false;
-    }
+    if (named != (kind == ReferenceKind::Component))
+        return Fail(
+            named ? fmt::format("refers to a component of \"{}\", but the field takes an object",
+                                path)
+                  : fmt::format("refers to the object \"{}\", but the field takes a component "
+                                "(add \"component\": type)",
+                                path));
+    Result<GameObject*> found = file.FindObject(path);
+    if (!found.Ok()) return Fail(found.Error());
+    GameObject* object = found.Value();
+    if (kind == ReferenceKind::Object) return object;
+    if (kind == ReferenceKind::Transform) return &object->GetTransform();
+    if (!value["component"].is_string())
+        return Fail(
+            fmt::format("expects a component type name, got {}", value["component"].type_name()));
     const std::string& typeName = value["component"].get_ref<const std::string&>();
     const ComponentType* type = file.FindType(typeName);
-    if (!type) {
-        error = fmt::format("refers to the unknown component type \"{}\"", typeName);
-        return false;
-    }
-    for (const auto& component : object->Components()) {
-        if (type->isInstance(*component)) {
-            target = component.get();
-            return true;
-        }
-    }
-    error = fmt::format("refers to a {} on \"{}\", which has none", typeName, path);
-    return false;
+    if (!type) return Fail(fmt::format("refers to the unknown component type \"{}\"", typeName));
+    for (const auto& component : object->Components())
+        if (type->isInstance(*component)) return component.get();
+    return Fail(fmt::format("refers to a {} on \"{}\", which has none", typeName, path));
 }
 
 const FieldBinding* ComponentType::FindField(std::string_view field) const {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/Result.h"
 #include "platform/resources/detail/JsonText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -41,8 +42,8 @@ struct ComponentType;
 // component of the file exists by then).
 class FileObjects {
 public:
-    // The one object of the file at the path; null and an error text when none or several.
-    virtual GameObject* FindObject(std::string_view path, std::string& error) const = 0;
+    // The one object of the file at the path; fails when none or several.
+    virtual Result<GameObject*> FindObject(std::string_view path) const = 0;
     // A registered component type by name, or null.
     virtual const ComponentType* FindType(std::string_view name) const = 0;
 
@@ -50,23 +51,23 @@ protected:
     ~FileObjects() = default;
 };
 
-// Reads the JSON form of one field type into out. On a wrong form it returns false, sets error
-// to "expects <form>, got <what>" and leaves out as it was. Specialise it for further field types
+// Reads the JSON form of one field type into out. On a wrong form it fails with
+// "expects <form>, got <what>" and leaves out as it was. Specialise it for further field types
 // (a sprite by resource path, say) next to the type:
 //   template <> struct FieldReader<Sprite> {
-//       static bool Read(const nlohmann::json&, Sprite&, const FileObjects&, std::string& error);
+//       static Result<void> Read(const nlohmann::json&, Sprite&, const FileObjects&);
 //   };
 template <class T>
 struct FieldReader;
 
 // bool, int, float, string, vec2, vec3, colour.
 template <class T>
-requires requires(const nlohmann::json& value, T& out, std::string& error) {
-    { ReadJsonValue(value, out, error) } -> std::same_as<bool>;
+requires requires(const nlohmann::json& value, T& out) {
+    { ReadJsonValue(value, out) } -> std::same_as<Result<void>>;
 }
 struct FieldReader<T> {
-    static bool Read(const nlohmann::json& value, T& out, const FileObjects&, std::string& error) {
-        return ReadJsonValue(value, out, error);
+    static Result<void> Read(const nlohmann::json& value, T& out, const FileObjects&) {
+        return ReadJsonValue(value, out);
     }
 };
 
@@ -74,75 +75,68 @@ struct FieldReader<T> {
 template <class T>
 requires std::is_enum_v<T>
 struct FieldReader<T> {
-    static bool Read(const nlohmann::json& value, T& out, const FileObjects&, std::string& error) {
+    static Result<void> Read(const nlohmann::json& value, T& out, const FileObjects&) {
         int number = 0;
-        if (!ReadJsonValue(value, number, error)) return false;
+        if (Result<void> read = ReadJsonValue(value, number); !read.Ok()) return read;
         out = static_cast<T>(number);
-        return true;
+        return {};
     }
 };
 
 // Arrays of any readable type; the whole array is replaced.
 template <class T>
 struct FieldReader<std::vector<T>> {
-    static bool Read(const nlohmann::json& value, std::vector<T>& out, const FileObjects& file,
-                     std::string& error) {
-        if (!value.is_array()) {
-            error = std::string("expects an array, got ") + value.type_name();
-            return false;
-        }
+    static Result<void> Read(const nlohmann::json& value, std::vector<T>& out,
+                             const FileObjects& file) {
+        if (!value.is_array())
+            return Fail(std::string("expects an array, got ") + value.type_name());
         std::vector<T> items(value.size());
         for (size_t i = 0; i < value.size(); ++i) {
-            if (!FieldReader<T>::Read(value[i], items[i], file, error)) {
-                error = "item " + std::to_string(i) + " " + error;
-                return false;
-            }
+            if (Result<void> read = FieldReader<T>::Read(value[i], items[i], file); !read.Ok())
+                return Fail("item " + std::to_string(i) + " " + read.Error());
         }
         out = std::move(items);
-        return true;
+        return {};
     }
 };
 
 enum class ReferenceKind { Object, Transform, Component };
 
 // The target of {"ref": path} (Object or Transform kind) or {"ref": path, "component": type}
-// (Component kind); null for JSON null. False and an error text for anything else.
-bool ReadReferenceTarget(const nlohmann::json& value, const FileObjects& file, ReferenceKind kind,
-                         Object*& target, std::string& error);
+// (Component kind); null for JSON null. Fails for anything else.
+Result<Object*> ReadReferenceTarget(const nlohmann::json& value, const FileObjects& file,
+                                    ReferenceKind kind);
 
 // References to another object, transform or component of the same file.
 template <class T>
 struct FieldReader<Ref<T>> {
-    static bool Read(const nlohmann::json& value, Ref<T>& out, const FileObjects& file,
-                     std::string& error) {
+    static Result<void> Read(const nlohmann::json& value, Ref<T>& out, const FileObjects& file) {
         constexpr ReferenceKind kind = std::is_same_v<T, GameObject>  ? ReferenceKind::Object
                                        : std::is_same_v<T, Transform> ? ReferenceKind::Transform
                                                                       : ReferenceKind::Component;
-        Object* target = nullptr;
-        if (!ReadReferenceTarget(value, file, kind, target, error)) return false;
-        T* typed = dynamic_cast<T*>(target);
-        if (target && !typed) {
-            error = "refers to a component of another type than the field's";
-            return false;
-        }
+        Result<Object*> target = ReadReferenceTarget(value, file, kind);
+        if (!target.Ok()) return Fail(target.Error());
+        T* typed = dynamic_cast<T*>(target.Value());
+        if (target.Value() && !typed)
+            return Fail("refers to a component of another type than the field's");
         out = Ref<T>(typed);
-        return true;
+        return {};
     }
 };
 
 // One serialised field: its name in the file and how a JSON value is applied to a component.
 struct FieldBinding {
     std::string name;
-    // The component is of the registered type. False and an error text on a wrong value.
-    std::function<bool(Component&, const nlohmann::json&, const FileObjects&, std::string&)> read;
+    // The component is of the registered type. Fails on a wrong value.
+    std::function<Result<void>(Component&, const nlohmann::json&, const FileObjects&)> read;
 };
 
 // A field stored in a member.
 template <class C, class M>
 FieldBinding Field(std::string name, M C::*member) {
-    return {std::move(name), [member](Component& component, const nlohmann::json& value,
-                                      const FileObjects& file, std::string& error) {
-                return FieldReader<M>::Read(value, static_cast<C&>(component).*member, file, error);
+    return {std::move(name),
+            [member](Component& component, const nlohmann::json& value, const FileObjects& file) {
+                return FieldReader<M>::Read(value, static_cast<C&>(component).*member, file);
             }};
 }
 
@@ -150,12 +144,14 @@ FieldBinding Field(std::string name, M C::*member) {
 template <class C, class P>
 FieldBinding Field(std::string name, void (C::*setter)(P)) {
     using M = std::remove_cvref_t<P>;
-    return {std::move(name), [setter](Component& component, const nlohmann::json& value,
-                                      const FileObjects& file, std::string& error) {
+    return {std::move(name),
+            [setter](Component& component, const nlohmann::json& value,
+                     const FileObjects& file) -> Result<void> {
                 M read{};
-                if (!FieldReader<M>::Read(value, read, file, error)) return false;
+                if (Result<void> outcome = FieldReader<M>::Read(value, read, file); !outcome.Ok())
+                    return outcome;
                 (static_cast<C&>(component).*setter)(std::move(read));
-                return true;
+                return {};
             }};
 }
 

@@ -6,44 +6,34 @@
 namespace platform {
 namespace {
 
-bool ReadVector(const nlohmann::json& value, glm::vec4& out, std::string& error) {
-    if (!value.is_array() || value.size() < 2 || value.size() > 4) {
-        error = "expects an array of 2 to 4 numbers";
-        return false;
-    }
+Result<void> ReadVector(const nlohmann::json& value, glm::vec4& out) {
+    if (!value.is_array() || value.size() < 2 || value.size() > 4)
+        return Fail("expects an array of 2 to 4 numbers");
     glm::vec4 vector{0.0f};
     for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) {
-            error = "expects an array of 2 to 4 numbers";
-            return false;
-        }
+        if (!value[i].is_number()) return Fail("expects an array of 2 to 4 numbers");
         vector[int(i)] = value[i].get<float>();
     }
     out = vector;
-    return true;
+    return {};
 }
 
 // {"name": value, ...} into a list of named values.
 template <class T, class ReadOne>
-bool ReadNamed(const nlohmann::json& value, std::vector<std::pair<std::string, T>>& out,
-               std::string& error, ReadOne readOne) {
-    if (!value.is_object()) {
-        error = std::string("expects an object, got ") + value.type_name();
-        return false;
-    }
+Result<void> ReadNamed(const nlohmann::json& value, std::vector<std::pair<std::string, T>>& out,
+                       ReadOne readOne) {
+    if (!value.is_object()) return Fail(std::string("expects an object, got ") + value.type_name());
     for (const auto& [name, item] : value.items()) {
         T read{};
-        if (!readOne(item, read, error)) {
-            error = fmt::format("/{}: {}", JsonPointerToken(name), error);
-            return false;
-        }
+        if (Result<void> one = readOne(item, read); !one.Ok())
+            return Fail(fmt::format("/{}: {}", JsonPointerToken(name), one.Error()));
         out.emplace_back(name, read);
     }
-    return true;
+    return {};
 }
 
-bool ReadFloat(const nlohmann::json& value, float& out, std::string& error) {
-    return ReadJsonValue(value, out, error);
+Result<void> ReadFloat(const nlohmann::json& value, float& out) {
+    return ReadJsonValue(value, out);
 }
 
 }  // namespace
@@ -92,32 +82,27 @@ Material::Material(std::string path, Color color, std::string texture, glm::vec2
       m_offset(offset),
       m_parameters(std::move(parameters)) {}
 
-std::shared_ptr<Material> Material::Read(std::string path, std::string_view text,
-                                         std::string& error) {
-    std::optional<nlohmann::json> json = ParseJsonText(text, error);
-    if (!json) return nullptr;
-    if (!json->is_object()) {
-        error = "at /: a material is a JSON object";
-        return nullptr;
-    }
+Result<std::shared_ptr<Material>> Material::Read(std::string path, std::string_view text) {
+    Result<nlohmann::json> parsed = ParseJsonText(text);
+    if (!parsed.Ok()) return Fail(parsed.Error());
+    const nlohmann::json& json = parsed.Value();
+    if (!json.is_object()) return Fail("at /: a material is a JSON object");
     Color color{1, 1, 1, 1};
     std::string texture, shader;
     glm::vec2 offset{0, 0};
     MaterialParameters parameters;
-    for (const auto& [key, value] : json->items()) {
-        std::string problem;
-        bool ok = key == "color"     ? ReadJsonValue(value, color, problem)
-                  : key == "texture" ? ReadJsonValue(value, texture, problem)
-                  : key == "offset"  ? ReadJsonValue(value, offset, problem)
-                  : key == "shader"  ? ReadJsonValue(value, shader, problem)
-                  : key == "floats"  ? ReadNamed(value, parameters.floats, problem, ReadFloat)
-                  : key == "vectors" ? ReadNamed(value, parameters.vectors, problem, ReadVector)
-                                     : (problem = "unknown member", false);
-        if (!ok) {
-            error = fmt::format("at /{}{}{}", JsonPointerToken(key),
-                                problem.starts_with('/') ? "" : ": ", problem);
-            return nullptr;
-        }
+    for (const auto& [key, value] : json.items()) {
+        const Result<void> read = key == "color"     ? ReadJsonValue(value, color)
+                                  : key == "texture" ? ReadJsonValue(value, texture)
+                                  : key == "offset"  ? ReadJsonValue(value, offset)
+                                  : key == "shader"  ? ReadJsonValue(value, shader)
+                                  : key == "floats" ? ReadNamed(value, parameters.floats, ReadFloat)
+                                  : key == "vectors"
+                                      ? ReadNamed(value, parameters.vectors, ReadVector)
+                                      : Fail("unknown member");
+        if (!read.Ok())
+            return Fail(fmt::format("at /{}{}{}", JsonPointerToken(key),
+                                    read.Error().starts_with('/') ? "" : ": ", read.Error()));
     }
     auto material = std::make_shared<Material>(std::move(path), color, std::move(texture), offset,
                                                std::move(parameters));

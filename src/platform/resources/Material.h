@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/Result.h"
 #include "platform/resources/Asset.h"
 
 #include <glm/vec2.hpp>
@@ -39,8 +40,7 @@ public:
     Material(std::string path, Color color, std::string texture, glm::vec2 offset,
              MaterialParameters parameters = {});
 
-    static std::shared_ptr<Material> Read(std::string path, std::string_view text,
-                                          std::string& error);
+    static Result<std::shared_ptr<Material>> Read(std::string path, std::string_view text);
 
     const Color& GetColor() const { return m_color; }
     // The texture's resource path; empty for an untextured material.

@@ -12,12 +12,13 @@ Prefab::Prefab(std::string path, std::unique_ptr<Scene> objects)
 
 Prefab::~Prefab() = default;
 
-std::shared_ptr<Prefab> Prefab::Read(std::string path, std::string_view text,
-                                     const ComponentRegistry& registry, std::string& error) {
-    std::optional<nlohmann::json> document = ParseJsonText(text, error);
-    if (!document) return nullptr;
+Result<std::shared_ptr<Prefab>> Prefab::Read(std::string path, std::string_view text,
+                                             const ComponentRegistry& registry) {
+    Result<nlohmann::json> document = ParseJsonText(text);
+    if (!document.Ok()) return Fail(document.Error());
     auto objects = std::make_unique<Scene>("template " + path);
-    if (!BuildTemplateTree(*document, *objects, registry, error)) return nullptr;
+    if (Result<void> built = BuildTemplateTree(document.Value(), *objects, registry); !built.Ok())
+        return Fail(built.Error());
     return std::make_shared<Prefab>(std::move(path), std::move(objects));
 }
 

@@ -2,6 +2,7 @@
 // Instantiate copies.
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/resources/Asset.h"
 
 #include <memory>
@@ -19,9 +20,9 @@ public:
     Prefab(std::string path, std::unique_ptr<Scene> objects);
     ~Prefab() override;
 
-    // Parses and builds the template; nothing and an error text naming the place on refusal.
-    static std::shared_ptr<Prefab> Read(std::string path, std::string_view text,
-                                        const ComponentRegistry& registry, std::string& error);
+    // Parses and builds the template; fails naming the place on refusal.
+    static Result<std::shared_ptr<Prefab>> Read(std::string path, std::string_view text,
+                                                const ComponentRegistry& registry);
 
     // The template's root, owned by the prefab: copy it with Instantiate, do not change it.
     GameObject& Root() const;

@@ -1,7 +1,8 @@
 #include "platform/resources/ResourceKind.h"
 
+#include "platform/storage/ReadWholeFile.h"
+
 #include <array>
-#include <system_error>
 
 namespace platform {
 namespace {
@@ -65,8 +66,7 @@ std::optional<std::filesystem::path> FindResourceFile(const std::filesystem::pat
     if (!IsValidResourcePath(path)) return std::nullopt;
     for (std::string_view extension : ExtensionsOf(kind)) {
         std::filesystem::path file = root / (std::string(path) + std::string(extension));
-        std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) return file;
+        if (IsWholeFile(file)) return file;
     }
     return std::nullopt;
 }

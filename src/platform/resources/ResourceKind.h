@@ -22,7 +22,8 @@ bool IsValidResourcePath(std::string_view path);
 
 // The file under root that holds the resource path: the first kind in the order Template, Scene,
 // Texture, Sound, Material, Text (or only the given kind) whose extension names an existing
-// regular file. Nothing for an invalid path or when no such file exists.
+// regular file (through the file door, ReadWholeFile.h). Nothing for an invalid path or when no
+// such file exists.
 std::optional<std::filesystem::path> FindResourceFile(const std::filesystem::path& root,
                                                       std::string_view path);
 std::optional<std::filesystem::path> FindResourceFile(const std::filesystem::path& root,

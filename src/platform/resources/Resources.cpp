@@ -3,10 +3,9 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/resources/AssetReaders.h"
+#include "platform/storage/ReadWholeFile.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -18,14 +17,8 @@ std::map<std::string, Resources::Result, std::less<>>& Cache() {
     return *cache;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(content).str();
-}
+// Far above any shipped file; a bigger one is a mistake, not a resource.
+constexpr std::uintmax_t kMaxResourceBytes = 256ull << 20;
 
 }  // namespace
 
@@ -37,11 +30,19 @@ Resources::Result Resources::TryLoad(std::string_view path, std::optional<Resour
     auto cached = Cache().find(key);
     if (cached != Cache().end()) return cached->second;
     Result result;
-    if (std::optional<std::string> bytes = ReadFile(*file)) {
-        result.asset = ReadAsset(std::string(path), *KindOfExtension(file->extension().string()),
-                                 *file, std::move(*bytes), result.error);
+    FileRead read = ReadWholeFile(*file, kMaxResourceBytes);
+    if (read.status == FileRead::Status::Read) {
+        platform::Result<std::shared_ptr<Asset>> asset =
+            ReadAsset(std::string(path), *KindOfExtension(file->extension().string()), *file,
+                      std::move(read.text));
+        if (asset.Ok())
+            result.asset = std::move(asset).Value();
+        else
+            result.error = asset.Error();
+    } else if (read.status == FileRead::Status::TooLarge) {
+        result.error = fmt::format("it holds more than {} bytes", kMaxResourceBytes);
     } else {
-        result.error = "cannot read the file";
+        result.error = "cannot read the file" + (read.error.empty() ? "" : ": " + read.error);
     }
     if (!result.asset) {
         result.error = fmt::format("{}: {}", key, result.error);

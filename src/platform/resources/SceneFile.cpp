@@ -9,12 +9,13 @@ namespace platform {
 SceneFile::SceneFile(std::string path, nlohmann::json document)
     : Asset(std::move(path)), m_document(std::move(document)) {}
 
-std::shared_ptr<SceneFile> SceneFile::Read(std::string path, std::string_view text,
-                                           const ComponentRegistry& registry, std::string& error) {
-    std::optional<nlohmann::json> document = ParseJsonText(text, error);
-    if (!document) return nullptr;
-    auto file = std::make_shared<SceneFile>(std::move(path), std::move(*document));
-    if (!file->Build(registry, error)) return nullptr;
+Result<std::shared_ptr<SceneFile>> SceneFile::Read(std::string path, std::string_view text,
+                                                   const ComponentRegistry& registry) {
+    Result<nlohmann::json> document = ParseJsonText(text);
+    if (!document.Ok()) return Fail(document.Error());
+    auto file = std::make_shared<SceneFile>(std::move(path), std::move(document).Value());
+    if (Result<std::unique_ptr<Scene>> built = file->Build(registry); !built.Ok())
+        return Fail(built.Error());
     return file;
 }
 
@@ -23,10 +24,10 @@ std::string SceneFile::Name() const {
     return slash == std::string::npos ? Path() : Path().substr(slash + 1);
 }
 
-std::unique_ptr<Scene> SceneFile::Build(const ComponentRegistry& registry,
-                                        std::string& error) const {
+Result<std::unique_ptr<Scene>> SceneFile::Build(const ComponentRegistry& registry) const {
     auto scene = std::make_unique<Scene>(Name());
-    if (!BuildSceneTree(m_document, *scene, registry, error)) return nullptr;
+    if (Result<void> built = BuildSceneTree(m_document, *scene, registry); !built.Ok())
+        return Fail(built.Error());
     return scene;
 }
 

@@ -17,11 +17,13 @@ std::unique_ptr<Scene> LoadSceneFile(std::string_view name) {
         if (loaded.error.empty()) Log::Error("no scene \"{}\": no file {}", name, file);
         return nullptr;
     }
-    std::string error;
-    auto scene =
-        static_cast<const SceneFile&>(*loaded.asset).Build(ComponentRegistry::Global(), error);
-    if (!scene) Log::Error("cannot load scene \"{}\" from {}: {}", name, file, error);
-    return scene;
+    Result<std::unique_ptr<Scene>> scene =
+        static_cast<const SceneFile&>(*loaded.asset).Build(ComponentRegistry::Global());
+    if (!scene.Ok()) {
+        Log::Error("cannot load scene \"{}\" from {}: {}", name, file, scene.Error());
+        return nullptr;
+    }
+    return std::move(scene).Value();
 }
 
 void UseSceneFiles() {

@@ -148,12 +148,8 @@ private:
 
 }  // namespace
 
-std::optional<InputScript> ParseInputScript(std::string_view text, float dt, glm::vec2 screenSize,
-                                            std::string& error) {
-    if (!(dt > 0)) {
-        error = "the frame time must be above 0";
-        return std::nullopt;
-    }
+Result<InputScript> ParseInputScript(std::string_view text, float dt, glm::vec2 screenSize) {
+    if (!(dt > 0)) return Fail("the frame time must be above 0");
     Reader reader(dt, screenSize);
     int number = 0;
     while (!text.empty()) {
@@ -164,34 +160,27 @@ std::optional<InputScript> ParseInputScript(std::string_view text, float dt, glm
         std::vector<std::string> words = Words(line);
         if (words.empty()) continue;
         std::string why;
-        if (!reader.Line(words, why)) {
-            error = "line " + std::to_string(number) + ": " + why;
-            return std::nullopt;
-        }
+        if (!reader.Line(words, why)) return Fail("line " + std::to_string(number) + ": " + why);
     }
     return reader.Take();
 }
 
-std::optional<InputScript> ReadInputScriptFile(const std::filesystem::path& file, float dt,
-                                               glm::vec2 screenSize, std::string& error) {
+Result<InputScript> ReadInputScriptFile(const std::filesystem::path& file, float dt,
+                                        glm::vec2 screenSize) {
     FileRead read = ReadWholeFile(file, kInputScriptMaxBytes);
     switch (read.status) {
         case FileRead::Status::Read:
             break;
         case FileRead::Status::Missing:
-            error = "cannot read " + file.string();
-            return std::nullopt;
+            return Fail("cannot read " + file.string());
         case FileRead::Status::TooLarge:
-            error = "cannot read " + file.string() + ": larger than " +
-                    std::to_string(kInputScriptMaxBytes >> 20) + " MB";
-            return std::nullopt;
+            return Fail("cannot read " + file.string() + ": larger than " +
+                        std::to_string(kInputScriptMaxBytes >> 20) + " MB");
         case FileRead::Status::Unreadable:
-            error = "cannot read " + file.string() + ": " + read.error;
-            return std::nullopt;
+            return Fail("cannot read " + file.string() + ": " + read.error);
     }
-    std::string why;
-    auto script = ParseInputScript(read.text, dt, screenSize, why);
-    if (!script) error = file.string() + ": " + why;
+    Result<InputScript> script = ParseInputScript(read.text, dt, screenSize);
+    if (!script.Ok()) return Fail(file.string() + ": " + script.Error());
     return script;
 }
 

@@ -1,10 +1,14 @@
 #include "platform/storage/ReadWholeFile.h"
 
+#include "platform/storage/detail/SdlFileRead.h"
+#include "platform/storage/detail/ZipFolders.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 namespace platform {
@@ -18,9 +22,17 @@ FileRead Failed(int error) {
     return Failed(std::error_code(error, std::generic_category()).message());
 }
 
-}  // namespace
+// On Android a relative path names the APK's assets, which only SDL can open.
+bool ThroughSdl(const std::filesystem::path& file) {
+#ifdef __ANDROID__
+    return file.is_relative();
+#else
+    (void)file;
+    return false;
+#endif
+}
 
-FileRead ReadWholeFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+FileRead ReadFromFolder(const std::filesystem::path& file, std::uintmax_t maxBytes) {
     // Non-blocking, so that a FIFO in the file's place cannot stall the caller.
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return errno == ENOENT ? FileRead{} : Failed(errno);
@@ -53,6 +65,22 @@ FileRead ReadWholeFile(const std::filesystem::path& file, std::uintmax_t maxByte
     }
     ::close(fd);
     return result;
+}
+
+}  // namespace
+
+FileRead ReadWholeFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    if (std::optional<FileRead> inArchive = detail::ReadFromArchive(file, maxBytes))
+        return std::move(*inArchive);
+    if (ThroughSdl(file)) return detail::ReadThroughSdl(file, maxBytes);
+    return ReadFromFolder(file, maxBytes);
+}
+
+bool IsWholeFile(const std::filesystem::path& file) {
+    if (std::optional<bool> inArchive = detail::IsArchiveFile(file)) return *inArchive;
+    if (ThroughSdl(file)) return detail::IsSdlFile(file);
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
 }
 
 }  // namespace platform

@@ -4,26 +4,24 @@
 #include "platform/ParseNumber.h"
 #include "platform/Paths.h"
 #include "platform/storage/JsonNesting.h"
+#include "platform/storage/ReadWholeFile.h"
 
 #include <cctype>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 namespace {
 
 std::optional<Settings> g_current;
+constexpr std::uintmax_t kMaxSettingsBytes = 1 << 20;
 
 void MergeFile(nlohmann::json& into, const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    std::ostringstream content;
-    content << in.rdbuf();
-    std::string text = std::move(content).str();
-    auto parsed =
-        NestsTooDeep(text) ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
+    FileRead read = ReadWholeFile(file, kMaxSettingsBytes);
+    if (read.status == FileRead::Status::Missing) return;
+    const std::string& text = read.text;
+    bool readable = read.status == FileRead::Status::Read && !NestsTooDeep(text);
+    auto parsed = readable ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
     if (!parsed.is_object()) {
         Log::Error("settings file {} is not a readable JSON object; it is ignored", file.string());
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/storage/ReadWholeFile.h"
 
 #include <SDL_ttf.h>
 
@@ -12,8 +13,10 @@ namespace platform {
 namespace {
 
 constexpr const char* kFontName = "DejaVuSans-Bold.ttf";
+constexpr std::uintmax_t kMaxFontBytes = 64ull << 20;
 
 struct Fonts {
+    std::string bytes;  // every size reads from them while it is open
     std::map<int, TTF_Font*> bySize;
     bool failed = false;
 };
@@ -27,8 +30,7 @@ Fonts& State() {
 
 std::filesystem::path Font::File() {
     std::filesystem::path shipped = ResourceRoot() / "Font" / kFontName;
-    std::error_code error;
-    if (std::filesystem::exists(shipped, error)) return shipped;
+    if (IsWholeFile(shipped)) return shipped;
     return std::filesystem::path(CT_SYSTEM_FONT_DIR) / kFontName;
 }
 
@@ -43,7 +45,18 @@ _TTF_Font* Font::At(int pixelSize) {
         fonts.failed = true;
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(File().string().c_str(), pixelSize);
+    if (fonts.bytes.empty()) {
+        FileRead read = ReadWholeFile(File(), kMaxFontBytes);
+        if (read.status != FileRead::Status::Read || read.text.empty()) {
+            Log::Error("text: cannot read the font {}{}", File().string(),
+                       read.error.empty() ? "" : ": " + read.error);
+            fonts.failed = true;
+            return nullptr;
+        }
+        fonts.bytes = std::move(read.text);
+    }
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(fonts.bytes.data(), int(fonts.bytes.size())),
+                                    1, pixelSize);
     if (!font) {
         Log::Error("text: cannot open the font {}: {}", File().string(), TTF_GetError());
         fonts.failed = true;

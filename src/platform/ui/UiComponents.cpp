@@ -19,11 +19,11 @@ namespace {
 // A field inside a struct member of the component.
 template <class C, class S, class M>
 FieldBinding NestedField(std::string name, S C::*outer, M S::*inner) {
-    return {std::move(name), [outer, inner](Component& component, const nlohmann::json& value,
-                                            const FileObjects& file, std::string& error) {
-                return FieldReader<M>::Read(value, (static_cast<C&>(component).*outer).*inner, file,
-                                            error);
-            }};
+    return {
+        std::move(name),
+        [outer, inner](Component& component, const nlohmann::json& value, const FileObjects& file) {
+            return FieldReader<M>::Read(value, (static_cast<C&>(component).*outer).*inner, file);
+        }};
 }
 
 }  // namespace

@@ -9,75 +9,62 @@
 
 namespace platform {
 
-bool FieldReader<glm::vec4>::Read(const nlohmann::json& value, glm::vec4& out, const FileObjects&,
-                                  std::string& error) {
+Result<void> FieldReader<glm::vec4>::Read(const nlohmann::json& value, glm::vec4& out,
+                                          const FileObjects&) {
     Color color;
-    if (!ReadJsonValue(value, color, error)) return false;
+    if (Result<void> read = ReadJsonValue(value, color); !read.Ok()) return read;
     out = {color.r, color.g, color.b, color.a};
-    return true;
+    return {};
 }
 
-bool FieldReader<Sprite>::Read(const nlohmann::json& value, Sprite& out, const FileObjects&,
-                               std::string& error) {
+Result<void> FieldReader<Sprite>::Read(const nlohmann::json& value, Sprite& out,
+                                       const FileObjects&) {
     std::string path;
-    if (!ReadJsonValue(value, path, error)) {
-        error = "expects a texture's resource path, got " + std::string(value.type_name());
-        return false;
-    }
+    if (!ReadJsonValue(value, path).Ok())
+        return Fail("expects a texture's resource path, got " + std::string(value.type_name()));
     if (path.empty()) {
         out = {};
-        return true;
+        return {};
     }
     auto texture = Resources::Load<Texture>(path);
-    if (!texture) {
-        error = fmt::format("names no texture: \"{}\"", path);
-        return false;
-    }
+    if (!texture) return Fail(fmt::format("names no texture: \"{}\"", path));
     out = {path, texture->Width(), texture->Height()};
-    return true;
+    return {};
 }
 
-bool FieldReader<UiEvent<>>::Read(const nlohmann::json& value, UiEvent<>& out,
-                                  const FileObjects& file, std::string& error) {
+Result<void> FieldReader<UiEvent<>>::Read(const nlohmann::json& value, UiEvent<>& out,
+                                          const FileObjects& file) {
     constexpr const char* kForm =
         "a list of {\"ref\": path, \"component\": type, \"method\": name[, \"argument\": int]}";
-    if (!value.is_array()) {
-        error = fmt::format("expects {}, got {}", kForm, value.type_name());
-        return false;
-    }
+    if (!value.is_array()) return Fail(fmt::format("expects {}, got {}", kForm, value.type_name()));
     UiEvent<> read;
     for (size_t i = 0; i < value.size(); ++i) {
         const nlohmann::json& item = value[i];
-        auto fail = [&](const std::string& why) {
-            error = fmt::format("item {} {}", i, why);
-            return false;
-        };
+        auto fail = [&](const std::string& why) { return Fail(fmt::format("item {} {}", i, why)); };
         if (!item.is_object() || !item.contains("method") || !item["method"].is_string() ||
             !item.contains("component") || !item["component"].is_string())
             return fail(fmt::format("expects {}, got {}", kForm, item.dump()));
         std::optional<int> argument;
         if (item.contains("argument")) {
             int number = 0;
-            std::string why;
-            if (!ReadJsonValue(item["argument"], number, why)) return fail("argument " + why);
+            if (Result<void> numberRead = ReadJsonValue(item["argument"], number); !numberRead.Ok())
+                return fail("argument " + numberRead.Error());
             argument = number;
         }
         nlohmann::json reference = item;
         reference.erase("method");
         reference.erase("argument");
-        Object* target = nullptr;
-        std::string why;
-        if (!ReadReferenceTarget(reference, file, ReferenceKind::Component, target, why))
-            return fail(why);
-        Component* component = target ? target->AsComponent() : nullptr;
+        Result<Object*> target = ReadReferenceTarget(reference, file, ReferenceKind::Component);
+        if (!target.Ok()) return fail(target.Error());
+        Component* component = target.Value() ? target.Value()->AsComponent() : nullptr;
         if (!component) return fail("binds a method to no component");
         auto bound = UiMethods::Bind(*component, item["component"].get<std::string>(),
-                                     item["method"].get<std::string>(), argument, why);
-        if (!bound) return fail(why);
-        read.AddBoundCall(std::move(*bound));
+                                     item["method"].get<std::string>(), argument);
+        if (!bound.Ok()) return fail(bound.Error());
+        read.AddBoundCall(std::move(bound).Value());
     }
     out = std::move(read);
-    return true;
+    return {};
 }
 
 }  // namespace platform

@@ -12,26 +12,21 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
-#include <string>
-
 namespace platform {
 
 template <>
 struct FieldReader<glm::vec4> {
-    static bool Read(const nlohmann::json& value, glm::vec4& out, const FileObjects& file,
-                     std::string& error);
+    static Result<void> Read(const nlohmann::json& value, glm::vec4& out, const FileObjects& file);
 };
 
 template <>
 struct FieldReader<Sprite> {
-    static bool Read(const nlohmann::json& value, Sprite& out, const FileObjects& file,
-                     std::string& error);
+    static Result<void> Read(const nlohmann::json& value, Sprite& out, const FileObjects& file);
 };
 
 template <>
 struct FieldReader<UiEvent<>> {
-    static bool Read(const nlohmann::json& value, UiEvent<>& out, const FileObjects& file,
-                     std::string& error);
+    static Result<void> Read(const nlohmann::json& value, UiEvent<>& out, const FileObjects& file);
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // main thread.
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiEvent.h"
 
@@ -32,12 +33,10 @@ public:
              true, &IsA<C>});
     }
 
-    // A call of the method on target. Empty, with a reason in error, when the method is unknown,
-    // target is not of the type that registered it, or the argument is missing or not wanted.
-    static std::optional<UiEvent<>::BoundCall> Bind(Component& target, std::string_view type,
-                                                    std::string_view method,
-                                                    std::optional<int> argument,
-                                                    std::string& error);
+    // A call of the method on target. Fails, saying why, when the method is unknown, target is
+    // not of the type that registered it, or the argument is missing or not wanted.
+    static Result<UiEvent<>::BoundCall> Bind(Component& target, std::string_view type,
+                                             std::string_view method, std::optional<int> argument);
 
 private:
     struct Entry {

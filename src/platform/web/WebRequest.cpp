@@ -1,8 +1,8 @@
 #include "platform/web/WebRequest.h"
 
+#include "platform/web/detail/CurlLibrary.h"
 #include "platform/web/detail/RequestRules.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,10 +28,14 @@ constexpr std::size_t kFrameBudgetBytes = std::size_t(kRoundsPerFrame) * kReadBu
 
 // The one multi handle. Never freed: requests held by process-wide objects may outlive main.
 struct Multi {
-    Multi() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        handle = curl_multi_init();
+    // Opens libcurl and the handle for the first request.
+    bool Open(std::string& error) {
+        if (curl) return true;
+        curl = web_detail::OpenCurl(error);
+        if (curl) handle = curl->multi_init();
+        return curl;
     }
+    const web_detail::CurlCalls* curl = nullptr;
     CURLM* handle = nullptr;
     int running = 0;                           // easy handles added
     std::size_t receivedNow = 0;               // bytes taken in by the current round
@@ -45,16 +49,21 @@ Multi& TheMulti() {
     return *multi;
 }
 
+// Only once a request has opened libcurl (Send).
+const web_detail::CurlCalls& Curl() {
+    return *TheMulti().curl;
+}
+
 // The local path a file:// URL names, decoded; nothing for a URL naming another host.
 std::optional<std::string> FilePath(const std::string& url) {
-    CURLU* parts = curl_url();
+    CURLU* parts = Curl().url();
     char* path = nullptr;
-    bool ok = curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-              curl_url_get(parts, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK;
+    bool ok = Curl().url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+              Curl().url_get(parts, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK;
     std::optional<std::string> found;
     if (ok) found = path;
-    curl_free(path);
-    curl_url_cleanup(parts);
+    Curl().free(path);
+    Curl().url_cleanup(parts);
     return found;
 }
 
@@ -69,40 +78,41 @@ struct WebRequest::Transfer {
             OpenFile();
             return;
         }
-        easy = curl_easy_init();
+        const web_detail::CurlCalls& curl = Curl();
+        easy = curl.easy_init();
         body = std::move(def.body);
-        curl_easy_setopt(easy, CURLOPT_URL, request.m_url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl.easy_setopt(easy, CURLOPT_URL, request.m_url.c_str());
+        curl.easy_setopt(easy, CURLOPT_PRIVATE, this);
+        curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
         // A server must not be able to send the client to a local file.
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReadBufferBytes);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::Header);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeOuts.connectMs);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, timeOuts.lowSpeedBytes);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeOuts.lowSpeedSeconds);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeOuts.totalMs);
+        curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+        curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl.easy_setopt(easy, CURLOPT_BUFFERSIZE, kReadBufferBytes);
+        curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
+        curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+        curl.easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::Header);
+        curl.easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeOuts.connectMs);
+        curl.easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, timeOuts.lowSpeedBytes);
+        curl.easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeOuts.lowSpeedSeconds);
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeOuts.totalMs);
         if (def.method == WebMethod::Post) {
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+            curl.easy_setopt(easy, CURLOPT_POST, 1L);
+            curl.easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+            curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                              static_cast<curl_off_t>(body.size()));
         }
         for (const auto& [name, value] : def.headers)
-            headers = curl_slist_append(headers, (name + ": " + value).c_str());
-        if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+            headers = curl.slist_append(headers, (name + ": " + value).c_str());
+        if (headers) curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         Multi& multi = TheMulti();
-        curl_multi_add_handle(multi.handle, easy);
+        curl.multi_add_handle(multi.handle, easy);
         ++multi.running;
     }
     ~Transfer() {
@@ -113,10 +123,10 @@ struct WebRequest::Transfer {
             return;
         }
         std::erase(multi.paused, easy);
-        curl_multi_remove_handle(multi.handle, easy);
+        Curl().multi_remove_handle(multi.handle, easy);
         --multi.running;
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        Curl().easy_cleanup(easy);
+        Curl().slist_free_all(headers);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -212,8 +222,8 @@ struct WebRequest::Transfer {
     std::string Outcome(CURLcode code) {
         if (overLimit || code == CURLE_FILESIZE_EXCEEDED) return LimitText();
         if (code == CURLE_OPERATION_TIMEDOUT) return TimedOut();
-        if (code != CURLE_OK) return errorText[0] ? errorText : curl_easy_strerror(code);
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &owner.m_responseCode);
+        if (code != CURLE_OK) return errorText[0] ? errorText : Curl().easy_strerror(code);
+        Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &owner.m_responseCode);
         if (owner.m_responseCode >= 400)
             return statusLine.empty() ? "HTTP " + std::to_string(owner.m_responseCode) : statusLine;
         return {};
@@ -226,7 +236,7 @@ struct WebRequest::Transfer {
                    " bytes a second for " + std::to_string(timeOuts.lowSpeedSeconds) +
                    " s (settings web_low_speed_bytes, web_low_speed_seconds)";
         curl_off_t connected = 0;
-        curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+        Curl().easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
         if (connected == 0)
             return "timed out: no connection within " + std::to_string(timeOuts.connectMs) +
                    " ms (setting web_connect_timeout_ms)";
@@ -254,6 +264,10 @@ std::shared_ptr<WebRequest> WebRequest::Send(WebRequestDef def) {
         request->Finish(std::move(refused));
         return request;
     }
+    if (std::string missing; !TheMulti().Open(missing)) {
+        request->Finish("web requests need libcurl: " + missing);
+        return request;
+    }
     request->m_transfer = std::make_unique<Transfer>(*request, def);
     return request;
 }
@@ -266,7 +280,7 @@ float WebRequest::progress() const {
     if (isDone()) return 1.0f;
     curl_off_t length = -1;
     if (m_transfer && m_transfer->easy)
-        curl_easy_getinfo(m_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        Curl().easy_getinfo(m_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     else if (m_transfer)
         length = static_cast<curl_off_t>(m_transfer->fileSize);
     if (length <= 0) return 0.0f;
@@ -288,7 +302,7 @@ void AdvanceWebRequests() {
     multi.receivedThisFrame = 0;
     // Resuming hands a paused transfer its kept block at once, counted against this frame.
     for (CURL* easy : std::exchange(multi.paused, {}))
-        curl_easy_pause(easy, CURLPAUSE_CONT);
+        Curl().easy_pause(easy, CURLPAUSE_CONT);
     // Over a copy: a request that ends may end others (its waiting task runs at once), so each
     // is looked up again before it is read.
     for (WebRequest::Transfer* file : std::vector(multi.files))
@@ -297,12 +311,12 @@ void AdvanceWebRequests() {
     for (int round = 0; round < kRoundsPerFrame && multi.running > 0; ++round) {
         multi.receivedNow = 0;
         int stillRunning = 0;
-        curl_multi_perform(multi.handle, &stillRunning);
+        Curl().multi_perform(multi.handle, &stillRunning);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi.handle, &queued)) {
+        while (CURLMsg* message = Curl().multi_info_read(multi.handle, &queued)) {
             if (message->msg != CURLMSG_DONE) continue;
             WebRequest::Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             transfer->Done(message->data.result);
         }
         if (multi.receivedNow == 0 || multi.receivedThisFrame >= kFrameBudgetBytes) break;

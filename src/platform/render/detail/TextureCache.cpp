@@ -24,7 +24,8 @@ GLuint TextureCache::Get(const std::string& path) {
     if (path.empty()) return m_white;
     if (auto found = m_textures.find(path); found != m_textures.end()) return found->second;
     GLuint texture = m_white;
-    if (auto picture = Resources::Load<Texture>(path))
+    auto picture = Resources::Load<Texture>(path);
+    if (picture && !picture->Pixels().empty())
         texture = Upload(picture->Width(), picture->Height(), picture->Pixels().data(), true, true);
     else
         Log::Warning("render: no picture \"{}\", drawn white", path);

@@ -1,6 +1,7 @@
 #include "platform/render/detail/UiDraw.h"
 
 #include "platform/render/detail/DrawnColor.h"
+#include "platform/render/detail/OverlayHole.h"
 #include "platform/render/detail/Shaders.h"
 #include "platform/render/detail/TextureCache.h"
 #include "platform/resources/Material.h"
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace platform::detail {
 namespace {
@@ -36,6 +38,13 @@ int EffectOf(const Material* material) {
            : shader == "UI/RectGuidance"   ? 2
            : shader == "UI/CircleGuidance" ? 3
                                            : 0;
+}
+
+// Where the material's guidance effect leaves the screen as it is, in canvas units.
+std::optional<Box> HoleOf(const Material* material) {
+    int effect = EffectOf(material);
+    if (effect != 2 && effect != 3) return std::nullopt;
+    return ClearHole(effect == 2 ? HoleShape::Rect : HoleShape::Circle, material->Parameters());
 }
 
 }  // namespace
@@ -173,7 +182,7 @@ void UiDraw::DrawImage(const UiDrawItem& item, const Image& image, TextureCache&
     Use(textures.Get(image.m_sprite.path));
     glm::vec2 half = item.size * 0.5f;
     if (UseEffect(image.m_material.get())) {
-        Quad(-half, half, {0, 0}, {1, 1}, image.m_color);
+        DrawAroundHole(half, image);
         Flush();
         m_programs[0].Use();
         return;
@@ -195,6 +204,32 @@ void UiDraw::DrawImage(const UiDrawItem& item, const Image& image, TextureCache&
     for (std::size_t i = 2; i < m_fan.size(); ++i)
         m_vertices.insert(m_vertices.end(),
                           {vertex(m_fan[0]), vertex(m_fan[i - 1]), vertex(m_fan[i])});
+}
+
+void UiDraw::DrawAroundHole(glm::vec2 half, const Image& image) {
+    std::optional<Box> hole = HoleOf(image.m_material.get());
+    glm::vec2 scale(m_toDevice[0][0], m_toDevice[1][1]);
+    bool upright =
+        m_toDevice[0][1] == 0.0f && m_toDevice[1][0] == 0.0f && scale.x != 0.0f && scale.y != 0.0f;
+    if (!hole || !upright) {
+        Quad(-half, half, {0, 0}, {1, 1}, image.m_color);
+        return;
+    }
+    // Canvas units to device coordinates (as the shader reads them) to the item's local units.
+    glm::vec2 canvasHalf = m_screen / (2.0f * m_scale);
+    glm::vec2 move(m_toDevice[3]);
+    auto local = [&](glm::vec2 canvas) { return (canvas / canvasHalf - move) / scale; };
+    glm::vec2 a = local(hole->low), b = local(hole->high);
+    std::array<Box, 4> strips;
+    std::size_t count = StripsAround({-half, half}, {glm::min(a, b), glm::max(a, b)}, strips);
+    // Each strip shows its part of the picture.
+    auto u = [&](float x) { return (x + half.x) / (2.0f * half.x); };
+    auto v = [&](float y) { return (half.y - y) / (2.0f * half.y); };
+    for (std::size_t i = 0; i < count; ++i) {
+        const Box& strip = strips[i];
+        Quad(strip.low, strip.high, {u(strip.low.x), v(strip.high.y)},
+             {u(strip.high.x), v(strip.low.y)}, image.m_color);
+    }
 }
 
 void UiDraw::DrawSliced(const UiDrawItem& item, const Image& image) {

@@ -43,6 +43,8 @@ private:
     };
 
     void DrawImage(const UiDrawItem& item, const Image& image, TextureCache& textures);
+    // The image's quad less the hole its guidance effect leaves clear: the frame around it.
+    void DrawAroundHole(glm::vec2 half, const Image& image);
     void DrawSliced(const UiDrawItem& item, const Image& image);
     void DrawText(const UiDrawItem& item, const Text& text);
     // A text reshaped by its mesh modifiers: its picture cut into one quad per character.

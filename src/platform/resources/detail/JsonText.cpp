@@ -21,31 +21,28 @@ std::string Describe(const nlohmann::json& value) {
     return value.type_name();
 }
 
-bool Expected(std::string_view form, const nlohmann::json& value, std::string& error) {
-    error = fmt::format("expects {}, got {}", form, Describe(value));
-    return false;
+Failure Expected(std::string_view form, const nlohmann::json& value) {
+    return Fail(fmt::format("expects {}, got {}", form, Describe(value)));
 }
 
 template <int N>
-bool ReadFloats(const nlohmann::json& value, float (&out)[N], int minimum, std::string_view form,
-                std::string& error) {
+Result<void> ReadFloats(const nlohmann::json& value, float (&out)[N], int minimum,
+                        std::string_view form) {
     if (!value.is_array() || value.size() < size_t(minimum) || value.size() > size_t(N))
-        return Expected(form, value, error);
+        return Expected(form, value);
     for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) return Expected(form, value, error);
+        if (!value[i].is_number()) return Expected(form, value);
         out[i] = value[i].get<float>();
     }
-    return true;
+    return {};
 }
 
 }  // namespace
 
-std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& error) {
-    if (NestsTooDeep(text)) {
-        error = fmt::format("invalid JSON: arrays and objects nested deeper than {} levels",
-                            kMaxJsonNesting);
-        return std::nullopt;
-    }
+Result<nlohmann::json> ParseJsonText(std::string_view text) {
+    if (NestsTooDeep(text))
+        return Fail(fmt::format("invalid JSON: arrays and objects nested deeper than {} levels",
+                                kMaxJsonNesting));
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
@@ -62,73 +59,73 @@ std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& 
         std::string reason = e.what();
         // nlohmann prefixes "[json.exception.parse_error.101] parse error at line L, column C: ".
         if (size_t colon = reason.find(": "); colon != reason.npos) reason.erase(0, colon + 2);
-        error = fmt::format("line {}, column {}: invalid JSON: {}", line, column, reason);
-        return std::nullopt;
+        return Fail(fmt::format("line {}, column {}: invalid JSON: {}", line, column, reason));
     } catch (const nlohmann::json::exception& e) {
         // A number beyond double range ("number overflow parsing '1e309'") carries no place.
         std::string reason = e.what();
         if (size_t bracket = reason.find("] "); bracket != reason.npos)
             reason.erase(0, bracket + 2);
-        error = fmt::format("invalid JSON: {}", reason);
-        return std::nullopt;
+        return Fail(fmt::format("invalid JSON: {}", reason));
     }
 }
 
-bool ReadJsonValue(const nlohmann::json& value, bool& out, std::string& error) {
-    if (!value.is_boolean()) return Expected("a bool", value, error);
+Result<void> ReadJsonValue(const nlohmann::json& value, bool& out) {
+    if (!value.is_boolean()) return Expected("a bool", value);
     out = value.get<bool>();
-    return true;
+    return {};
 }
 
-bool ReadJsonValue(const nlohmann::json& value, int& out, std::string& error) {
+Result<void> ReadJsonValue(const nlohmann::json& value, int& out) {
     constexpr auto kMin = double(std::numeric_limits<int>::min());
     constexpr auto kMax = double(std::numeric_limits<int>::max());
     if (value.is_number_integer() && value.get<double>() >= kMin && value.get<double>() <= kMax) {
         out = value.get<int>();
-        return true;
+        return {};
     }
     // 3.0 is an integer written with a fraction; 3.5 is not.
     if (value.is_number_float()) {
         double number = value.get<double>();
         if (std::trunc(number) == number && number >= kMin && number <= kMax) {
             out = int(number);
-            return true;
+            return {};
         }
     }
-    return Expected("an integer", value, error);
+    return Expected("an integer", value);
 }
 
-bool ReadJsonValue(const nlohmann::json& value, float& out, std::string& error) {
-    if (!value.is_number()) return Expected("a number", value, error);
+Result<void> ReadJsonValue(const nlohmann::json& value, float& out) {
+    if (!value.is_number()) return Expected("a number", value);
     out = value.get<float>();
-    return true;
+    return {};
 }
 
-bool ReadJsonValue(const nlohmann::json& value, std::string& out, std::string& error) {
-    if (!value.is_string()) return Expected("a string", value, error);
+Result<void> ReadJsonValue(const nlohmann::json& value, std::string& out) {
+    if (!value.is_string()) return Expected("a string", value);
     out = value.get<std::string>();
-    return true;
+    return {};
 }
 
-bool ReadJsonValue(const nlohmann::json& value, glm::vec2& out, std::string& error) {
+Result<void> ReadJsonValue(const nlohmann::json& value, glm::vec2& out) {
     float v[2];
-    if (!ReadFloats(value, v, 2, "a vec2 [x, y]", error)) return false;
+    if (Result<void> read = ReadFloats(value, v, 2, "a vec2 [x, y]"); !read.Ok()) return read;
     out = {v[0], v[1]};
-    return true;
+    return {};
 }
 
-bool ReadJsonValue(const nlohmann::json& value, glm::vec3& out, std::string& error) {
+Result<void> ReadJsonValue(const nlohmann::json& value, glm::vec3& out) {
     float v[3];
-    if (!ReadFloats(value, v, 3, "a vec3 [x, y, z]", error)) return false;
+    if (Result<void> read = ReadFloats(value, v, 3, "a vec3 [x, y, z]"); !read.Ok()) return read;
     out = {v[0], v[1], v[2]};
-    return true;
+    return {};
 }
 
-bool ReadJsonValue(const nlohmann::json& value, Color& out, std::string& error) {
+Result<void> ReadJsonValue(const nlohmann::json& value, Color& out) {
     float v[4] = {0, 0, 0, 1};
-    if (!ReadFloats(value, v, 3, "a colour [r, g, b] or [r, g, b, a]", error)) return false;
+    if (Result<void> read = ReadFloats(value, v, 3, "a colour [r, g, b] or [r, g, b, a]");
+        !read.Ok())
+        return read;
     out = {v[0], v[1], v[2], v[3]};
-    return true;
+    return {};
 }
 
 std::string JsonPointerToken(std::string_view name) {

@@ -65,17 +65,15 @@ public:
 
     const std::string& Error() const { return m_error; }
 
-    GameObject* FindObject(std::string_view path, std::string& error) const override {
+    Result<GameObject*> FindObject(std::string_view path) const override {
         auto found = m_paths.find(std::string(path));
-        if (found == m_paths.end()) {
-            error = fmt::format("refers to \"{}\", which is no object of this file", path);
-            return nullptr;
-        }
-        if (!found->second.object) {
-            error = fmt::format("refers to \"{}\", which names {} objects of this file", path,
-                                found->second.count);
-            return nullptr;
-        }
+        if (found == m_paths.end())
+            return platform::Fail(
+                fmt::format("refers to \"{}\", which is no object of this file", path));
+        if (!found->second.object)
+            return platform::Fail(
+                fmt::format("refers to \"{}\", which names {} objects of this file", path,
+                            found->second.count));
         return found->second.object;
     }
 
@@ -114,9 +112,9 @@ private:
                     const std::string& pointer, const std::string& objectPath) {
         auto found = node.find(name);
         if (found == node.end()) return true;
-        std::string problem;
-        if (ReadJsonValue(*found, out, problem)) return true;
-        return Fail(Join(pointer, name), objectPath, "", problem);
+        const Result<void> read = ReadJsonValue(*found, out);
+        if (read.Ok()) return true;
+        return Fail(Join(pointer, name), objectPath, "", read.Error());
     }
 
     bool BuildNode(const nlohmann::json& node, const std::string& pointer,
@@ -228,10 +226,11 @@ private:
         for (const PendingFields& pending : m_pending) {
             for (const auto& [key, value] : pending.node->items()) {
                 if (key == "type" || key == "enabled") continue;
-                std::string problem;
-                if (!pending.type->FindField(key)->read(*pending.component, value, *this, problem))
+                const Result<void> read =
+                    pending.type->FindField(key)->read(*pending.component, value, *this);
+                if (!read.Ok())
                     return Fail(Join(pending.pointer, key), pending.objectPath, pending.type->name,
-                                fmt::format("field \"{}\" {}", key, problem));
+                                fmt::format("field \"{}\" {}", key, read.Error()));
             }
         }
         return true;
@@ -246,20 +245,18 @@ private:
 
 }  // namespace
 
-bool BuildTemplateTree(const nlohmann::json& document, Scene& scene,
-                       const ComponentRegistry& registry, std::string& error) {
+Result<void> BuildTemplateTree(const nlohmann::json& document, Scene& scene,
+                               const ComponentRegistry& registry) {
     TreeBuilder builder(scene, registry);
-    if (builder.BuildTemplate(document)) return true;
-    error = builder.Error();
-    return false;
+    if (builder.BuildTemplate(document)) return {};
+    return Fail(builder.Error());
 }
 
-bool BuildSceneTree(const nlohmann::json& document, Scene& scene, const ComponentRegistry& registry,
-                    std::string& error) {
+Result<void> BuildSceneTree(const nlohmann::json& document, Scene& scene,
+                            const ComponentRegistry& registry) {
     TreeBuilder builder(scene, registry);
-    if (builder.BuildScene(document)) return true;
-    error = builder.Error();
-    return false;
+    if (builder.BuildScene(document)) return {};
+    return Fail(builder.Error());
 }
 
 }  // namespace platform

@@ -2,9 +2,9 @@
 // hooks run), the way docs/templates.md describes them.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/Result.h"
 
-#include <string>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -13,12 +13,12 @@ class Scene;
 
 // Builds the document's object nodes as roots of scene, with components from the registry, then
 // applies every field; references resolve across all of them. A template document is one node, a
-// scene document {"objects": [node, ...]}. On a refusal returns false and sets error to
+// scene document {"objects": [node, ...]}. A refusal fails with
 // "at <JSON pointer> (object <path>[, component <type>]): <problem>"; what was built so far stays
 // in the scene, which the caller then discards.
-bool BuildTemplateTree(const nlohmann::json& document, Scene& scene,
-                       const ComponentRegistry& registry, std::string& error);
-bool BuildSceneTree(const nlohmann::json& document, Scene& scene, const ComponentRegistry& registry,
-                    std::string& error);
+Result<void> BuildTemplateTree(const nlohmann::json& document, Scene& scene,
+                               const ComponentRegistry& registry);
+Result<void> BuildSceneTree(const nlohmann::json& document, Scene& scene,
+                            const ComponentRegistry& registry);
 
 }  // namespace platform
