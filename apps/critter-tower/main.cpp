@@ -54,9 +54,9 @@ void SetWindowIcon(platform::Window& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto line = ParseCommandLine({argv + 1, argv + argc}, error);
-    if (!line) return cli::Refuse(kProgram, error);
+    platform::Result<CommandLine> parsed = ParseCommandLine({argv + 1, argv + argc});
+    if (!parsed.Ok()) return cli::Refuse(kProgram, parsed.Error());
+    CommandLine* line = &parsed.Value();
     if (line->help) {
         std::fputs(Usage().c_str(), stdout);
         return 0;

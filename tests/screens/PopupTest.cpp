@@ -94,7 +94,10 @@ TEST_F(Popups, CloseShrinksTheBodyFadesItsImagesDropsItsTextsAndThenClearsTheMas
     EXPECT_FLOAT_EQ(body.GetComponent<platform::Image>()->m_color.a, 0.0f);
     EXPECT_TRUE(body.GetComponentsInChildren<platform::Text>(true).empty());
     EXPECT_GT(mask.m_color.a, 0.5f);  // the mask clears only after the body
-    Seconds(0.2f);
+    Seconds(0.1f);
+    EXPECT_GT(mask.m_color.a, 0.1f) << "over 0.23 s";
+    EXPECT_LT(mask.m_color.a, 0.6f);
+    Seconds(0.1f);
     EXPECT_LT(mask.m_color.a, 0.1f);
 }
 

@@ -29,11 +29,13 @@ constexpr std::size_t kFrameBudgetBytes = std::size_t(kRoundsPerFrame) * kReadBu
 // The one multi handle. Never freed: requests held by process-wide objects may outlive main.
 struct Multi {
     // Opens libcurl and the handle for the first request.
-    bool Open(std::string& error) {
-        if (curl) return true;
-        curl = web_detail::OpenCurl(error);
-        if (curl) handle = curl->multi_init();
-        return curl;
+    Result<void> Open() {
+        if (curl) return {};
+        Result<const web_detail::CurlCalls*> opened = web_detail::OpenCurl();
+        if (!opened.Ok()) return Fail(opened.Error());
+        curl = opened.Value();
+        handle = curl->multi_init();
+        return {};
     }
     const web_detail::CurlCalls* curl = nullptr;
     CURLM* handle = nullptr;
@@ -264,8 +266,8 @@ std::shared_ptr<WebRequest> WebRequest::Send(WebRequestDef def) {
         request->Finish(std::move(refused));
         return request;
     }
-    if (std::string missing; !TheMulti().Open(missing)) {
-        request->Finish("web requests need libcurl: " + missing);
+    if (Result<void> opened = TheMulti().Open(); !opened.Ok()) {
+        request->Finish("web requests need libcurl: " + opened.Error());
         return request;
     }
     request->m_transfer = std::make_unique<Transfer>(*request, def);
