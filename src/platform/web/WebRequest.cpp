@@ -1,6 +1,5 @@
 #include "platform/web/WebRequest.h"
 
-#include "platform/storage/Settings.h"
 #include "platform/web/detail/CurlLibrary.h"
 #include "platform/web/detail/RequestRules.h"
 
@@ -10,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -27,27 +25,6 @@ constexpr int kRoundsPerFrame = 64;
 // What all requests together take in per frame. libcurl reads a socket or a file for as long as
 // it has data, so the budget is kept by pausing a transfer that reaches it until the next frame.
 constexpr std::size_t kFrameBudgetBytes = std::size_t(kRoundsPerFrame) * kReadBufferBytes;
-
-// Time-outs, settable: a server that accepts and never answers, or answers a byte at a time,
-// must not keep a caller waiting for ever.
-struct TimeOuts {
-    long connectMs;
-    long lowSpeedBytes;    // a transfer slower than this many bytes a second ...
-    long lowSpeedSeconds;  // ... for this long fails
-    long totalMs;
-};
-
-long Setting(const char* key, long fallback) {
-    long long value = Settings::Current().GetInt(key, fallback);
-    return value > 0 && value <= LONG_MAX ? static_cast<long>(value) : fallback;
-}
-
-TimeOuts CurrentTimeOuts() {
-    return {.connectMs = Setting("web_connect_timeout_ms", 15000),
-            .lowSpeedBytes = Setting("web_low_speed_bytes", 64),
-            .lowSpeedSeconds = Setting("web_low_speed_seconds", 30),
-            .totalMs = Setting("web_total_timeout_ms", 300000)};
-}
 
 // The one multi handle. Never freed: requests held by process-wide objects may outlive main.
 struct Multi {
@@ -96,7 +73,7 @@ std::optional<std::string> FilePath(const std::string& url) {
 
 struct WebRequest::Transfer {
     Transfer(WebRequest& request, WebRequestDef& def)
-        : owner(request), limit(web_detail::MaxBytes()), timeOuts(CurrentTimeOuts()) {
+        : owner(request), limit(web_detail::MaxBytes()), timeOuts(web_detail::CurrentTimeOuts()) {
         // libcurl reads a whole file in one go and cannot pause it, so files are read here, a
         // frame's budget at a time.
         if (web_detail::SchemeOf(request.m_url) == "file") {
@@ -274,7 +251,7 @@ struct WebRequest::Transfer {
     curl_slist* headers = nullptr;
     std::string body;
     std::size_t limit;
-    TimeOuts timeOuts;
+    web_detail::TimeOuts timeOuts;
     std::string statusLine;
     bool overLimit = false;
     char errorText[CURL_ERROR_SIZE] = {};
