@@ -122,7 +122,10 @@ TEST_F(AssetManagerTest, APlainRecordOpensAtOnceAndAScrambledOneIsUnscrambled) {
     EXPECT_FALSE(
         std::filesystem::exists(AssetDownFileRecord::IndexFile()));  // file:// is not stored
 
+    const std::string gemPath = manager().GetAssetPath(*gem);
+    EXPECT_TRUE(AssetBundleManager::GetAssetBundle(gemPath, "1"));
     manager().ReleaseAssetMemory(AssetType::Prefab, "gem", true);
+    EXPECT_FALSE(AssetBundleManager::GetAssetBundle(gemPath, "1")) << "the bundle cache lets go";
     EXPECT_EQ(gem->m_loadedStatus, AssetStatus::NotReady);
     EXPECT_FALSE(gem->m_assetBundleLoad);
     EXPECT_FALSE(gem->m_mainAsset);

@@ -248,6 +248,14 @@ TEST(SubstitutionTables, LoadRefusesPairsThatAreNotInversePermutations) {
     for (const auto& settings : refused)
         EXPECT_THROW(Engine::SubstitutionTables::Load(settings), Engine::SubstitutionTableError);
     EXPECT_NO_THROW(Engine::SubstitutionTables::Load(with(identity, identity)));
+    auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    EXPECT_NO_THROW(Engine::SubstitutionTables::Load(
+        with(lower(HexOf(Rotation(7))), lower(HexOf(Rotation(-7))))))
+        << "hex digits in either case";
 
     // The shipped pair passes the check.
     auto shipped = platform::Settings::Load(std::filesystem::path(CT_SOURCE_DIR) / "resources",
@@ -287,6 +295,25 @@ TEST_F(SystemManagerTest, WebPidRefusals) {
     LogCapture capture;
     EXPECT_EQ(SM::EncryptWebPID(1), "");
     EXPECT_FALSE(SM::DecryptWebPID(token, id));
+
+    struct Keys {
+        long long start, step;
+        bool taken;
+    };
+    for (Keys k : {Keys{0, 0, true}, Keys{255, 255, true}, Keys{256, 1, false}, Keys{1, 256, false},
+                   Keys{-1, 1, false}, Keys{1, -1, false}}) {
+        platform::Settings::SetCurrent(
+            platform::Settings(nlohmann::json{{"web_pid_sign", "TOKEN"},
+                                              {"web_pid_key_start", k.start},
+                                              {"web_pid_key_step", k.step}}));
+        std::string made = SM::EncryptWebPID(9);
+        EXPECT_EQ(!made.empty(), k.taken) << k.start << " " << k.step;
+        std::int32_t back = 0;
+        if (k.taken) {
+            EXPECT_TRUE(SM::DecryptWebPID(made, back));
+            EXPECT_EQ(back, 9);
+        }
+    }
 }
 
 TEST(GbkTables, FollowCodePage936) {

@@ -329,6 +329,13 @@ TEST_F(AudioTest, ConfiguredRowsPlayAfterTheirDelayAndRefuseUnknownTypes) {
     AudioManager::StopAudio(row);
     EXPECT_FALSE(AudioManager::IsPlaying(row));
 
+    Engine::AudioResourceData late{"late", "Audio/tnt", 2, 1.0f};
+    AudioManager::PlayAudio(late);
+    Seconds(1.6);
+    EXPECT_TRUE(AudioManager::IsPlaying(late)) << "0.7 s of sound from 1 s on";
+    Seconds(0.2);
+    EXPECT_FALSE(AudioManager::IsPlaying(late));
+
     Engine::AudioResourceData bad{"odd", "Audio/tnt", 7};
     platform::LogCapture log;
     AudioManager::PlayAudio(bad);
