@@ -269,3 +269,21 @@ TEST(AssetCatalog, AnAssetTypeFromDefaultToRoleIsTakenAndOthersRefuseTheCatalog)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AssetManagerTest, TheConfigurationFileIsThreeFoldersAboveTheBundles) {
+    platform::SetResourceRoot(resources.Path() / "a" / "b");
+    WriteFile(resources.Path() / "Config.txt", std::string_view("config text"));
+    manager().InitAssetBundlePath();
+    std::string read;
+    bool done = false;
+    manager().LoadConfigData([&](const std::string& text) {
+        read = text;
+        done = true;
+    });
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    EXPECT_EQ(read, "config text");
+}
+
+}  // namespace

@@ -440,3 +440,20 @@ TEST(SystemManager, StampsCountFromTheEpochTakenIntoTheLocalZone) {
 TEST(SystemManager, IsNotAMobilePlatformHere) {
     EXPECT_FALSE(SM::CheckIsMobilePlatform());
 }
+
+// Every byte up to count, across the eight-byte runs and the tail, and none after it.
+TEST(SystemManager, ResDataXorsExactlyTheFirstCountBytes) {
+    for (std::size_t count : {0u, 1u, 7u, 8u, 9u, 16u, 21u, 40u}) {
+        std::vector<std::uint8_t> bytes(24);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>(i * 7);
+        SM::EncryptResData(bytes, count, 0xA5);
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            std::uint8_t plain = static_cast<std::uint8_t>(i * 7);
+            EXPECT_EQ(bytes[i], i < count ? plain ^ 0xA5 : plain) << count << " at " << i;
+        }
+        SM::DecryptResData(bytes, count, 0xA5);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            EXPECT_EQ(bytes[i], static_cast<std::uint8_t>(i * 7)) << count << " at " << i;
+    }
+}
