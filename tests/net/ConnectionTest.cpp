@@ -98,6 +98,18 @@ TEST_F(ConnectionTest, TcpRequestsWaitForTheConnectionThenGoOutFramed) {
     EXPECT_EQ(server.WaitForBytes(expected.size()), expected);
 }
 
+TEST_F(ConnectionTest, AnObjectOfATypeRegisteredUnderIdZeroGoesOut) {
+    Connect();
+    Proto::ProtoDic::Clear();
+    Proto::ProtoDic::AddSendProto(0, *MakePing(1, ""));
+    net().SendTcpMessage(*MakePing(1, "x"));
+    std::string body = MakePing(1, "x")->SerializeAsString();
+    std::vector<std::uint8_t> expected = {
+        0, static_cast<std::uint8_t>(body.size()), 0, 0, 0, 0, 0, 0, 0};
+    expected.insert(expected.end(), body.begin(), body.end());
+    EXPECT_EQ(server.WaitForBytes(expected.size()), expected);
+}
+
 TEST_F(ConnectionTest, AnObjectOfAnUnregisteredTypeIsNotSent) {
     Connect();
     Proto::ProtoDic::Clear();
