@@ -1,6 +1,7 @@
 // The message layer against a loopback game server: frames to handlers, requests to the wire,
 // the connect time-out, reconnects and the lost-connection tip.
 #include "NetFixture.h"
+#include "net/transport/TipsPopup.h"
 
 #include <asio.hpp>
 
@@ -251,3 +252,20 @@ TEST_F(ConnectionTest, TheHeartbeatRunsOnlyInSceneOne) {
         EXPECT_FALSE(manager->m_IsReconnect) << scene;
     }
 }
+
+namespace {
+
+TEST(TipsPopup, WithoutAPopupInstalledATipIsLoggedAndNoCallbackRuns) {
+    Net::Hooks saved = Net::Hooks::Installed();
+    Net::Hooks::Installed().tipsPopup = nullptr;
+    platform::LogCapture log;
+    bool ran = false;
+    Net::ShowTipsPopup(
+        "网络连接已断开", [&] { ran = true; }, [&] { ran = true; });
+    EXPECT_EQ(log.Texts(platform::LogLevel::Warning),
+              std::vector<std::string>{"tips popup: 网络连接已断开"});
+    EXPECT_FALSE(ran);
+    Net::Hooks::Installed() = saved;
+}
+
+}  // namespace
