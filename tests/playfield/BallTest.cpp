@@ -247,6 +247,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{"BombBall", true, false, false, {"tnt", "tnt"}}),
     testsupport::ByName());
 
+TEST_F(Balls, TwoBallsMeetingTheTowerTogetherAreBothHeard) {
+    StartTower(1);
+    std::vector<TrapView*> cells = Cells(4);
+    for (TrapView* cell : {cells[0], cells[2]}) {
+        BallView& ball =
+            Fire(*this, {0, 0, -20}, cell->GetTransform().Position(), (cell->m_colorInd + 1) % 6);
+        ball.onColl(*cell->GetGameObject().GetComponent<platform::BoxCollider>());
+    }
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"change", "change"}));
+    int playing = 0;
+    for (const auto& sound : Engine::AudioController::Instance().PlayerList())
+        playing += sound && sound->IsPlaying();
+    EXPECT_EQ(playing, 2) << "the second does not cut the first short";
+}
+
 TEST_F(Balls, AShotOfAnotherColourShovesTheCellVisiblyAndTheTowerStandsStillAgain) {
     StartTower(1, 0, 3.0f);
     TrapView* cell = Cells(4)[0];

@@ -152,6 +152,23 @@ TEST_F(Popups, TipsDialogShowsItsTextAndWiresSureAndCloseOnlyWithSure) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(Popups, TheTipsDialogsMaskDarkensFromClearToSevenTenthsBlackOverAQuarterSecond) {
+    Layer().SetActive(true);  // as when another popup is up
+    GameObject& tips = *Pop().popTipsDialog(
+        "x", [] {}, [] {});
+    const glm::vec4& mask = tips.GetComponent<platform::Image>()->m_color;
+    EXPECT_EQ(mask, glm::vec4(0.0f)) << "clear black";
+    for (int frame = 0; frame < 14; ++frame) {  // 0.28 s
+        Frame();
+        EXPECT_EQ(glm::vec3(mask), glm::vec3(0.0f)) << "black throughout, frame " << frame;
+        if (frame == 6) {
+            EXPECT_GT(mask.a, 0.1f) << "darkening";
+            EXPECT_LT(mask.a, 0.6f);
+        }
+    }
+    EXPECT_FLOAT_EQ(mask.a, 0.7f);
+}
+
 TEST_F(Popups, LoadingIndicatorOpensAndClosesUnderItsCanvasOnly) {
     Pop().OpenLoading();  // no canvas: nothing
     GameObject& canvas = Make("SecPageCanvas", nullptr, false);
