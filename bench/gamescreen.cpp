@@ -46,10 +46,9 @@ public:
         Frames(60);
     }
     void Script(const std::string& text) {
-        std::string error;
-        auto script = platform::ParseInputScript(text, kDt, platform::Input::ScreenSize(), error);
-        if (!script) std::abort();
-        platform::QueueScript(*script, input);
+        auto script = platform::ParseInputScript(text, kDt, platform::Input::ScreenSize());
+        if (!script.Ok()) std::abort();
+        platform::QueueScript(script.Value(), input);
     }
     void Frame() { loop.Tick(kDt); }
     void Frames(int count) {

@@ -9,8 +9,12 @@ target_link_options(critter-tower PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0
   -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,callMain]
+  # SDL's sound callback calls dynCall, which Emscripten's own SDL port pulls in; SDL built here
+  # needs it named (in a file: the shell would take the $ of its name).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${ct_page}/library-functions.json
   -lidbfs.js
   --pre-js ${ct_page}/pre.js
   "SHELL:--preload-file ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/resources@/resources")
-set_property(TARGET critter-tower APPEND PROPERTY LINK_DEPENDS ${ct_page}/pre.js)
+set_property(TARGET critter-tower APPEND PROPERTY LINK_DEPENDS ${ct_page}/pre.js
+             ${ct_page}/library-functions.json)
 configure_file(${ct_page}/index.html ${ct_web_out}/index.html COPYONLY)

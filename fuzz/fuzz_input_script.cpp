@@ -9,12 +9,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    auto script = platform::ParseInputScript(text, 1.0f / 60, {720.0f, 1280.0f}, error);
-    if (!script) {
-        if (!error.starts_with("line ")) std::abort();
+    auto parsed = platform::ParseInputScript(text, 1.0f / 60, {720.0f, 1280.0f});
+    if (!parsed.Ok()) {
+        if (!parsed.Error().starts_with("line ")) std::abort();
         return 0;
     }
+    const platform::InputScript* script = &parsed.Value();
     if (script->frames.size() > platform::kInputScriptMaxFrame + 2) std::abort();
     std::size_t events = 0;
     for (const auto& frame : script->frames) {

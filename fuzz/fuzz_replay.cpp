@@ -8,18 +8,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    auto replay = autoplay::ReadReplay(text, error);
-    if (!replay) {
-        if (error.empty()) std::abort();
+    auto read = autoplay::ReadReplay(text);
+    if (!read.Ok()) {
+        if (read.Error().empty()) std::abort();
         return 0;
     }
+    const autoplay::Replay* replay = &read.Value();
     int last = 0;
     for (const autoplay::RecordedEvent& e : replay->events) {
         if (e.frame < last || e.frame >= replay->frames) std::abort();
         last = e.frame;
     }
-    auto again = autoplay::ReadReplay(autoplay::WriteReplay(*replay), error);
+    auto reread = autoplay::ReadReplay(autoplay::WriteReplay(*replay));
+    const autoplay::Replay* again = reread.Ok() ? &reread.Value() : nullptr;
     if (!again || again->events != replay->events || again->frames != replay->frames ||
         again->level != replay->level || again->seed != replay->seed)
         std::abort();

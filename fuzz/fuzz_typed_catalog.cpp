@@ -6,13 +6,12 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string error;
     std::vector<std::string> repeated;
     auto catalog = Engine::ParseAssetDataCatalog(
-        std::string_view(reinterpret_cast<const char*>(data), size), error, repeated);
-    if (!catalog && error.empty()) std::abort();
-    if (catalog) {
-        for (const auto& [key, record] : *catalog) {
+        std::string_view(reinterpret_cast<const char*>(data), size), repeated);
+    if (!catalog.Ok() && catalog.Error().empty()) std::abort();
+    if (catalog.Ok()) {
+        for (const auto& [key, record] : catalog.Value()) {
             if (key != record->GetSaveKey()) std::abort();
         }
     }

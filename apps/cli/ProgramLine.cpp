@@ -80,28 +80,24 @@ std::unique_ptr<CLI::App> MakeApp(const ProgramInfo& info, SharedOptions& shared
     return app;
 }
 
-bool Parse(CLI::App& app, const std::vector<std::string>& args, SharedOptions& shared,
-           std::string& error) {
+platform::Result<void> Parse(CLI::App& app, const std::vector<std::string>& args,
+                             SharedOptions& shared) {
     // CLI11 reads the arguments from the back.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         shared.help = true;
-        return true;
+        return {};
     } catch (const CLI::CallForVersion&) {
         shared.version = true;
-        return true;
+        return {};
     } catch (const CLI::ParseError& refused) {
-        error = Reworded(refused);
-        return false;
+        return platform::Fail(Reworded(refused));
     }
     std::vector<std::string> extra = app.remaining(true);
-    if (!extra.empty()) {
-        error = "unknown argument: " + extra.front();
-        return false;
-    }
-    return true;
+    if (!extra.empty()) return platform::Fail("unknown argument: " + extra.front());
+    return {};
 }
 
 std::string VersionLine(const std::string& name) {
@@ -122,8 +118,8 @@ void ApplyLogLevel(const SharedOptions& shared) {
 }
 
 std::optional<int> Start(CLI::App& app, SharedOptions& shared, int argc, char** argv) {
-    std::string error;
-    if (!Parse(app, {argv + 1, argv + argc}, shared, error)) return Refuse(app.get_name(), error);
+    if (platform::Result<void> parsed = Parse(app, {argv + 1, argv + argc}, shared); !parsed.Ok())
+        return Refuse(app.get_name(), parsed.Error());
     if (shared.help) {
         std::string help = app.help();
         if (!help.ends_with('\n')) help += '\n';

@@ -2,6 +2,8 @@
 // output, --log-level, the exit codes in the help, and one error line for a refused command line.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,9 +39,9 @@ struct ProgramInfo {
 std::unique_ptr<CLI::App> MakeApp(const ProgramInfo& info, SharedOptions& shared);
 
 // Reads args (argv without the program's name) into app. --help and --version stop the reading and
-// are set in shared. False with error set on a refused command line.
-bool Parse(CLI::App& app, const std::vector<std::string>& args, SharedOptions& shared,
-           std::string& error);
+// are set in shared. Fails on a refused command line.
+platform::Result<void> Parse(CLI::App& app, const std::vector<std::string>& args,
+                             SharedOptions& shared);
 
 // "NAME VERSION", with " (git REVISION)" when built from a checkout.
 std::string VersionLine(const std::string& name);

@@ -69,12 +69,9 @@ void AddAutoplayOptions(CLI::App& app, AutoplayLine& line) {
                  "write an autoplayed run's report row to FILE");
 }
 
-bool CheckAutoplayLine(const AutoplayLine& line, bool headless, bool startLevel, bool seed,
-                       bool input, std::string& error) {
-    auto refuse = [&](const char* why) {
-        error = why;
-        return false;
-    };
+platform::Result<void> CheckAutoplayLine(const AutoplayLine& line, bool headless, bool startLevel,
+                                         bool seed, bool input) {
+    auto refuse = [](const char* why) { return platform::Fail(why); };
     bool levels = line.firstLevel.has_value();
     if (line.autoplay && !headless) return refuse("--autoplay plays headless; add --headless");
     if (line.replay && (line.autoplay || startLevel || seed || input || line.record))
@@ -89,7 +86,7 @@ bool CheckAutoplayLine(const AutoplayLine& line, bool headless, bool startLevel,
     if (line.autoplay && !levels && !startLevel)
         return refuse("--autoplay needs --start-level N or --levels A-B with --report DIR");
     if (line.autoplay && input) return refuse("--autoplay is the player; leave out --input");
-    return true;
+    return {};
 }
 
 int ReportJobs(const AutoplayLine& line) {

@@ -1,6 +1,8 @@
 // The command line of the autoplayer, the level report and replays (docs/autoplay.md).
 #pragma once
 
+#include "platform/Result.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,9 +30,9 @@ struct AutoplayLine {
 // The autoplayer's options on the game's command line, read into line.
 void AddAutoplayOptions(CLI::App& app, AutoplayLine& line);
 
-// The options that only go together: false with error set when they do not.
-bool CheckAutoplayLine(const AutoplayLine& line, bool headless, bool startLevel, bool seed,
-                       bool input, std::string& error);
+// The options that only go together: fails when they do not.
+platform::Result<void> CheckAutoplayLine(const AutoplayLine& line, bool headless, bool startLevel,
+                                         bool seed, bool input);
 
 // The runs the report plays at once, one process each: --jobs, or one per core of the machine.
 int ReportJobs(const AutoplayLine& line);

@@ -87,22 +87,20 @@ std::string Usage() {
     return MakeGameApp(line)->help();
 }
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
-                                            std::string& error) {
+platform::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
     auto app = MakeGameApp(line);
-    if (!cli::Parse(*app, args, line, error)) return std::nullopt;
+    if (platform::Result<void> parsed = cli::Parse(*app, args, line); !parsed.Ok())
+        return platform::Fail(parsed.Error());
     if (line.help || line.version) return line;
-    if (line.screenshot && line.headless) {
-        error = "--screenshot draws in the window; it does not go with --headless";
-        return std::nullopt;
-    }
-    if (line.screenshot && line.frames < 1) {
-        error = "--screenshot needs --frames N with N at least 1";
-        return std::nullopt;
-    }
-    if (!CheckAutoplayLine(line.autoplay, line.headless, line.startLevel.has_value(),
-                           line.seed.has_value(), line.inputFile.has_value(), error))
-        return std::nullopt;
+    if (line.screenshot && line.headless)
+        return platform::Fail("--screenshot draws in the window; it does not go with --headless");
+    if (line.screenshot && line.frames < 1)
+        return platform::Fail("--screenshot needs --frames N with N at least 1");
+    if (platform::Result<void> together =
+            CheckAutoplayLine(line.autoplay, line.headless, line.startLevel.has_value(),
+                              line.seed.has_value(), line.inputFile.has_value());
+        !together.Ok())
+        return platform::Fail(together.Error());
     return line;
 }

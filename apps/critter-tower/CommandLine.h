@@ -34,6 +34,5 @@ struct CommandLine : cli::SharedOptions {
 // The help: every option, one a line, with its range and default, and the exit codes.
 std::string Usage();
 
-// Parses argv; on bad input returns nothing and sets error to a message naming the argument.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
-                                            std::string& error);
+// Parses argv; bad input fails with a message naming the argument.
+platform::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args);

@@ -54,9 +54,9 @@ void SetWindowIcon(platform::Window& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto line = ParseCommandLine({argv + 1, argv + argc}, error);
-    if (!line) return cli::Refuse(kProgram, error);
+    platform::Result<CommandLine> parsed = ParseCommandLine({argv + 1, argv + argc});
+    if (!parsed.Ok()) return cli::Refuse(kProgram, parsed.Error());
+    CommandLine* line = &parsed.Value();
     if (line->help) {
         std::fputs(Usage().c_str(), stdout);
         return 0;
@@ -82,8 +82,9 @@ int main(int argc, char** argv) {
     }
     std::optional<autoplay::Replay> replay;
     if (line->autoplay.replay) {
-        replay = autoplay::ReadReplayFile(*line->autoplay.replay, error);
-        if (!replay) return cli::Refuse(kProgram, error);
+        platform::Result<autoplay::Replay> read = autoplay::ReadReplayFile(*line->autoplay.replay);
+        if (!read.Ok()) return cli::Refuse(kProgram, read.Error());
+        replay = std::move(read).Value();
         line->startLevel = replay->level;
         line->seed = replay->seed;
         line->dt = replay->dt;
@@ -96,9 +97,10 @@ int main(int argc, char** argv) {
     if (line->inputFile) {
         glm::vec2 screen = window ? glm::vec2(window->CanvasViewport().size)
                                   : glm::vec2(platform::Input::ScreenSize());
-        script = platform::ReadInputScriptFile(*line->inputFile, static_cast<float>(line->dt),
-                                               screen, error);
-        if (!script) return cli::Refuse(kProgram, error);
+        platform::Result<platform::InputScript> read =
+            platform::ReadInputScriptFile(*line->inputFile, static_cast<float>(line->dt), screen);
+        if (!read.Ok()) return cli::Refuse(kProgram, read.Error());
+        script = std::move(read).Value();
     }
     SetUpGame({.resourceRoot = line->resources.value_or(""),
                .dataFolder = line->dataDir.value_or(""),

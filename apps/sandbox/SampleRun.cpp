@@ -115,9 +115,10 @@ int RunSample(const Sample& sample, const SandboxLine& line) {
     if (line.inputFile) {
         glm::vec2 screen = window ? glm::vec2(window->CanvasViewport().size)
                                   : glm::vec2(platform::Input::ScreenSize());
-        std::string error;
-        script = platform::ReadInputScriptFile(*line.inputFile, kCountedDelta, screen, error);
-        if (!script) return cli::Refuse("sandbox", error);
+        platform::Result<platform::InputScript> read =
+            platform::ReadInputScriptFile(*line.inputFile, kCountedDelta, screen);
+        if (!read.Ok()) return cli::Refuse("sandbox", read.Error());
+        script = std::move(read).Value();
     }
     RunFolder folder;
     if (folder.Path().empty()) {

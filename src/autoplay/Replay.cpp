@@ -10,6 +10,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace autoplay {
 namespace {
@@ -69,7 +70,7 @@ std::string WriteReplay(const Replay& replay) {
     return text + "\n]}\n";
 }
 
-std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
+platform::Result<Replay> ReadReplay(std::string_view text) {
     // The events are taken out of the document as the parser finishes each one: a tree of a long
     // replay's events would take more than ten times the file's size.
     std::vector<RecordedEvent> taken;
@@ -110,14 +111,8 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
         return false;
     };
     nlohmann::json file = nlohmann::json::parse(text, onParsed, false);
-    if (file.is_discarded() || !file.is_object()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
-    auto fail = [&](const std::string& why) -> std::optional<Replay> {
-        error = why;
-        return std::nullopt;
-    };
+    if (file.is_discarded() || !file.is_object()) return platform::Fail("not a JSON object");
+    auto fail = [](std::string why) { return platform::Fail(std::move(why)); };
     auto integer = [&](const char* name, long long low, long long high, auto& out) {
         const auto found = file.find(name);
         if (found == file.end() || !found->is_number_integer()) return false;
@@ -170,16 +165,14 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
     return replay;
 }
 
-std::optional<Replay> ReadReplayFile(const std::filesystem::path& file, std::string& error) {
+platform::Result<Replay> ReadReplayFile(const std::filesystem::path& file) {
     platform::FileRead read = platform::ReadWholeFile(file, kMostFileBytes);
-    if (read.status != platform::FileRead::Status::Read) {
-        error = "cannot read " + file.string() +
-                (read.status == platform::FileRead::Status::TooLarge ? ": larger than 64 MB" : "");
-        return std::nullopt;
-    }
-    std::string why;
-    auto replay = ReadReplay(read.text, why);
-    if (!replay) error = file.string() + ": " + why;
+    if (read.status != platform::FileRead::Status::Read)
+        return platform::Fail(
+            "cannot read " + file.string() +
+            (read.status == platform::FileRead::Status::TooLarge ? ": larger than 64 MB" : ""));
+    platform::Result<Replay> replay = ReadReplay(read.text);
+    if (!replay.Ok()) return platform::Fail(file.string() + ": " + replay.Error());
     return replay;
 }
 

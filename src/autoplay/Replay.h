@@ -8,7 +8,6 @@
 #include <glm/vec2.hpp>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,12 +32,12 @@ struct Replay {
 };
 
 std::string WriteReplay(const Replay& replay);
-// Reads a replay; bad text gives nothing and an error saying what is wrong where. Besides the
-// text it takes about as much memory as the events it returns.
-std::optional<Replay> ReadReplay(std::string_view text, std::string& error);
+// Reads a replay; bad text fails saying what is wrong where. Besides the text it takes about as
+// much memory as the events it returns.
+platform::Result<Replay> ReadReplay(std::string_view text);
 // Reads the replay in file: a regular file (never a pipe or a device) of at most 64 MB. Errors
 // start with the file's name.
-std::optional<Replay> ReadReplayFile(const std::filesystem::path& file, std::string& error);
+platform::Result<Replay> ReadReplayFile(const std::filesystem::path& file);
 
 // The replay's events, frame by frame, on a screen of `screen` pixels (matched by width).
 platform::InputScript ScriptOf(const Replay& replay, glm::vec2 screen);

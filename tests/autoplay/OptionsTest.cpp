@@ -34,27 +34,24 @@ TEST(AutoplayOptions, NumbersStayInTheirRanges) {
         if (c.extra[0] != "--levels") args.insert(args.end(), {"--levels", "1-2"});
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         SCOPED_TRACE(c.extra[0] + " " + (c.extra.size() > 1 ? c.extra[1] : ""));
-        std::string error;
-        auto line = ParseCommandLine(args, error);
-        EXPECT_EQ(line.has_value(), *c.error == 0);
-        EXPECT_EQ(error, c.error);
+        auto line = ParseCommandLine(args);
+        EXPECT_EQ(line.Ok(), *c.error == 0);
+        EXPECT_EQ(line.Error(), c.error);
     }
-    std::string error;
-    auto line = ParseCommandLine({"--headless", "--autoplay", "--levels", "3-7", "--seeds", "4",
-                                  "--report", "r", "--jobs", "2", "--revive"},
-                                 error);
-    ASSERT_TRUE(line) << error;
-    EXPECT_EQ(line->autoplay.firstLevel, 3);
-    EXPECT_EQ(line->autoplay.lastLevel, 7);
-    EXPECT_EQ(line->autoplay.seeds, 4);
-    EXPECT_EQ(line->autoplay.jobs, 2);
-    EXPECT_TRUE(line->autoplay.revive);
-    EXPECT_EQ(ReportJobs(line->autoplay), 2);
-    auto unasked =
-        ParseCommandLine({"--headless", "--autoplay", "--levels", "1", "--report", "r"}, error);
-    ASSERT_TRUE(unasked) << error;
+    auto parsed = ParseCommandLine({"--headless", "--autoplay", "--levels", "3-7", "--seeds", "4",
+                                    "--report", "r", "--jobs", "2", "--revive"});
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    const CommandLine& line = parsed.Value();
+    EXPECT_EQ(line.autoplay.firstLevel, 3);
+    EXPECT_EQ(line.autoplay.lastLevel, 7);
+    EXPECT_EQ(line.autoplay.seeds, 4);
+    EXPECT_EQ(line.autoplay.jobs, 2);
+    EXPECT_TRUE(line.autoplay.revive);
+    EXPECT_EQ(ReportJobs(line.autoplay), 2);
+    auto unasked = ParseCommandLine({"--headless", "--autoplay", "--levels", "1", "--report", "r"});
+    ASSERT_TRUE(unasked.Ok()) << unasked.Error();
     int cores = static_cast<int>(std::thread::hardware_concurrency());
-    EXPECT_EQ(ReportJobs(unasked->autoplay), std::clamp(cores, 1, 64))
+    EXPECT_EQ(ReportJobs(unasked.Value().autoplay), std::clamp(cores, 1, 64))
         << "one per core unless asked";
 }
 

@@ -33,9 +33,9 @@ std::string Field(const std::string& name, const std::string& value) {
 }
 
 TEST(ReplayFile, ReadsBackWhatItWrote) {
-    std::string error;
-    auto back = autoplay::ReadReplay(autoplay::WriteReplay(Sample()), error);
-    ASSERT_TRUE(back) << error;
+    auto read = autoplay::ReadReplay(autoplay::WriteReplay(Sample()));
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    const Replay* back = &read.Value();
     Replay sample = Sample();
     EXPECT_EQ(back->level, 4);
     EXPECT_EQ(back->seed, 4002u);
@@ -49,9 +49,9 @@ TEST(ReplayFile, ReadsBackWhatItWrote) {
 TEST(ReplayFile, TheEventsMayComeBeforeTheHeader) {
     std::string text = R"({"events":[[1,"down",5,6,0],[2,"up",5,6,1]],"format":1,"level":2,)"
                        R"("seed":3,"dt":0.02,"revive":false,"frames":3,"screen":[720,1280]})";
-    std::string error;
-    auto replay = autoplay::ReadReplay(text, error);
-    ASSERT_TRUE(replay) << error;
+    auto read = autoplay::ReadReplay(text);
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    const Replay* replay = &read.Value();
     const std::vector<RecordedEvent> events = {{1, {Kind::PointerDown, {5.0f, 6.0f}, 0}},
                                                {2, {Kind::PointerUp, {5.0f, 6.0f}, 1}}};
     EXPECT_EQ(replay->events, events);
@@ -82,9 +82,9 @@ TEST(ReplayFile, RefusesAMalformedFileSayingWhatIsWrong) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        std::string error;
-        EXPECT_FALSE(autoplay::ReadReplay(c.text, error));
-        EXPECT_EQ(error, c.error);
+        auto replay = autoplay::ReadReplay(c.text);
+        EXPECT_FALSE(replay.Ok());
+        EXPECT_EQ(replay.Error(), c.error);
     }
     const std::pair<const char*, const char*> events[] = {
         {R"([5,"down",1,2])", "event 1: must be [frame, kind, x, y, finger 0 to 9]"},
@@ -110,9 +110,9 @@ TEST(ReplayFile, RefusesAMalformedFileSayingWhatIsWrong) {
         std::string text = R"({"format":1,"level":1,"seed":1,"dt":0.02,"revive":false,)"
                            R"("frames":9,"screen":[720,1280],"events":[)" +
                            std::string(list) + "]}";
-        std::string error;
-        EXPECT_FALSE(autoplay::ReadReplay(text, error));
-        EXPECT_EQ(error, why);
+        auto replay = autoplay::ReadReplay(text);
+        EXPECT_FALSE(replay.Ok());
+        EXPECT_EQ(replay.Error(), why);
     }
 }
 

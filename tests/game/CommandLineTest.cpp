@@ -7,8 +7,12 @@
 
 namespace {
 
+// The line read, or nothing with the refusal in error (empty when read).
 std::optional<CommandLine> Parse(std::vector<std::string> args, std::string& error) {
-    return ParseCommandLine(args, error);
+    platform::Result<CommandLine> line = ParseCommandLine(args);
+    error = line.Error();
+    if (!line.Ok()) return std::nullopt;
+    return std::move(line).Value();
 }
 
 TEST(CommandLine, SecondsPerFrameStayInASaneRange) {

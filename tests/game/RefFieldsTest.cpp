@@ -89,7 +89,7 @@ TEST(RefFieldsTest, EveryFieldAFileCanPointAtAnObjectIsVisitedForCopies) {
     }
     // Each form of reference reached a field: an object, a component, an event's bound call.
     for (const char* known : {"ScrollContent.content", "Toggle.group", "Button.onClick",
-                              "EventTrigger.onDrag", "LoadView.mSlider"})
+                              "EventTrigger.onDrag", "LoadView.mSlider", "HelpView.m_Point"})
         EXPECT_TRUE(pointing.contains(known)) << known;
 }
 

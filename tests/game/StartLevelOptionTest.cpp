@@ -3,18 +3,17 @@
 #include <gtest/gtest.h>
 
 TEST(CommandLine, StartLevelTakesALevelOfTheTableAndAScriptFile) {
-    std::string error;
     for (int level : {1, 50}) {
         auto line = ParseCommandLine(
-            {"--headless", "--start-level", std::to_string(level), "--input", "shots.txt"}, error);
-        ASSERT_TRUE(line) << error;
-        EXPECT_EQ(line->startLevel, level);
-        EXPECT_EQ(line->inputFile, "shots.txt");
+            {"--headless", "--start-level", std::to_string(level), "--input", "shots.txt"});
+        ASSERT_TRUE(line.Ok()) << line.Error();
+        EXPECT_EQ(line.Value().startLevel, level);
+        EXPECT_EQ(line.Value().inputFile, "shots.txt");
     }
-    auto plain = ParseCommandLine({"--headless"}, error);
-    ASSERT_TRUE(plain);
-    EXPECT_FALSE(plain->startLevel);
-    EXPECT_FALSE(plain->inputFile);
+    auto plain = ParseCommandLine({"--headless"});
+    ASSERT_TRUE(plain.Ok());
+    EXPECT_FALSE(plain.Value().startLevel);
+    EXPECT_FALSE(plain.Value().inputFile);
 }
 
 TEST(CommandLine, AStartLevelOutsideTheTableIsAUsageError) {
@@ -31,8 +30,8 @@ TEST(CommandLine, AStartLevelOutsideTheTableIsAUsageError) {
              Case{{"--input"}, "--input needs a value"},
          }) {
         SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
-        std::string error;
-        EXPECT_FALSE(ParseCommandLine(c.args, error));
-        EXPECT_EQ(error, c.error);
+        auto line = ParseCommandLine(c.args);
+        EXPECT_FALSE(line.Ok());
+        EXPECT_EQ(line.Error(), c.error);
     }
 }

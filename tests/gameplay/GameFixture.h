@@ -98,10 +98,9 @@ struct GameTest : RulesFixture {
 
     // A scripted player; its times count from now.
     void Script(const std::string& text) {
-        std::string error;
-        auto script = platform::ParseInputScript(text, kDt, platform::Input::ScreenSize(), error);
-        ASSERT_TRUE(script) << error;
-        platform::QueueScript(*script, input);
+        auto script = platform::ParseInputScript(text, kDt, platform::Input::ScreenSize());
+        ASSERT_TRUE(script.Ok()) << script.Error();
+        platform::QueueScript(script.Value(), input);
     }
 
     void Frame() { loop.Tick(kDt); }

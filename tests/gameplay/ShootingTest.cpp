@@ -5,7 +5,6 @@
 #include "gamescreen/ShotPath.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/UiRect.h"
-#include "playfield/ChainFeel.h"
 #include "playfield/TrapAnimalView.h"
 #include "playfield/TrapView.h"
 #include "support/NamedCases.h"
@@ -102,11 +101,11 @@ TEST_F(Shooting, AChainOfTenOrMorePraisesTheShotAtItsStartWithTheTipsInTurn) {
     PlayLevel(1);
     glm::vec3 at = screen->m_trapBg->Position() + glm::vec3(0, 2, -7);  // the tower's face
     std::size_t before = PopUps().size();
-    screen->chainBroken(ChainFeel::kPraiseFrom - 1, at);
+    screen->chainBroken(9, at);
     EXPECT_EQ(PopUps().size(), before) << "a chain of 9 goes unpraised";
     for (std::size_t k = 0; k < AppConst::m_Tips.size() + 1; ++k) {
         SCOPED_TRACE(k);
-        screen->chainBroken(ChainFeel::kPraiseFrom + int(k), at);
+        screen->chainBroken(10 + int(k), at);
         std::vector<ScoreTxtView*> popups = PopUps();
         ASSERT_EQ(popups.size(), before + k + 1);
         EXPECT_EQ(TextOf(popups.back()->m_txt), AppConst::m_Tips[k % AppConst::m_Tips.size()]);
@@ -161,8 +160,10 @@ TEST_F(Shooting, ATapAtTheCentrePushesStraightAheadAndUp) {
     Tap("0 0");
     ASSERT_TRUE(RunUntil([&] { return glm::length(body->Velocity()) > 0; }, 0.1f));
     // Set upright in the world as it leaves, so every shot looks the same in flight.
-    EXPECT_NEAR(std::abs(glm::dot(ball->GetTransform().Rotation(), glm::quat(1, 0, 0, 0))), 1.0f,
-                1e-6f);
+    glm::quat upright = ball->GetTransform().Rotation();
+    for (float part : {upright.x, upright.y, upright.z})
+        EXPECT_NEAR(part, 0.0f, 1e-6f);
+    EXPECT_NEAR(std::abs(upright.w), 1.0f, 1e-6f);
     // One default-mode push of F over a 0.02 s step on a ball of mass 1, plus a step of gravity,
     // in the screen's (the camera's) axes.
     glm::quat toScreen = glm::inverse(screen->m_Camera->Rotation());

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -293,11 +295,41 @@ TEST(DataParse, EmptyValuesAndOversizedValues) {
         EXPECT_THAT(capture.Texts(LogLevel::Error),
                     testing::ElementsAre(" 打包错误！！！！   sou is null"));
     }
-    EXPECT_THROW(DataParse::StructToBytes(Grid{0, {}, {1, 2, 3, 4, 5}}), Net::DataParseError);
-    EXPECT_THROW(DataParse::StructToBytes(Grid{0, {{1, 2, 3, 4}}, {}}), Net::DataParseError);
-    EXPECT_THROW(DataParse::StructToBytes(Grid{0, {{1}, {2}, {3}}, {}}), Net::DataParseError);
-    EXPECT_THROW(DataParse::StructToBytes(Outer{0, {}, {{}, {}, {}}, 0}), Net::DataParseError);
-    EXPECT_THROW(DataParse::StructToBytes(Big{}), Net::DataParseError);
+    struct Case {
+        std::function<void()> encode;
+        std::string error;
+    };
+    const Case cases[] = {
+        {[] {
+             DataParse::StructToBytes(Grid{0, {}, {1, 2, 3, 4, 5}});
+         },
+         "DataParse: field name holds 5 elements, its fixed count is 4"},
+        {[] {
+             DataParse::StructToBytes(Grid{0, {{1, 2, 3, 4}}, {}});
+         },
+         "DataParse: field cells holds 4 elements, its fixed count is 3"},
+        {[] {
+             DataParse::StructToBytes(Grid{0, {{1}, {2}, {3}}, {}});
+         },
+         "DataParse: field cells holds 3 elements, its fixed count is 2"},
+        {[] {
+             DataParse::StructToBytes(Outer{0, {}, {{}, {}, {}}, 0});
+         },
+         "DataParse: field list holds 3 elements, its fixed count is 2"},
+        {[] { DataParse::StructToBytes(Big{}); },
+         "DataParse: the encoding reaches 3000 bytes, more than the 2048 a record may take"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.encode();
+            ADD_FAILURE() << "no error, wanted: " << c.error;
+        } catch (const Net::DataParseError& error) {
+            EXPECT_EQ(error.what(), c.error);
+        }
+    }
+    EXPECT_EQ(DataParse::StructToBytes(Grid{9, {{1, 2, 3}, {4}}, {5, 6, 7, 8}}),
+              (Bytes{9, 1, 2, 3, 4, 0, 0, 5, 6, 7, 8, 0}))
+        << "full rows and a full name fit";
 }
 
 TEST(DataParse, EachRecordTypeHasItsOwnLength) {

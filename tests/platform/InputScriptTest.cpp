@@ -12,10 +12,9 @@ using Kind = InputEvent::Kind;
 constexpr glm::vec2 kScreen{720, 1280};
 
 platform::InputScript Parse(const std::string& text, float dt = 0.01f, glm::vec2 screen = kScreen) {
-    std::string error;
-    auto script = platform::ParseInputScript(text, dt, screen, error);
-    EXPECT_TRUE(script) << error;
-    return script.value_or(platform::InputScript{});
+    auto script = platform::ParseInputScript(text, dt, screen);
+    EXPECT_TRUE(script.Ok()) << script.Error();
+    return script.Ok() ? script.Value() : platform::InputScript{};
 }
 
 }  // namespace
@@ -84,13 +83,13 @@ TEST(InputScript, BadLinesAreRefusedNamingTheLine) {
              Case{"frame 0 drag 0 0 1 1 1e30", "line 1: the drag ends too late"},
          }) {
         SCOPED_TRACE(c.text);
-        std::string error;
-        EXPECT_FALSE(platform::ParseInputScript(c.text, 0.01f, kScreen, error));
-        EXPECT_EQ(error, c.error);
+        auto script = platform::ParseInputScript(c.text, 0.01f, kScreen);
+        EXPECT_FALSE(script.Ok());
+        EXPECT_EQ(script.Error(), c.error);
     }
-    std::string error;
-    EXPECT_FALSE(platform::ParseInputScript("", 0, kScreen, error));
-    EXPECT_EQ(error, "the frame time must be above 0");
+    auto script = platform::ParseInputScript("", 0, kScreen);
+    EXPECT_FALSE(script.Ok());
+    EXPECT_EQ(script.Error(), "the frame time must be above 0");
     // The last frame allowed.
     EXPECT_EQ(Parse("frame 1000000 back").frames.size(), 1000001u);
 }
@@ -109,25 +108,26 @@ TEST(InputScript, QueuedFramesPlayInOrderAfterWhatIsQueued) {
 }
 
 TEST(InputScript, AScriptHoldsAtMostAMillionEvents) {
-    std::string error;
     // A drag of 999,998 steps: down, the moves and up make a million events.
     const std::string full = "frame 0 drag 0 0 1 1 999998\n";
-    auto script = platform::ParseInputScript(full, 1.0f, kScreen, error);
-    ASSERT_TRUE(script) << error;
+    auto script = platform::ParseInputScript(full, 1.0f, kScreen);
+    ASSERT_TRUE(script.Ok()) << script.Error();
     std::size_t events = 0;
-    for (const auto& frame : script->frames)
+    for (const auto& frame : script.Value().frames)
         events += frame.size();
     EXPECT_EQ(events, 1'000'000u);
     for (const char* more : {"frame 5 back", "frame 5 tap 0 0"}) {
-        EXPECT_FALSE(platform::ParseInputScript(full + more, 1.0f, kScreen, error)) << more;
-        EXPECT_EQ(error, "line 2: the script holds more than 1000000 events") << more;
+        auto over = platform::ParseInputScript(full + more, 1.0f, kScreen);
+        EXPECT_FALSE(over.Ok()) << more;
+        EXPECT_EQ(over.Error(), "line 2: the script holds more than 1000000 events") << more;
     }
     // Forty short lines asking for a million moves each.
     std::string many;
     for (int i = 0; i < 40; ++i)
         many += "frame 0 drag 0 0 1 1 16666\n";
-    EXPECT_FALSE(platform::ParseInputScript(many, 1.0f / 60, kScreen, error));
-    EXPECT_EQ(error, "line 2: the script holds more than 1000000 events");
+    auto manyDrags = platform::ParseInputScript(many, 1.0f / 60, kScreen);
+    EXPECT_FALSE(manyDrags.Ok());
+    EXPECT_EQ(manyDrags.Error(), "line 2: the script holds more than 1000000 events");
 }
 
 TEST(InputScript, AScriptFileMustBeARegularFileOfAtMost16MB) {
@@ -138,11 +138,10 @@ TEST(InputScript, AScriptFileMustBeARegularFileOfAtMost16MB) {
     folder.Write("big.txt", "frame 2 back\n" + std::string((16 << 20) - 12, '#'));
     std::string fifo = (folder.Path() / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::string error;
     for (const char* name : {"good.txt", "edge.txt"}) {
-        auto script = platform::ReadInputScriptFile(folder.Path() / name, 0.01f, kScreen, error);
-        ASSERT_TRUE(script) << name << ": " << error;
-        EXPECT_EQ(script->frames.size(), 3u);
+        auto script = platform::ReadInputScriptFile(folder.Path() / name, 0.01f, kScreen);
+        ASSERT_TRUE(script.Ok()) << name << ": " << script.Error();
+        EXPECT_EQ(script.Value().frames.size(), 3u);
     }
     const std::pair<std::filesystem::path, std::string> refused[] = {
         {folder.Path() / "bad.txt",
@@ -155,7 +154,8 @@ TEST(InputScript, AScriptFileMustBeARegularFileOfAtMost16MB) {
         {folder.Path() / "none.txt", "cannot read " + (folder.Path() / "none.txt").string()},
     };
     for (const auto& [file, why] : refused) {
-        EXPECT_FALSE(platform::ReadInputScriptFile(file, 0.01f, kScreen, error)) << file;
-        EXPECT_EQ(error, why);
+        auto script = platform::ReadInputScriptFile(file, 0.01f, kScreen);
+        EXPECT_FALSE(script.Ok()) << file;
+        EXPECT_EQ(script.Error(), why);
     }
 }

@@ -77,16 +77,24 @@ TEST_F(Tower, EveryTemplateRowBuildsItsFloorsAndTurnsThemByItsPattern) {
 }
 
 TEST_F(Tower, ReportsItsCellsPerColourOnce) {
-    BuildTower(1, 0);
-    std::set<int> pool(GameManager::Instance().m_colorData.begin(),
-                       GameManager::Instance().m_colorData.end());
-    ASSERT_EQ(screen.m_floors.size(), 1u);
-    std::array<int, 6> built{};
-    for (TrapView* cell : AllCells())
-        ++built.at(cell->m_colorInd);
-    EXPECT_EQ(screen.m_floors[0], built);
-    for (int c = 0; c < 6; ++c)
-        EXPECT_EQ(built[c] > 0, pool.count(c) == 1) << c;
+    // Level 16 has the first colour in its pool, level 1 not.
+    for (int level : {1, 16}) {
+        SCOPED_TRACE(level);
+        screen.m_floors.clear();
+        BuildTower(level, 0);
+        std::set<int> pool(GameManager::Instance().m_colorData.begin(),
+                           GameManager::Instance().m_colorData.end());
+        ASSERT_EQ(screen.m_floors.size(), 1u);
+        std::array<int, 6> built{};
+        for (TrapView* cell : AllCells())
+            ++built.at(cell->m_colorInd);
+        EXPECT_EQ(screen.m_floors[0], built);
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(built[c] > 0, pool.count(c) == 1) << c;
+        EXPECT_EQ(pool.count(0), level == 16 ? 1u : 0u);
+        platform::Destroy(tower->GetGameObject());
+        Frame();
+    }
 }
 
 TEST_F(Tower, TwoNameRowsAlternateAndTheAddedFloorContinues) {
@@ -237,4 +245,22 @@ TEST_F(Tower, AFloorClearAtItsFirstPollReportsItselfAfterATenthOfASecond) {
     Run(0.06f);
     EXPECT_EQ(tower->m_floors.size(), 11u);
     EXPECT_FALSE(tower->m_floors[9]) << "no cells left: removed at the same poll";
+}
+
+TEST_F(Tower, ItsLayersMeetOnlyWhereThePlayNeedsThem) {
+    BuildTower(1, 0);
+    using namespace TowerLayout;
+    // Parts meet only parts; balls pass balls and the catch volume; floors pass floors and the
+    // catch volume; the catch volume passes itself. Every other pair meets.
+    auto ignored = [](int a, int b) {
+        auto is = [&](int x, int y) { return (a == x && b == y) || (a == y && b == x); };
+        if ((a == kPartLayer) != (b == kPartLayer)) return true;
+        return is(kBallLayer, kBallLayer) || is(kBallLayer, kCatchLayer) ||
+               is(kFloorLayer, kCatchLayer) || is(kFloorLayer, kFloorLayer) ||
+               is(kCatchLayer, kCatchLayer);
+    };
+    for (int a = 0; a < 32; ++a)
+        for (int b = 0; b < 32; ++b)
+            EXPECT_EQ(platform::Physics::GetIgnoreLayerCollision(a, b), ignored(a, b))
+                << "layers " << a << " and " << b;
 }

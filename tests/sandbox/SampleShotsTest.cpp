@@ -14,6 +14,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,32 +75,71 @@ TEST(SampleShots, EveryEasesMarkerSitsOnItsCurveWhereTheSweepHasGot) {
     }
 }
 
-TEST(SampleShots, TheTowerFillsTheMiddleInTheColoursOfItsCells) {
-    if (!FindOnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (scripts/install-deps)";
-    TempFolder scratch;
-    Picture picture(ShootSample(scratch, "tower", 90));
-    ASSERT_TRUE(picture.Loaded());
-    ASSERT_EQ(picture.Width(), 720);
-    ASSERT_EQ(picture.Height(), 1280);
-    // Level 16 draws four of the six colours; each of them covers a good part of the middle.
-    const glm::ivec2 middle{360, 640}, half{220, 560};
-    int present = 0;
+// The cells' colours, from the animals' templates.
+std::vector<glm::vec3> CellColours() {
+    std::vector<glm::vec3> colours;
     for (const char* animal : {"TrapA", "TrapB", "TrapC", "TrapD", "TrapE", "TrapF"}) {
         std::ifstream file(std::string(CT_SOURCE_DIR "/resources/Prefab/MainGame/") + animal +
                            ".prefab");
         const nlohmann::json prefab = nlohmann::json::parse(file);
-        glm::vec3 skin{0.0f};
         for (const auto& component : prefab.at("components"))
             if (component.at("type") == "CellSkin") {
                 const auto& rgb = component.at("color");
-                skin = {rgb.at(0).get<float>(), rgb.at(1).get<float>(), rgb.at(2).get<float>()};
+                colours.emplace_back(rgb.at(0).get<float>(), rgb.at(1).get<float>(),
+                                     rgb.at(2).get<float>());
             }
-        int near = picture.Count(middle, half, [&](glm::vec3 c) {
-            return glm::length(Chroma(c) - Chroma(skin)) < 0.12f;
-        });
-        if (near > 4 * half.x * half.y / 30) ++present;
     }
-    EXPECT_EQ(present, 4);
+    return colours;
+}
+
+// Standing still or turned by a drag, the tower fills the middle in four of the six colours
+// (level 16 draws four). A drag across half the screen turns the view half round, to the tower's
+// other side; across the whole screen, once round, back to where it was.
+TEST(SampleShots, TheTowerFillsTheMiddleInItsCellsColoursAndADragTurnsTheView) {
+    if (!FindOnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (scripts/install-deps)";
+    const std::vector<glm::vec3> colours = CellColours();
+    ASSERT_EQ(colours.size(), 6u);
+    const glm::ivec2 middle{360, 640}, half{220, 560};
+    auto check = [&](const Picture& picture) {
+        ASSERT_TRUE(picture.Loaded());
+        ASSERT_EQ(picture.Width(), 720);
+        ASSERT_EQ(picture.Height(), 1280);
+        int present = 0;
+        for (glm::vec3 skin : colours) {
+            int near = picture.Count(middle, half, [&](glm::vec3 c) {
+                return glm::length(Chroma(c) - Chroma(skin)) < 0.12f;
+            });
+            if (near > 4 * half.x * half.y / 30) ++present;
+        }
+        EXPECT_EQ(present, 4);
+    };
+    TempFolder scratch;
+    Picture still(ShootSample(scratch, "tower", 60));
+    check(still);
+    struct Case {
+        const char* drag;
+        bool sameAsStill;
+    };
+    const Case cases[] = {
+        {"at 0.25 drag -180 0 180 0 0.5\n", false},
+        {"at 0.25 drag -360 0 360 0 0.5\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drag);
+        TempFolder dragged;
+        dragged.Write("drag.txt", c.drag);
+        Picture turned(
+            ShootSample(dragged, "tower", 60, {"--input", (dragged.Path() / "drag.txt").string()}));
+        check(turned);
+        int changed = 0;
+        for (int y = middle.y - half.y; y < middle.y + half.y; y += 2)
+            for (int x = middle.x - half.x; x < middle.x + half.x; x += 2)
+                changed += glm::length(still.At(x, y) - turned.At(x, y)) > 0.1f ? 1 : 0;
+        if (c.sameAsStill)
+            EXPECT_LT(changed, half.x * half.y / 50);
+        else
+            EXPECT_GT(changed, half.x * half.y / 3);
+    }
 }
 
 TEST(SampleShots, TheWidgetsStandWhereLaidOutAndTheSwitchesShowBothStates) {

@@ -37,7 +37,14 @@ TEST_F(WholeGame, PlayStartsTheLevelAndSlidesTheTopButtonsAndCloudsAway) {
     Launch();
     float sysY = menu->m_sysBtn->LocalPosition().y, skipY = menu->m_skipBtn->LocalPosition().y;
     float cloudX = menu->m_cloud1->LocalPosition().x;
-    Play();
+    Tap(tap::kPlay);
+    Run(0.2f);  // on their way for half a second
+    for (float y : {menu->m_sysBtn->LocalPosition().y, menu->m_shopBtn->LocalPosition().y})
+        EXPECT_TRUE(y > sysY + 1 && y < sysY + 149) << y;
+    EXPECT_GT(menu->m_skipBtn->LocalPosition().y, skipY + 1);
+    EXPECT_LT(menu->m_skipBtn->LocalPosition().y, skipY + 249);
+    Run(0.4f);
+    ASSERT_TRUE(screen->m_isStartGame);
     EXPECT_FALSE(menu->GetGameObject().ActiveSelf());
     EXPECT_TRUE(screen->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(menu->m_sysBtn->LocalPosition().y, sysY + 150);
@@ -196,6 +203,8 @@ TEST_F(WholeGame, TheWinRewardAddsTheDrawnBoosterAndGoesOn) {
     }
     EXPECT_THAT(Sent("showRwAd"), testing::Each(std::string("3")));
     EXPECT_THAT(Sent("showIntAd"), IsEmpty()) << "the reward shows no interstitial";
+    std::vector<std::string> events = Sent("UseTools");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "胜利奖励"), 4) << "each reward's event";
 }
 
 TEST_F(WholeGame, AClosedOrFailedRewardAdGrantsNothingAndLeavesTheWinScreenOpen) {

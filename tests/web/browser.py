@@ -107,7 +107,7 @@ class Browser:
         self.errors = []
         self.logs = []
         self.session = None
-        self.size = (width, height)
+        self.size, self.scale, self.mobile = (width, height), 1, False
         self.open_tab()
 
     def open_tab(self, url="about:blank"):
@@ -117,8 +117,20 @@ class Browser:
                                  flatten=True)["sessionId"]
         for domain in ("Runtime", "Log", "Page"):
             self.call(domain + ".enable")
-        self.call("Emulation.setDeviceMetricsOverride", width=self.size[0], height=self.size[1],
-                  deviceScaleFactor=1, mobile=False)
+        self.emulate(self.size[0], self.size[1], self.scale, self.mobile)
+
+    def emulate(self, width, height, scale=1, mobile=False):
+        """A viewport of width x height CSS pixels at scale device pixels each; a mobile one
+        takes touch."""
+        self.size, self.scale, self.mobile = (width, height), scale, mobile
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=scale, mobile=mobile)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=mobile, maxTouchPoints=5)
+
+    def touch(self, kind, x=None, y=None):
+        """One finger's touchStart, touchMove or touchEnd at (x, y) in CSS pixels."""
+        points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
+        self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
 
     def close_tab(self):
         self.call("Target.closeTarget", targetId=self.target, session=False)
@@ -172,8 +184,13 @@ class Browser:
     def wait_for_frames(self, count, seconds=120):
         return wait_for("%d frames" % count, lambda: (self.state("frames") or 0) >= count, seconds)
 
-    def screenshot(self, path):
-        data = self.call("Page.captureScreenshot", format="png")["data"]
+    def screenshot(self, path, css_pixels=False):
+        """The page as the screen shows it, or at one pixel a CSS pixel (quicker to look at)."""
+        clip = {}
+        if css_pixels:
+            clip = {"clip": {"x": 0, "y": 0, "width": self.size[0], "height": self.size[1],
+                             "scale": 1.0 / self.scale}}
+        data = self.call("Page.captureScreenshot", format="png", **clip)["data"]
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
 

@@ -1,5 +1,5 @@
 // The page's side of the game: the command line from the page's address, the saved progress kept
-// in IndexedDB, the log in the console and, for errors, in the page.
+// in IndexedDB, the log in the console and, for errors and what stops the game, in the page.
 var Module = typeof Module !== 'undefined' ? Module : {};
 
 // SDL's sound calls this (newer Emscriptens have it): browsers start sound only after a touch,
@@ -55,6 +55,30 @@ function autoResumeAudioContext(context) {
     show(text);
   };
   Module.canvas = document.getElementById('canvas');
+
+  // What nothing caught (a C++ exception, which this build cannot catch, an abort, a fault in the
+  // page's script) leaves the game in no known state: its frames stop and the page says so once
+  // instead of freezing silently.
+  var stopped = false;
+  function stoppedBy(what) {
+    if (stopped) return;
+    stopped = true;
+    if (typeof Browser !== 'undefined') Browser.mainLoop.pause();
+    var text = 'the game stopped on an error: ' + what + ' (reload the page to play on)';
+    state.errors.push(text);
+    console.error(text);
+    show(text);
+  }
+  Module.onAbort = function (what) { stoppedBy(String(what)); };
+  window.addEventListener('error', function (event) {
+    var error = event.error;
+    stoppedBy(error instanceof Error ? error.message : String(error === undefined ? event.message
+                                                                                   : error));
+  });
+  window.addEventListener('unhandledrejection', function (event) {
+    var reason = event.reason;
+    stoppedBy(reason instanceof Error ? reason.message : String(reason));
+  });
 
   // One IndexedDB sync at a time; a store asked for meanwhile runs after it. Each sync is one
   // transaction, so a page closed in the middle keeps the record of the sync before.

@@ -47,10 +47,11 @@ platform::Task AssetBundleManager::DownloadAssetBundle(std::string url, std::str
     // Entered at once in both cases, so that a second request during a local read fetches
     // nothing either.
     m_dicAssetBundleRefs[key] = ref;
-    std::string refused;
-    std::optional<std::filesystem::path> savePath =
-        AssetDownFileRecord::GetCacheDataSavePath(url, refused);
-    if (!savePath) Log::Error("bundle not stored on the device: {}", refused);
+    std::optional<std::filesystem::path> savePath;
+    if (auto saved = AssetDownFileRecord::GetCacheDataSavePath(url); saved.Ok())
+        savePath = std::move(saved).Value();
+    else
+        Log::Error("bundle not stored on the device: {}", saved.Error());
     std::optional<std::filesystem::path> storeAs;
 
     if (savePath && AssetDownFileRecord::Instance().HasCache(url, code)) {

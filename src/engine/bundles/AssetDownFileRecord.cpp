@@ -78,43 +78,37 @@ std::optional<std::vector<AssetDownFileRecord::RecordData>> AssetDownFileRecord:
     return entries;
 }
 
-std::optional<std::string> AssetDownFileRecord::getRecordName(std::string_view url,
-                                                              std::string& error) {
+platform::Result<std::string> AssetDownFileRecord::getRecordName(std::string_view url) {
     std::optional<Split> split = SplitUrl(url);
-    if (!split || !IsPlainName(split->folder) || !IsPlainName(split->file)) {
-        error = "the last two segments of \"" + std::string(url) +
-                "\" are not a plain folder and file name";
-        return std::nullopt;
-    }
+    if (!split || !IsPlainName(split->folder) || !IsPlainName(split->file))
+        return platform::Fail("the last two segments of \"" + std::string(url) +
+                              "\" are not a plain folder and file name");
     return std::string(split->folder) + "/" + std::string(split->file);
 }
 
-std::optional<fs::path> AssetDownFileRecord::GetCacheDataSavePath(std::string_view url,
-                                                                  std::string& error) {
-    if (!getRecordName(url, error)) return std::nullopt;
+platform::Result<fs::path> AssetDownFileRecord::GetCacheDataSavePath(std::string_view url) {
+    if (platform::Result<std::string> name = getRecordName(url); !name.Ok())
+        return platform::Fail(name.Error());
     Split split = *SplitUrl(url);
     fs::path folder = platform::DataFolder() / std::string(split.folder);
     std::error_code code;
     fs::create_directories(folder, code);
-    if (code) {
-        error = "cannot create " + folder.string() + ": " + code.message();
-        return std::nullopt;
-    }
+    if (code) return platform::Fail("cannot create " + folder.string() + ": " + code.message());
     return folder / std::string(split.file);
 }
 
 bool AssetDownFileRecord::HasCache(std::string_view url, std::string_view code) {
     std::lock_guard lock(m_objLock);
-    std::string error;
-    std::optional<fs::path> file = GetCacheDataSavePath(url, error);
+    platform::Result<fs::path> saved = GetCacheDataSavePath(url);
     std::error_code ignored;
-    if (!file || !fs::exists(*file, ignored)) return false;
-    std::string name = *getRecordName(url, error);
+    if (!saved.Ok() || !fs::exists(saved.Value(), ignored)) return false;
+    const fs::path& file = saved.Value();
+    std::string name = getRecordName(url).Value();
     for (auto entry = m_lstCacheData.begin(); entry != m_lstCacheData.end(); ++entry) {
         if (entry->m_strName != name) continue;
         if (entry->m_strCode == code) return true;
         m_lstCacheData.erase(entry);
-        fs::remove(*file, ignored);
+        fs::remove(file, ignored);
         return false;
     }
     return false;
@@ -122,13 +116,12 @@ bool AssetDownFileRecord::HasCache(std::string_view url, std::string_view code) 
 
 void AssetDownFileRecord::SaveCacheData(std::string_view url, std::string_view code) {
     std::lock_guard lock(m_objLock);
-    std::string error;
-    std::optional<std::string> name = getRecordName(url, error);
-    if (!name) {
-        Log::Error("download index: not recorded: {}", error);
+    platform::Result<std::string> name = getRecordName(url);
+    if (!name.Ok()) {
+        Log::Error("download index: not recorded: {}", name.Error());
         return;
     }
-    m_lstCacheData.push_back({std::string(code), *name});
+    m_lstCacheData.push_back({std::string(code), name.Value()});
     Write();
 }
 

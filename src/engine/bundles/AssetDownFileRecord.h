@@ -3,6 +3,7 @@
 // Every operation takes the index lock, so any thread may use it.
 #pragma once
 
+#include "platform/Result.h"
 #include "util/Singleton.h"
 
 #include <filesystem>
@@ -35,13 +36,12 @@ public:
     // "m_strName" (either may be missing). Nothing for anything else.
     static std::optional<std::vector<RecordData>> Parse(std::string_view text);
 
-    // The URL's last two segments, "folder/file"; nothing (and why in error) unless both are
-    // plain names: not empty, not "." or "..", without "/", "\", ":" or NUL.
-    static std::optional<std::string> getRecordName(std::string_view url, std::string& error);
-    // Persistent-data folder / folder name / file name, creating the folder; nothing for a URL
+    // The URL's last two segments, "folder/file"; fails unless both are plain names: not empty,
+    // not "." or "..", without "/", "\", ":" or NUL.
+    static platform::Result<std::string> getRecordName(std::string_view url);
+    // Persistent-data folder / folder name / file name, creating the folder; fails for a URL
     // whose record name is refused.
-    static std::optional<std::filesystem::path> GetCacheDataSavePath(std::string_view url,
-                                                                     std::string& error);
+    static platform::Result<std::filesystem::path> GetCacheDataSavePath(std::string_view url);
     static std::filesystem::path IndexFile();
 
 private:

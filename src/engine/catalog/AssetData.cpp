@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 namespace Engine {
 namespace {
 
@@ -62,30 +64,25 @@ bool TakesMainAsset(AssetType type) {
     return type == AssetType::Prefab || type == AssetType::Texture || type == AssetType::Audio;
 }
 
-std::optional<AssetDataCatalog> ParseAssetDataCatalog(std::string_view text, std::string& error,
-                                                      std::vector<std::string>& repeated) {
+platform::Result<AssetDataCatalog> ParseAssetDataCatalog(std::string_view text,
+                                                         std::vector<std::string>& repeated) {
     json catalog = json::parse(text, nullptr, false);
-    if (!catalog.is_object()) {
-        error = catalog.is_discarded() ? "not valid JSON" : "not a JSON object";
-        return std::nullopt;
-    }
+    if (!catalog.is_object())
+        return platform::Fail(catalog.is_discarded() ? "not valid JSON" : "not a JSON object");
     AssetDataCatalog records;
     for (const char* section : {"scene", "prefab", "textdata", "texture", "audio"}) {
         auto value = catalog.find(section);
         if (value == catalog.end() || value->is_null()) continue;
         json list =
             value->is_string() ? json::parse(value->get<std::string>(), nullptr, false) : json();
-        if (!list.is_array()) {
-            error = std::string("\"") + section + "\" must be a string holding a JSON list";
-            return std::nullopt;
-        }
+        if (!list.is_array())
+            return platform::Fail(std::string("\"") + section +
+                                  "\" must be a string holding a JSON list");
         for (const json& object : list) {
             std::optional<AssetData> record = ReadRecord(object);
-            if (!record) {
-                error =
-                    std::string("a record of \"") + section + "\" has a member of the wrong type";
-                return std::nullopt;
-            }
+            if (!record)
+                return platform::Fail(std::string("a record of \"") + section +
+                                      "\" has a member of the wrong type");
             std::string key = record->GetSaveKey();
             if (!records.try_emplace(key, std::make_shared<AssetData>(std::move(*record))).second)
                 repeated.push_back(std::move(key));

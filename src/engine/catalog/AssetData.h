@@ -7,7 +7,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,10 +52,9 @@ public:
 using AssetDataCatalog = std::map<std::string, std::shared_ptr<AssetData>>;
 
 // Reads the catalog text: an object whose members "scene", "prefab", "textdata", "texture" and
-// "audio" (in that order) are strings holding JSON lists of records. Nothing (and why in error)
-// for text that is not such an object; a record whose key is taken already is left out and named
-// in repeated.
-std::optional<AssetDataCatalog> ParseAssetDataCatalog(std::string_view text, std::string& error,
-                                                      std::vector<std::string>& repeated);
+// "audio" (in that order) are strings holding JSON lists of records. Fails for text that is not
+// such an object; a record whose key is taken already is left out and named in repeated.
+platform::Result<AssetDataCatalog> ParseAssetDataCatalog(std::string_view text,
+                                                         std::vector<std::string>& repeated);
 
 }  // namespace Engine

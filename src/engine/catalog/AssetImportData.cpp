@@ -23,36 +23,28 @@ bool Member(const json& object, const char* key, T& out) {
 
 }  // namespace
 
-std::optional<AssetImportData> ParseAssetImportData(std::string_view text, std::string& error) {
+platform::Result<AssetImportData> ParseAssetImportData(std::string_view text) {
     json catalog = json::parse(text, nullptr, false);
-    if (!catalog.is_object()) {
-        error = catalog.is_discarded() ? "not valid JSON" : "not a JSON object";
-        return std::nullopt;
-    }
+    if (!catalog.is_object())
+        return platform::Fail(catalog.is_discarded() ? "not valid JSON" : "not a JSON object");
     AssetImportData data;
     if (!Member(catalog, "m_bEncrypt", data.m_bEncrypt) ||
         !Member(catalog, "m_bCompress", data.m_bCompress) ||
-        !Member(catalog, "m_assetsVersion", data.m_assetsVersion)) {
-        error = "m_bEncrypt and m_bCompress must be booleans, m_assetsVersion a string";
-        return std::nullopt;
-    }
+        !Member(catalog, "m_assetsVersion", data.m_assetsVersion))
+        return platform::Fail(
+            "m_bEncrypt and m_bCompress must be booleans, m_assetsVersion a string");
     auto entries = catalog.find("m_assetBaseData");
     if (entries == catalog.end() || entries->is_null()) return data;
-    if (!entries->is_array()) {
-        error = "m_assetBaseData must be a list";
-        return std::nullopt;
-    }
+    if (!entries->is_array()) return platform::Fail("m_assetBaseData must be a list");
     data.m_assetBaseData.emplace();
     for (const json& entry : *entries) {
         AssetBaseData base;
         if (!entry.is_object() || !Member(entry, "m_strAssetName", base.m_strAssetName) ||
             !Member(entry, "m_strAssetPath", base.m_strAssetPath) ||
             !Member(entry, "m_strCode", base.m_strCode) ||
-            !Member(entry, "m_assetExtension", base.m_assetExtension)) {
-            error = "entry " + std::to_string(data.m_assetBaseData->size()) +
-                    " of m_assetBaseData must be an object of strings";
-            return std::nullopt;
-        }
+            !Member(entry, "m_assetExtension", base.m_assetExtension))
+            return platform::Fail("entry " + std::to_string(data.m_assetBaseData->size()) +
+                                  " of m_assetBaseData must be an object of strings");
         data.m_assetBaseData->push_back(std::move(base));
     }
     return data;

@@ -1,6 +1,8 @@
 // The asset catalog "AssetsTotal.txt": which bundle holds each packed asset.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +26,8 @@ struct AssetImportData {
     std::string m_assetsVersion;
 };
 
-// Reads the catalog's JSON text. A member that is missing or null keeps its default; nothing
-// (and why in error) for text that is not such an object.
-std::optional<AssetImportData> ParseAssetImportData(std::string_view text, std::string& error);
+// Reads the catalog's JSON text. A member that is missing or null keeps its default; fails for
+// text that is not such an object.
+platform::Result<AssetImportData> ParseAssetImportData(std::string_view text);
 
 }  // namespace Engine

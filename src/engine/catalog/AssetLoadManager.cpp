@@ -69,13 +69,12 @@ void AssetLoadManager::LoadAssetData(CsvLoadOverCall callback, const std::string
 
 void AssetLoadManager::OnCatalogText(const std::string& text) {
     if (m_bDataInit) return;
-    std::string error;
-    std::optional<AssetImportData> catalog = ParseAssetImportData(text, error);
-    if (!catalog) {
-        Log::Error("asset catalog refused ({}); no asset is packed", error);
+    platform::Result<AssetImportData> catalog = ParseAssetImportData(text);
+    if (!catalog.Ok()) {
+        Log::Error("asset catalog refused ({}); no asset is packed", catalog.Error());
         return;
     }
-    m_assetImportData = std::move(*catalog);
+    m_assetImportData = std::move(catalog).Value();
     for (AssetBaseData& entry :
          m_assetImportData.m_assetBaseData.value_or(std::vector<AssetBaseData>{}))
         m_dicAssetBaseData.try_emplace(entry.m_strAssetName, entry);

@@ -68,18 +68,18 @@ void AssetManager::LoadAssetData(CsvLoadOverCallBack callback, const std::string
 
 void AssetManager::OnCatalogText(const std::string& text) {
     if (m_bDataInit) return;
-    std::string error;
     std::vector<std::string> repeated;
-    std::optional<AssetDataCatalog> catalog =
-        text.empty() ? std::nullopt : ParseAssetDataCatalog(text, error, repeated);
+    platform::Result<AssetDataCatalog> catalog = AssetDataCatalog{};
     if (text.empty()) {
         Log::Error("load json data error! : {}", text);
-    } else if (!catalog) {
-        Log::Error("typed asset catalog refused ({}); it stays empty", error);
+    } else {
+        catalog = ParseAssetDataCatalog(text, repeated);
+        if (!catalog.Ok())
+            Log::Error("typed asset catalog refused ({}); it stays empty", catalog.Error());
     }
     for (const std::string& key : repeated)
         Log::Error("typed asset catalog lists \"{}\" twice; the first record is kept", key);
-    m_dicAssetData = catalog ? std::move(*catalog) : AssetDataCatalog{};
+    m_dicAssetData = catalog.Ok() ? std::move(catalog).Value() : AssetDataCatalog{};
     m_bDataInit = true;
     GetAssetData(kCsvKey, [this](AssetData&) {
         if (m_csvLoadOverCall) m_csvLoadOverCall();

@@ -51,17 +51,25 @@ std::uint64_t AudioDevice::Generation() {
 }
 
 void OpenAudioDevice() {
-    std::string error, errors;
+    std::string errors;
     std::unique_ptr<AudioDevice> device;
     for (const std::string& driver : DriversToTry()) {
-        if ((device = MixerAudioDevice::Open(driver, error))) break;
-        errors += (errors.empty() ? "" : "; ") + (driver.empty() ? "" : driver + ": ") + error;
+        Result<std::unique_ptr<MixerAudioDevice>> opened = MixerAudioDevice::Open(driver);
+        if (opened.Ok()) {
+            device = std::move(opened).Value();
+            break;
+        }
+        errors +=
+            (errors.empty() ? "" : "; ") + (driver.empty() ? "" : driver + ": ") + opened.Error();
     }
     if (!device) {
         Log::Warning("no sound device ({}): trying SDL's dummy audio driver", errors);
-        device = MixerAudioDevice::Open("dummy", error);
+        Result<std::unique_ptr<MixerAudioDevice>> opened = MixerAudioDevice::Open("dummy");
+        if (opened.Ok())
+            device = std::move(opened).Value();
+        else
+            Log::Warning("no audio mixer ({}): sounds play silently", opened.Error());
     }
-    if (!device) Log::Warning("no audio mixer ({}): sounds play silently", error);
     AudioDevice::Install(std::move(device));
     Log::Info("audio: {}", AudioDevice::Current().Name());
 }

@@ -3,6 +3,7 @@
 // autoplayer act through it as a player would.
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/run/Input.h"
 
 #include <glm/vec2.hpp>
@@ -10,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,15 +31,14 @@ constexpr std::size_t kInputScriptMaxEvents = 1'000'000;
 constexpr std::uintmax_t kInputScriptMaxBytes = 16 << 20;
 
 // Reads a script. Canvas positions map to pixels of a screen of screenSize as a 720 x 1280 canvas
-// matched by width does; a time of t seconds is frame round(t / dt). Bad text gives nothing and
-// an error naming the line and what is wrong.
-std::optional<InputScript> ParseInputScript(std::string_view text, float dt, glm::vec2 screenSize,
-                                            std::string& error);
+// matched by width does; a time of t seconds is frame round(t / dt). Bad text fails naming the
+// line and what is wrong.
+Result<InputScript> ParseInputScript(std::string_view text, float dt, glm::vec2 screenSize);
 
 // Reads the script in file: a regular file (never a pipe or a device) of at most
 // kInputScriptMaxBytes. Errors start with the file's name.
-std::optional<InputScript> ReadInputScriptFile(const std::filesystem::path& file, float dt,
-                                               glm::vec2 screenSize, std::string& error);
+Result<InputScript> ReadInputScriptFile(const std::filesystem::path& file, float dt,
+                                        glm::vec2 screenSize);
 
 // Queues the script's frames after whatever the input holds already.
 void QueueScript(const InputScript& script, ScriptedInput& input);

@@ -47,29 +47,27 @@ const MixerCalls& Mixer() {
     return *g_mixer;
 }
 
-bool LoadMixer([[maybe_unused]] std::string& error) {
-    if (g_mixer) return true;
+Result<void> LoadMixer() {
+    if (g_mixer) return {};
 #ifdef __EMSCRIPTEN__
     // A page has no libraries to open: the mixer is linked in.
     static const MixerCalls linked{&Mix_OpenAudio,   &Mix_CloseAudio, &Mix_AllocateChannels,
                                    &Mix_LoadWAV_RW,  &Mix_FreeChunk,  &Mix_PlayChannelTimed,
                                    &Mix_HaltChannel, &Mix_Playing,    &Mix_Volume};
     g_mixer = &linked;
-    return true;
+    return {};
 #else
     constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
     void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* why = dlerror();
-        error = why ? why : kLibrary;
-        return false;
+        return Fail(why ? why : kLibrary);
     }
     static MixerCalls calls;
-    bool found = true;
+    std::string missing;
     auto bind = [&](auto& call, const char* name) {
-        call = reinterpret_cast<std::remove_reference_t<decltype(call)> >(dlsym(library, name));
-        if (!call && found) error = std::string(kLibrary) + " has no " + name;
-        found = found && call;
+        call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+        if (!call && missing.empty()) missing = std::string(kLibrary) + " has no " + name;
     };
     bind(calls.OpenAudio, "Mix_OpenAudio");
     bind(calls.CloseAudio, "Mix_CloseAudio");
@@ -80,26 +78,22 @@ bool LoadMixer([[maybe_unused]] std::string& error) {
     bind(calls.HaltChannel, "Mix_HaltChannel");
     bind(calls.Playing, "Mix_Playing");
     bind(calls.Volume, "Mix_Volume");
-    if (!found) return false;
+    if (!missing.empty()) return Fail(std::move(missing));
     g_mixer = &calls;
-    return true;
+    return {};
 #endif
 }
 
 }  // namespace
 
-std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(const std::string& driver,
-                                                         std::string& error) {
-    if (!LoadMixer(error)) return nullptr;
+Result<std::unique_ptr<MixerAudioDevice>> MixerAudioDevice::Open(const std::string& driver) {
+    if (Result<void> loaded = LoadMixer(); !loaded.Ok()) return Fail(loaded.Error());
     SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.empty() ? nullptr : driver.c_str());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail(SDL_GetError());
     if (Mixer().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = Mix_GetError();
+        Failure failure = Fail(Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return failure;
     }
     const char* current = SDL_GetCurrentAudioDriver();
     return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(current ? current : driver));

@@ -2,6 +2,7 @@
 // each sound file decoded once.
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/audio/AudioDevice.h"
 
 #include <map>
@@ -15,9 +16,9 @@ namespace platform {
 
 class MixerAudioDevice : public AudioDevice {
 public:
-    // Opens SDL's audio with the driver named (empty: SDL's own choice) and the mixer on it;
-    // null, with the reason in error, when either fails.
-    static std::unique_ptr<MixerAudioDevice> Open(const std::string& driver, std::string& error);
+    // Opens SDL's audio with the driver named (empty: SDL's own choice) and the mixer on it; fails
+    // with the reason when either does.
+    static Result<std::unique_ptr<MixerAudioDevice>> Open(const std::string& driver);
     ~MixerAudioDevice() override;
 
     VoiceId Play(const AudioClip& clip, float volume, bool loop) override;

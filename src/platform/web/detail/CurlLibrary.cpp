@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <mutex>
 #include <type_traits>
 
 namespace platform::web_detail {
@@ -11,19 +10,17 @@ namespace {
 constexpr const char* kLibrary = "libcurl.so.4";
 
 // Never closed: transfers held by process-wide objects may outlive main.
-const CurlCalls* Load(std::string& error) {
+Result<const CurlCalls*> Load() {
     void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* why = dlerror();
-        error = why ? why : kLibrary;
-        return nullptr;
+        return Fail(why ? why : kLibrary);
     }
     static CurlCalls calls;
-    bool found = true;
+    std::string missing;
     auto bind = [&](auto& call, const char* name) {
         call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
-        if (!call && found) error = std::string(kLibrary) + " has no " + name;
-        found = found && call;
+        if (!call && missing.empty()) missing = std::string(kLibrary) + " has no " + name;
     };
     bind(calls.global_init, "curl_global_init");
     bind(calls.multi_init, "curl_multi_init");
@@ -44,23 +41,18 @@ const CurlCalls* Load(std::string& error) {
     bind(calls.url_get, "curl_url_get");
     bind(calls.url_cleanup, "curl_url_cleanup");
     bind(calls.free, "curl_free");
-    if (!found) return nullptr;
-    if (CURLcode code = calls.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
-        error = std::string("libcurl did not start: ") + calls.easy_strerror(code);
-        return nullptr;
-    }
+    if (!missing.empty()) return Fail(std::move(missing));
+    if (CURLcode code = calls.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
+        return Fail(std::string("libcurl did not start: ") + calls.easy_strerror(code));
     return &calls;
 }
 
 }  // namespace
 
-const CurlCalls* OpenCurl(std::string& error) {
-    static std::mutex opening;
-    static const CurlCalls* opened = nullptr;
-    static std::string why;
-    std::lock_guard lock(opening);
-    if (!opened && why.empty()) opened = Load(why);
-    if (!opened) error = why;
+Result<const CurlCalls*> OpenCurl() {
+    // Tried once, by the first caller (the static's start-up is guarded): a library that is
+    // missing stays missing for the process.
+    static const Result<const CurlCalls*> opened = Load();
     return opened;
 }
 
