@@ -297,3 +297,18 @@ TEST_F(AssetBundleManagerTest, AnIndexOfUpTo16MiBIsReadAndALargerOneMovedAside) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssetDownFileRecordData, RecordsCompareByNameAndByVersionApart) {
+    using Record = AssetDownFileRecord::RecordData;
+    const Record a{"v1", "bundles/coins.u3d"};
+    const Record sameName{"v2", "bundles/coins.u3d"};
+    const Record sameVersion{"v1", "bundles/gems.u3d"};
+    EXPECT_TRUE(a.IsSameName(sameName));
+    EXPECT_FALSE(a.IsSameName(sameVersion));
+    EXPECT_TRUE(a.IsSameVersion(sameVersion));
+    EXPECT_FALSE(a.IsSameVersion(sameName));
+}
+
+}  // namespace

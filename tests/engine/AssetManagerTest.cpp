@@ -122,7 +122,10 @@ TEST_F(AssetManagerTest, APlainRecordOpensAtOnceAndAScrambledOneIsUnscrambled) {
     EXPECT_FALSE(
         std::filesystem::exists(AssetDownFileRecord::IndexFile()));  // file:// is not stored
 
+    const std::string gemPath = manager().GetAssetPath(*gem);
+    EXPECT_TRUE(AssetBundleManager::GetAssetBundle(gemPath, "1"));
     manager().ReleaseAssetMemory(AssetType::Prefab, "gem", true);
+    EXPECT_FALSE(AssetBundleManager::GetAssetBundle(gemPath, "1")) << "the bundle cache lets go";
     EXPECT_EQ(gem->m_loadedStatus, AssetStatus::NotReady);
     EXPECT_FALSE(gem->m_assetBundleLoad);
     EXPECT_FALSE(gem->m_mainAsset);
@@ -263,6 +266,24 @@ TEST(AssetCatalog, AnAssetTypeFromDefaultToRoleIsTakenAndOthersRefuseTheCatalog)
             EXPECT_EQ(catalog.Value().begin()->second->m_assetType, static_cast<AssetType>(c.type));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AssetManagerTest, TheConfigurationFileIsThreeFoldersAboveTheBundles) {
+    platform::SetResourceRoot(resources.Path() / "a" / "b");
+    WriteFile(resources.Path() / "Config.txt", std::string_view("config text"));
+    manager().InitAssetBundlePath();
+    std::string read;
+    bool done = false;
+    manager().LoadConfigData([&](const std::string& text) {
+        read = text;
+        done = true;
+    });
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    EXPECT_EQ(read, "config text");
 }
 
 }  // namespace

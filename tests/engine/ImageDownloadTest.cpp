@@ -84,6 +84,8 @@ TEST_F(ImageDownloadTest, WeChatShowsNothingForAFailedPicture) {
 TEST_F(ImageDownloadTest, AsyncWritesThePictureAndReadsItBackFromTheFile) {
     AsyncImageDownload* cache = AsyncImageDownload::Instance();
     ASSERT_TRUE(cache);
+    EXPECT_EQ(cache->GetGameObject().Name(), "AsyncImageDownload");
+    EXPECT_EQ(AsyncImageDownload::Instance(), cache) << "one cache, made once";
     platform::Image& first = NewImage();
     cache->SetAsyncImage(Pic(3), first);
     ASSERT_TRUE(FramesUntil([&] { return first.m_sprite.texture != nullptr; }));

@@ -248,6 +248,14 @@ TEST(SubstitutionTables, LoadRefusesPairsThatAreNotInversePermutations) {
     for (const auto& settings : refused)
         EXPECT_THROW(Engine::SubstitutionTables::Load(settings), Engine::SubstitutionTableError);
     EXPECT_NO_THROW(Engine::SubstitutionTables::Load(with(identity, identity)));
+    auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    EXPECT_NO_THROW(Engine::SubstitutionTables::Load(
+        with(lower(HexOf(Rotation(7))), lower(HexOf(Rotation(-7))))))
+        << "hex digits in either case";
 
     // The shipped pair passes the check.
     auto shipped = platform::Settings::Load(std::filesystem::path(CT_SOURCE_DIR) / "resources",
@@ -287,6 +295,25 @@ TEST_F(SystemManagerTest, WebPidRefusals) {
     LogCapture capture;
     EXPECT_EQ(SM::EncryptWebPID(1), "");
     EXPECT_FALSE(SM::DecryptWebPID(token, id));
+
+    struct Keys {
+        long long start, step;
+        bool taken;
+    };
+    for (Keys k : {Keys{0, 0, true}, Keys{255, 255, true}, Keys{256, 1, false}, Keys{1, 256, false},
+                   Keys{-1, 1, false}, Keys{1, -1, false}}) {
+        platform::Settings::SetCurrent(
+            platform::Settings(nlohmann::json{{"web_pid_sign", "TOKEN"},
+                                              {"web_pid_key_start", k.start},
+                                              {"web_pid_key_step", k.step}}));
+        std::string made = SM::EncryptWebPID(9);
+        EXPECT_EQ(!made.empty(), k.taken) << k.start << " " << k.step;
+        std::int32_t back = 0;
+        if (k.taken) {
+            EXPECT_TRUE(SM::DecryptWebPID(made, back));
+            EXPECT_EQ(back, 9);
+        }
+    }
 }
 
 TEST(GbkTables, FollowCodePage936) {
@@ -412,4 +439,21 @@ TEST(SystemManager, StampsCountFromTheEpochTakenIntoTheLocalZone) {
 
 TEST(SystemManager, IsNotAMobilePlatformHere) {
     EXPECT_FALSE(SM::CheckIsMobilePlatform());
+}
+
+// Every byte up to count, across the eight-byte runs and the tail, and none after it.
+TEST(SystemManager, ResDataXorsExactlyTheFirstCountBytes) {
+    for (std::size_t count : {0u, 1u, 7u, 8u, 9u, 16u, 21u, 40u}) {
+        std::vector<std::uint8_t> bytes(24);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>(i * 7);
+        SM::EncryptResData(bytes, count, 0xA5);
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            std::uint8_t plain = static_cast<std::uint8_t>(i * 7);
+            EXPECT_EQ(bytes[i], i < count ? plain ^ 0xA5 : plain) << count << " at " << i;
+        }
+        SM::DecryptResData(bytes, count, 0xA5);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            EXPECT_EQ(bytes[i], static_cast<std::uint8_t>(i * 7)) << count << " at " << i;
+    }
 }

@@ -346,13 +346,26 @@ TEST(DataParse, ByteHelpers) {
     EXPECT_EQ(des, (Bytes{0, 1, 2, 3, 8, 9}));
     DataParse::MemCpy(des, Bytes{7, 8, 9}, 5, 1, 2);  // does not fit: nothing
     EXPECT_EQ(des, (Bytes{0, 1, 2, 3, 8, 9}));
-    EXPECT_THROW(DataParse::MemCpy(des, Bytes{1, 2}, 5), Net::DataParseError);
+    // The message names the copy, the length, the start and the room.
+    auto errorOf = [](const std::function<void()>& copy) {
+        try {
+            copy();
+        } catch (const Net::DataParseError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(errorOf([&] {
+                  DataParse::MemCpy(des, Bytes{1, 2}, 5);
+              }),
+              "MemCpy destination: 2 bytes at 5 do not fit in 6");
 
     Bytes rest;
     EXPECT_EQ(DataParse::ReceiveData(Bytes{1, 2, 3}, rest, 1), Bytes{1});
     EXPECT_EQ(rest, (Bytes{2, 3}));
     EXPECT_EQ(DataParse::CopyHeadMsgData(Bytes{1, 2, 3}, 2), (Bytes{1, 2}));
-    EXPECT_THROW(DataParse::CopyHeadMsgData(Bytes{1}, 2), Net::DataParseError);
+    EXPECT_EQ(errorOf([] { DataParse::CopyHeadMsgData(Bytes{1}, 2); }),
+              "CopyHeadMsgData: 2 bytes at 0 do not fit in 1");
 
     std::vector<int> flat(6);
     DataParse::TwoArrayToArray<int>({{1, 2, 3}, {4, 5, 6}}, flat, 2, 3);

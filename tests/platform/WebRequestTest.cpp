@@ -15,6 +15,7 @@
 #include <poll.h>
 
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <thread>
 
@@ -227,6 +228,13 @@ TEST(WebRequestSettings, EachLimitHasItsSettingAndADefault) {
           {"download_max_bytes", 0}},
          defaults,
          64u << 20},
+        {{{"web_connect_timeout_ms", LONG_MAX},
+          {"web_low_speed_bytes", LONG_MAX},
+          {"web_low_speed_seconds", LONG_MAX},
+          {"web_total_timeout_ms", LONG_MAX},
+          {"download_max_bytes", LONG_MAX}},
+         {LONG_MAX, LONG_MAX, LONG_MAX, LONG_MAX},
+         std::size_t(LONG_MAX)},
         {{{"web_connect_timeout_ms", -1},
           {"web_low_speed_bytes", -2},
           {"web_low_speed_seconds", -3},
@@ -295,6 +303,7 @@ TEST_F(WebRequests, FailuresAreDoneWithTheirReason) {
         {server.Url("/missing"), {}, "HTTP/1.1 404 Not Found", false},
         {"file://" + (folder.Path() / "absent.bin").string(), {}, "Couldn't open file", false},
         {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", {}, "Failed to connect", false},
+        {"HTTPS://127.0.0.1:" + std::to_string(closedPort) + "/x", {}, "Failed to connect", false},
         {server.Url("/to-file"), {}, "Protocol \"file\" not supported", false},
         {"ftp://127.0.0.1/x", {}, "unsupported URL (needs http://, https:// or file://)", true},
         {"assets/bundle.u3d", {}, "unsupported URL", true},

@@ -329,10 +329,26 @@ TEST_F(AudioTest, ConfiguredRowsPlayAfterTheirDelayAndRefuseUnknownTypes) {
     AudioManager::StopAudio(row);
     EXPECT_FALSE(AudioManager::IsPlaying(row));
 
+    Engine::AudioResourceData late{"late", "Audio/tnt", 2, 1.0f};
+    AudioManager::PlayAudio(late);
+    Seconds(1.6);
+    EXPECT_TRUE(AudioManager::IsPlaying(late)) << "0.7 s of sound from 1 s on";
+    Seconds(0.2);
+    EXPECT_FALSE(AudioManager::IsPlaying(late));
+
+    Engine::AudioResourceData now{"now", "Audio/tnt", 2};  // no delay given
+    AudioManager::PlayAudio(now);
+    Seconds(0.74);
+    EXPECT_FALSE(AudioManager::IsPlaying(now)) << "a row without a delay plays at once";
+
     Engine::AudioResourceData bad{"odd", "Audio/tnt", 7};
+    Engine::AudioResourceData untyped{"plain", "Audio/tnt"};
     platform::LogCapture log;
     AudioManager::PlayAudio(bad);
+    AudioManager::PlayAudio(untyped);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "type:7no find: id: odd"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "type:0no find: id: plain"))
+        << "a row without a type has none";
     EXPECT_EQ(Listed(), 0u);
 }
 
