@@ -457,3 +457,22 @@ TEST(SystemManager, ResDataXorsExactlyTheFirstCountBytes) {
             EXPECT_EQ(bytes[i], static_cast<std::uint8_t>(i * 7)) << count << " at " << i;
     }
 }
+
+TEST(SystemManager, TheBundleKeyIsAByteSetting) {
+    struct Case {
+        nlohmann::json settings;
+        std::optional<std::uint8_t> key;
+    };
+    const Case cases[] = {
+        {nlohmann::json::object(), std::nullopt},
+        {{{"bundle_key_byte", -1}}, std::nullopt},
+        {{{"bundle_key_byte", 0}}, 0},
+        {{{"bundle_key_byte", 255}}, 255},
+        {{{"bundle_key_byte", 256}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        platform::Settings::SetCurrent(platform::Settings(c.settings));
+        EXPECT_EQ(SM::BundleKeyByte(), c.key) << c.settings.dump();
+    }
+    platform::Settings::SetCurrent(platform::Settings());
+}
