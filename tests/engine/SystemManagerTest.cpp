@@ -353,13 +353,15 @@ TEST(SystemManager, GbkConversions) {
               "\xE4\xB8\xAD\xE6\x96\x87");
     EXPECT_EQ(SM::ShotArrayToString(std::vector<std::uint16_t>{0xD0D6}), "\xE4\xB8\xAD");
 
-    Bytes tooLong(SM::MAX_CHAR_COUNT + 1, 'a');
+    constexpr std::size_t kLimit = 100000;  // characters a conversion takes
+    EXPECT_EQ(SM::GBK_To_UTF16(Bytes(kLimit, 'a')).size(), 2 * kLimit + 1);
+    Bytes tooLong(kLimit + 1, 'a');
     EXPECT_THAT(SM::GBK_To_UTF16(tooLong), IsEmpty());
     EXPECT_EQ(SM::GBKArrayToString(tooLong), "");
-    std::vector<std::uint16_t> manyUnits(SM::MAX_CHAR_COUNT + 1, 'a');
+    std::vector<std::uint16_t> manyUnits(kLimit + 1, 'a');
     EXPECT_THAT(SM::UTF16_To_GBK(manyUnits), IsEmpty());
-    manyUnits[SM::MAX_CHAR_COUNT] = 0;  // counted up to the 0 unit
-    EXPECT_EQ(SM::UTF16_To_GBK(manyUnits).size(), SM::MAX_CHAR_COUNT + 1);
+    manyUnits[kLimit] = 0;  // counted up to the 0 unit
+    EXPECT_EQ(SM::UTF16_To_GBK(manyUnits).size(), kLimit + 1);
 }
 
 TEST(SystemManager, MissingInputWarnsAndAnswersEmpty) {
