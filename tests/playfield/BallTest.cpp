@@ -318,6 +318,8 @@ TEST_P(Layouts, StartedFloorsStandFreeOrHeldAndOnlyTheTestLayoutHearsOfTheFirstB
     AppConst::m_isTest = test;
     StartTower(1, 0, 0.1f);
     ASSERT_TRUE(Floor(0).m_isStart);
+    EXPECT_FLOAT_EQ(Floor(0).GetTransform().LocalPosition().y, test ? 176.3f : 30.1f)
+        << "the test layout's first floor stands higher";
     for (TrapView* cell : Cells(0)) {
         const auto* body = cell->GetGameObject().GetComponent<platform::Rigidbody>();
         EXPECT_EQ(body->IsKinematic(), test) << cell->GetGameObject().Name();

@@ -219,6 +219,11 @@ TEST_F(TrapCells, RecolouringToTheLoadedColourAnimatesTheNewAnimal) {
     Run(0.52f);
     EXPECT_EQ(cell->m_TrapAnimalView->m_Animator->m_speed, 1.0f);
     EXPECT_EQ(cell->m_TrapAnimalView->m_Animator->GetGameObject().Name(), "Idle");
+    const platform::Transform& animal = cell->m_TrapAnimalView->GetTransform();
+    EXPECT_EQ(animal.Parent(), &cell->GetTransform());
+    EXPECT_EQ(animal.LocalPosition(), glm::vec3(0.0f)) << "seated square in its cell";
+    EXPECT_EQ(animal.LocalRotation(), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(animal.LocalScale(), glm::vec3(1.0f));
 }
 
 TEST_F(TrapCells, ARecolouringOfARemovedCellDoesNothingAndStillRemovesItsEffect) {

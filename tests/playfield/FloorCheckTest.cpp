@@ -39,6 +39,8 @@ TEST_F(FloorChecks, EveryShippedFloorTemplatePasses) {
         SCOPED_TRACE(row.m_name);
         EXPECT_EQ(FloorTemplatesFault(TowerLayout::SplitFloorNames(row.m_name)), "");
     }
+    EXPECT_EQ(FloorTemplatesFault({"trapGroupB", "trapGroupZ", "trapGroupC"}),
+              "trapGroupZ: it cannot be loaded");
 }
 
 TEST_F(FloorChecks, AFloorWithoutCellsOrWithSensorsReachingNothingIsNamed) {

@@ -5,6 +5,8 @@
 #include "playfield/TrapViewfw.h"
 #include "rules/AppConst.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -148,6 +150,42 @@ TEST_F(Tower, ForcedToolCellsSpendTheirBudgetAtBuild) {
         for (TrapView* cell : AllCells())
             afterStart += cell->m_toolInd != 0;
         EXPECT_EQ(afterStart, 1);
+        platform::Destroy(tower->GetGameObject());
+        Frame();
+    }
+}
+
+TEST_F(Tower, EachStartedFloorDrawsItsToolCellsWhileTheBudgetLasts) {
+    struct Case {
+        int bombs, lightnings;
+    };
+    // Full budgets three times over, so that the draws reach every cell, the first too.
+    for (Case c : {Case{9, 0}, Case{2, 0}, Case{9, 0}, Case{0, 9}, Case{0, 3}, Case{0, 9},
+                   Case{9, 0}, Case{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.bombs << " bombs, " << c.lightnings << " lightnings");
+        BuildTower(1);
+        for (TrapView* cell : AllCells())
+            cell->setToolTp(0);
+        tower->m_tool1num = c.bombs;
+        tower->m_tool2num = c.lightnings;
+        tower->m_tool1pval = tower->m_tool2pval = 100;  // every floor's draw hits
+        Frame();
+        tower->addEnd();
+        // Nine floors start; each takes one while there is budget for it.
+        std::array<int, 3> marked{};
+        for (int f = 0; f < 10; ++f) {
+            std::array<int, 3> here{};
+            for (TrapView* cell : Cells(f))
+                ++here.at(static_cast<std::size_t>(cell->m_toolInd));
+            EXPECT_EQ(here[1], f < std::min(c.bombs, 9) ? 1 : 0) << "floor " << f;
+            EXPECT_EQ(here[2], f < std::min(c.lightnings, 9) ? 1 : 0) << "floor " << f;
+            for (int k : {1, 2})
+                marked[k] += here[k];
+        }
+        EXPECT_EQ(marked[1], std::min(c.bombs, 9));
+        EXPECT_EQ(marked[2], std::min(c.lightnings, 9));
+        EXPECT_EQ(tower->m_tool1num, std::max(0, c.bombs - 9)) << "the budget spent";
+        EXPECT_EQ(tower->m_tool2num, std::max(0, c.lightnings - 9));
         platform::Destroy(tower->GetGameObject());
         Frame();
     }

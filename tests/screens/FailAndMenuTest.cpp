@@ -57,6 +57,9 @@ TEST_F(FailAndMenu, TheReviveOfferRunsFiveSecondsWithNoThanksFromTwo) {
     Run(0.2f);
     EXPECT_THAT(FailButtons(), ElementsAre(false, false, true, true, true));
     EXPECT_FLOAT_EQ(FailPanel().m_sp->GetFillAmount(), 0.0f);
+    FailPanel().showView();
+    EXPECT_THAT(FailButtons(), ElementsAre(true, false, false, false, false))
+        << "a new offer starts afresh";
 }
 
 TEST_F(FailAndMenu, NoThanksSwitchesToTheChoiceAtOnceAndTheTimerIsDone) {
@@ -267,6 +270,8 @@ TEST_F(FailAndMenu, TheFailRewardAddsTheDrawnBoosterAndGoesBackToTheMenu) {
     Run(5.05f);
     int kind = FailPanel().m_ind;
     int before = kind == 0 ? User().m_tool1Nums : User().m_tool2Nums;
+    EXPECT_EQ(FailPanel().m_rwIcon->m_sprite.path,
+              kind == 0 ? "Texture/Ui/Game/boom_ball" : "Texture/Ui/Game/Color_ball");
     Tap(tap::kFailReward);
     EXPECT_EQ(kind == 0 ? User().m_tool1Nums : User().m_tool2Nums, before + 1);
     EXPECT_THAT(Sent("showRwAd"), ElementsAre("3"));

@@ -59,19 +59,23 @@ TEST_F(WholeGame, PlayStartsTheLevelAndSlidesTheTopButtonsAndCloudsAway) {
 
 TEST_F(WholeGame, MenuButtonsClickAndAWinPlaysItsOwnSound) {
     Launch();
+    auto clicks = [] {
+        int playing = 0;
+        for (const auto& sound : Engine::AudioController::Instance().PlayerList())
+            playing += sound && sound->Name() == "click" && sound->IsPlaying();
+        return playing;
+    };
     Tap(tap::kSettings);
     EXPECT_THAT(Sounds(), testing::Contains("click")) << "the settings button";
     Tap(tap::kSettings);
+    EXPECT_EQ(clicks(), 2) << "a click does not cut the one before short";
     Run(0.2f);  // the settings clicks are over
-    auto clicking = [] {
-        for (const auto& sound : Engine::AudioController::Instance().PlayerList())
-            if (sound && sound->Name() == "click" && sound->IsPlaying()) return true;
-        return false;
-    };
-    EXPECT_FALSE(clicking());
+    EXPECT_EQ(clicks(), 0) << "each once, not looping";
+    Tap(tap::kSettings);
     Tap(tap::kPlay);
-    EXPECT_TRUE(clicking()) << "the play button";
+    EXPECT_EQ(clicks(), 2) << "the play button's beside the settings button's";
     Run(0.6f);
+    EXPECT_EQ(clicks(), 0);
     ASSERT_TRUE(screen->m_isStartGame);
     Win();
     EXPECT_THAT(Sounds(), testing::Contains("win"));
