@@ -33,23 +33,15 @@ std::unique_ptr<CLI::App> MakeSandboxApp(SandboxLine& line) {
     return app;
 }
 
-bool CheckSandboxLine(const SandboxLine& line, std::string& error) {
-    if (line.list) return true;
-    if (line.sample.empty()) {
-        error = "a sample's name is needed (sandbox --list names them)";
-        return false;
-    }
-    if (!FindSample(line.sample)) {
-        error = "no sample is named " + line.sample + " (sandbox --list names them)";
-        return false;
-    }
-    if (line.screenshot && line.headless) {
-        error = "--screenshot draws in the window; it does not go with --headless";
-        return false;
-    }
-    if (line.screenshot && line.frames < 1) {
-        error = "--screenshot needs --frames N with N at least 1";
-        return false;
-    }
-    return true;
+platform::Result<void> CheckSandboxLine(const SandboxLine& line) {
+    if (line.list) return {};
+    if (line.sample.empty())
+        return platform::Fail("a sample's name is needed (sandbox --list names them)");
+    if (!FindSample(line.sample))
+        return platform::Fail("no sample is named " + line.sample + " (sandbox --list names them)");
+    if (line.screenshot && line.headless)
+        return platform::Fail("--screenshot draws in the window; it does not go with --headless");
+    if (line.screenshot && line.frames < 1)
+        return platform::Fail("--screenshot needs --frames N with N at least 1");
+    return {};
 }

@@ -20,5 +20,5 @@ struct SandboxLine : cli::SharedOptions {
 std::unique_ptr<CLI::App> MakeSandboxApp(SandboxLine& line);
 
 // What the options cannot check one by one: a known sample (or --list), a screenshot in a
-// window after at least one frame. False with the reason otherwise.
-bool CheckSandboxLine(const SandboxLine& line, std::string& error);
+// window after at least one frame. Fails with the reason otherwise.
+platform::Result<void> CheckSandboxLine(const SandboxLine& line);

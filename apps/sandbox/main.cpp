@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
     SandboxLine line;
     auto app = MakeSandboxApp(line);
     if (auto status = cli::Start(*app, line, argc, argv)) return *status;
-    std::string error;
-    if (!CheckSandboxLine(line, error)) return cli::Refuse("sandbox", error);
+    if (platform::Result<void> checked = CheckSandboxLine(line); !checked.Ok())
+        return cli::Refuse("sandbox", checked.Error());
     if (line.list) {
         for (const Sample& sample : Samples())
             std::printf("%-10s %s\n", sample.name.c_str(), sample.summary.c_str());

@@ -10,6 +10,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace autoplay {
 namespace {

@@ -11,7 +11,7 @@ namespace platform {
 // True when the whole of text is one number of T, which is then in out. On false, out may hold
 // the number a leading part of text spelled.
 template <class T>
-bool ParseNumber(std::string_view text, T& out) {
+[[nodiscard]] bool ParseNumber(std::string_view text, T& out) {
     const char* last = text.data() + text.size();
     auto [end, error] = std::from_chars(text.data(), last, out);
     return error == std::errc() && end == last;

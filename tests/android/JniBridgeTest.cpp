@@ -62,6 +62,19 @@ TEST_F(JniBridgeTest, ACallWithMoreArgumentsThanTheJvmHasRoomForIsRefusedAndLogg
     EXPECT_EQ(Last(), "count 6") << "the next call finds the JVM as before";
 }
 
+// The test JVM's heap is 64 MiB: an 80 MiB text cannot become a Java string.
+TEST_F(JniBridgeTest, AnArgumentTheJvmCannotHoldIsRefusedAndLogged) {
+    auto bridge = BridgeTo(probe.get());
+    bridge->Call("count", {std::int32_t{5}}, {});
+    platform::LogCapture log;
+    bridge->Call("fail", {std::string(80u << 20, 'x')}, {});
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              std::vector<std::string>{"plug-in call fail: could not build the arguments"});
+    EXPECT_EQ(Last(), "count 5");
+    bridge->Call("count", {std::int32_t{6}}, {});
+    EXPECT_EQ(Last(), "count 6");
+}
+
 TEST_F(JniBridgeTest, WithoutAnActivityNothingIsCalledAndTheOffDeviceAnswerIsNot) {
     JniPluginBridge bridge([] { return JniPluginBridge::Target{&jvm::Env(), nullptr}; });
     platform::LogCapture log;

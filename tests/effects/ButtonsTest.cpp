@@ -178,3 +178,17 @@ TEST_F(Buttons, LongPressFiresOnceAndSwallowsItsClickAQuickTapClicks) {
 }
 
 }  // namespace
+
+TEST(PressedButton, KeepsItsMirroringInEachQuarterAndOnTheAxes) {
+    struct Case {
+        glm::vec3 current, scaled;
+    };
+    for (Case c : {Case{{1, 1, 1}, {0.9f, 0.9f, 0.9f}}, Case{{-1, -1, 1}, {-0.9f, -0.9f, 0.9f}},
+                   Case{{1, -1, 1}, {0.9f, -0.9f, 0.9f}}, Case{{-1, 1, 1}, {-0.9f, 0.9f, 0.9f}},
+                   Case{{0, 0, 1}, {0.9f, 0.9f, 0.9f}}, Case{{0, -1, 1}, {-0.9f, -0.9f, 0.9f}},
+                   Case{{-1, 0, 1}, {-0.9f, -0.9f, 0.9f}}, Case{{1, 0, 1}, {0.9f, 0.9f, 0.9f}},
+                   Case{{0, 1, -1}, {0.9f, 0.9f, 0.9f}}}) {
+        SCOPED_TRACE(testing::Message() << c.current.x << "," << c.current.y);
+        EXPECT_EQ(OnButtonPressed::Mirrored(c.current, 0.9f), c.scaled);
+    }
+}

@@ -88,6 +88,24 @@ TEST_F(FrameAnimations, FlipBookSteppingRulesAtTheEnds) {
     EXPECT_EQ(flip.m_showInd, 0);
 }
 
+TEST_F(FrameAnimations, RewindGoesBackToTheFirstFrameAndPlaysOnFromThere) {
+    auto& object = Make("flip");
+    object.AddComponent<platform::Image>();
+    auto& flip = object.AddComponent<UGUISpriteAnimation>();
+    flip.SpriteFrames = SpriteList(3);
+    flip.SetFPS(10.0f);
+    flip.Play();
+    Frame(0.11f);
+    Frame(0.11f);
+    ASSERT_EQ(flip.m_showInd, 2);
+    flip.Rewind();
+    EXPECT_EQ(flip.mCurFrame, 0);
+    EXPECT_EQ(flip.m_showInd, 0);
+    EXPECT_TRUE(flip.IsPlaying);
+    Frame(0.11f);
+    EXPECT_EQ(flip.m_showInd, 1);
+}
+
 TEST_F(FrameAnimations, AutoPlayStartsForwardWhenCreated) {
     auto& object = Make("flip", nullptr, false);
     auto& flip = object.AddComponent<UGUISpriteAnimation>();

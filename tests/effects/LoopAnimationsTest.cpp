@@ -50,6 +50,22 @@ TEST_F(LoopAnimations, MoveXGoesToItsEndAndBackEachSecondForever) {
     EXPECT_EQ(move.m_startPos, 0.0f);
 }
 
+TEST_F(LoopAnimations, MoveXEasesBothLegsAsItsEaseSays) {
+    platform::Transform& t = Placed({0, 0, 0});
+    auto& move = t.GetGameObject().AddComponent<MoveAnimation_1>();
+    move.m_isAuto = false;
+    move.m_Ease = platform::Ease::InSine;
+    move.m_endPos = 50.0f;
+    move.doEf();
+    // The whole run in-sine, and each leg in it in-sine again: a quarter in, 0.152 s of the
+    // first leg; three quarters in, 0.234 s of the way back.
+    auto inSine = [](float t) { return 1 - std::cos(t * 3.14159265f / 2); };
+    Until(0.5f);
+    EXPECT_NEAR(t.LocalPosition().x, 50 * inSine(2 * inSine(0.25f)), 0.3f);
+    Until(1.5f);
+    EXPECT_NEAR(t.LocalPosition().x, 50 - 50 * inSine(2 * inSine(0.75f) - 1), 0.3f);
+}
+
 TEST_F(LoopAnimations, MoveYBeginsOneSecondAfterItBecomesActive) {
     platform::Transform& t = Placed({3, 10, 0});
     auto& move = t.GetGameObject().AddComponent<MoveAnimation_2>();

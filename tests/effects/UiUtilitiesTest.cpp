@@ -148,6 +148,10 @@ TEST(Dressup, PutsACopyOfTheRegionShowingTheWholeTextureOnTheSlot) {
     ASSERT_TRUE(material);
     EXPECT_EQ(material->Shader(), "Sprites/Default");
     EXPECT_EQ(material->TexturePath(), "Texture/Skin/hat");
+    EXPECT_EQ(material->Path(), "") << "made here, no resource";
+    const platform::Color& tint = material->GetColor();
+    EXPECT_EQ(glm::vec4(tint.r, tint.g, tint.b, tint.a), glm::vec4(1)) << "the texture untinted";
+    EXPECT_EQ(material->Offset(), glm::vec2(0));
     auto* made = dynamic_cast<platform::RegionAttachment*>(slot.attachment.get());
     ASSERT_NE(made, nullptr);
     EXPECT_NE(made, old.get());

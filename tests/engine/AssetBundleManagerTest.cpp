@@ -37,18 +37,20 @@ protected:
         WriteFile(resources.Path() / "local/coins.u3d", coins);
     }
 
-    // Runs the download to its end.
-    void Run(platform::Task download) {
+    // Runs the download to its end; the frames of 0.02 s it took.
+    int Run(platform::Task download) {
         bool done = false;
         MonoManager::Instance()->StartCoroutine(
             [](platform::Task inner, bool& flag) -> platform::Task {
                 co_await std::move(inner);
                 flag = true;
             }(std::move(download), done));
-        ASSERT_TRUE(FramesUntil([&] { return done; }));
+        int frames = 0;
+        EXPECT_TRUE(FramesUntil([&] { return done || (++frames, false); }));
+        return frames;
     }
-    void Download(const std::string& url, const std::string& code, bool encrypted = false) {
-        Run(AssetBundleManager::DownloadAssetBundle(url, code, encrypted));
+    int Download(const std::string& url, const std::string& code, bool encrypted = false) {
+        return Run(AssetBundleManager::DownloadAssetBundle(url, code, encrypted));
     }
     std::string Stored(const std::string& relative) {
         std::ifstream in(data.Path() / relative, std::ios::binary);
@@ -114,8 +116,11 @@ TEST_F(AssetBundleManagerTest, AnHttpDownloadIsStoredAndTheNextRunReadsTheStored
     EXPECT_EQ(AssetBundleManager::GetDownloadProgress(url, "v1"), 1.0f);
 
     Restart();
-    Download(url, "v1");
+    int frames = Download(url, "v1");
     EXPECT_EQ(queries.size(), 1u);  // read from the stored copy
+    // The stored copy's read is looked at every half second.
+    EXPECT_GE(frames, 25);
+    EXPECT_LT(frames, 30);
     EXPECT_EQ(Gold(AssetBundleManager::GetAssetBundle(url, "v1")), "gold");
 
     // A new code deletes the stored copy, downloads again and lists only the new code.
@@ -143,6 +148,21 @@ TEST_F(AssetBundleManagerTest, TwoRequestsForOneKeyFetchOnce) {
     EXPECT_EQ(queries.size(), 1u);
     Download(url, "v2");  // another code is another key
     EXPECT_EQ(queries.size(), 2u);
+}
+
+TEST_F(AssetBundleManagerTest, TwoRequestsForOneNamedBundleFetchOnce) {
+    AssetBundleManager::WEB_SERVER_URL = server.Url("");
+    bool second = false;
+    MonoManager::Instance()->StartCoroutine(
+        AssetBundleManager::DownloadAssetBundle("coins.u3d", 3));
+    MonoManager::Instance()->StartCoroutine([](bool& flag) -> platform::Task {
+        co_await AssetBundleManager::DownloadAssetBundle("coins.u3d", 3);
+        flag = true;
+    }(second));
+    ASSERT_TRUE(FramesUntil([&] { return second; }));
+    EXPECT_TRUE(AssetBundleManager::GetAssetBundle("coins.u3d"));
+    EXPECT_EQ(server.Hits("/AssetBundle/coins.u3d"), 1);
+    AssetBundleManager::WEB_SERVER_URL.clear();
 }
 
 TEST_F(AssetBundleManagerTest, AFileUrlIsReadAsItIsAndNeverStored) {
@@ -174,8 +194,10 @@ TEST_F(AssetBundleManagerTest, ScrambledBrokenAndMissingBundles) {
     // A URL whose segments are refused is fetched but written nowhere.
     Download(server.Url("/x/C:odd.u3d"), "v1");
     EXPECT_EQ(Gold(AssetBundleManager::GetAssetBundle(server.Url("/x/C:odd.u3d"), "v1")), "gold");
+    auto refused = AssetDownFileRecord::GetCacheDataSavePath(server.Url("/x/C:odd.u3d"));
+    ASSERT_FALSE(refused.Ok());
     EXPECT_THAT(log.Texts(LogLevel::Error),
-                ::testing::Contains(StartsWith("bundle not stored on the device: ")));
+                ::testing::Contains("bundle not stored on the device: " + refused.Error()));
     ASSERT_EQ(AssetDownFileRecord::Instance().Entries().size(), 1u);
     EXPECT_EQ(AssetDownFileRecord::Instance().Entries()[0].m_strName, "bundles/scrambled.u3d");
 }
@@ -249,10 +271,44 @@ TEST_F(AssetBundleManagerTest, AnIndexThatDoesNotParseIsMovedAsideAndStartsEmpty
                                                AssetDownFileRecord::IndexFile().string() +
                                                " is not a JSON list of records; moved to ")));
     WriteFile(AssetDownFileRecord::IndexFile(),
-              std::string_view(R"([{"m_strName": "bundles/coins.u3d", "m_strCode": "v7"}])"));
+              std::string_view(R"([{"m_strName": "bundles/coins.u3d", "m_strCode": "v7"},)"
+                               R"( {"m_strName": "a/b.u3d"}, {"m_strCode": "v3"}])"));
     AssetDownFileRecord::Depose();
-    ASSERT_EQ(AssetDownFileRecord::Instance().Entries().size(), 1u);
-    EXPECT_EQ(AssetDownFileRecord::Instance().Entries()[0].m_strCode, "v7");
+    const auto& entries = AssetDownFileRecord::Instance().Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].m_strCode, "v7");
+    EXPECT_EQ(entries[0].m_strName, "bundles/coins.u3d");
+    EXPECT_EQ(entries[1].m_strCode, "") << "a missing field reads as empty";
+    EXPECT_EQ(entries[1].m_strName, "a/b.u3d");
+    EXPECT_EQ(entries[2].m_strCode, "v3");
+    EXPECT_EQ(entries[2].m_strName, "");
+}
+
+TEST_F(AssetBundleManagerTest, AnIndexOfUpTo16MiBIsReadAndALargerOneMovedAside) {
+    for (std::size_t size : {std::size_t(16) << 20, (std::size_t(16) << 20) + 1}) {
+        std::string text = R"([{"m_strName": "bundles/coins.u3d", "m_strCode": "v7"})";
+        text += std::string(size - text.size() - 1, ' ') + "]";
+        WriteFile(AssetDownFileRecord::IndexFile(), text);
+        AssetDownFileRecord::Depose();
+        bool read = size == std::size_t(16) << 20;
+        EXPECT_EQ(AssetDownFileRecord::Instance().Entries().size(), read ? 1u : 0u) << size;
+        EXPECT_EQ(std::filesystem::exists(AssetDownFileRecord::IndexFile()), read) << size;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssetDownFileRecordData, RecordsCompareByNameAndByVersionApart) {
+    using Record = AssetDownFileRecord::RecordData;
+    const Record a{"v1", "bundles/coins.u3d"};
+    const Record sameName{"v2", "bundles/coins.u3d"};
+    const Record sameVersion{"v1", "bundles/gems.u3d"};
+    EXPECT_TRUE(a.IsSameName(sameName));
+    EXPECT_FALSE(a.IsSameName(sameVersion));
+    EXPECT_TRUE(a.IsSameVersion(sameVersion));
+    EXPECT_FALSE(a.IsSameVersion(sameName));
 }
 
 }  // namespace

@@ -202,11 +202,19 @@ TEST_F(AssetLoadManagerTest, WhatCannotBeReadIsLoggedAndNeverCalledBack) {
     manager().LoadAssetbundle("prefab/absent", count);
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "资源不存在, assetPath = " + folder.string() + "/prefab/absent.u3d"));
+    // Past 1 GiB a bundle file is not read (a sparse file: it takes no disk).
+    std::ofstream(folder / "prefab/huge.u3d").close();
+    std::filesystem::resize_file(folder / "prefab/huge.u3d", (std::uintmax_t(1) << 30) + 1);
+    manager().LoadAssetbundle("prefab/huge", count);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "资源不存在, assetPath = " + folder.string() + "/prefab/huge.u3d"));
     manager().m_useFileReads = false;
     manager().LoadAssetbundle("prefab/absent-too", count);
     Frames(10);
     EXPECT_EQ(calls, 0);
-    EXPECT_THAT(log.Texts(LogLevel::Error), ::testing::Contains(::testing::StartsWith("error: ")));
+    EXPECT_THAT(log.Texts(LogLevel::Error),
+                ::testing::Contains("error: Couldn't open file " + folder.string() +
+                                    "/prefab/absent-too.u3d"));
 }
 
 TEST_F(AssetLoadManagerTest, AMissingManifestOrCatalogIsReported) {

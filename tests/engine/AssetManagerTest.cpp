@@ -36,7 +36,9 @@ protected:
                                    "m_bEncrypt": true},
                                   {"m_strCode": "1", "m_assetType": 2, "m_strAssetPath": "coin"},
                                   {"m_strCode": "4", "m_assetType": 2, "m_strAssetPath": "remote",
-                                   "m_bUpdateFromHTTP": true}])") +
+                                   "m_bUpdateFromHTTP": true},
+                                  {"m_strCode": "1", "m_assetType": 2, "m_strAssetPath": "huge",
+                                   "m_bEncrypt": true}])") +
                 ", \"textdata\": " +
                 Records(R"([{"m_strCode": "1", "m_assetType": 3, "m_strAssetPath": "CSV"}])") +
                 "}");
@@ -120,7 +122,10 @@ TEST_F(AssetManagerTest, APlainRecordOpensAtOnceAndAScrambledOneIsUnscrambled) {
     EXPECT_FALSE(
         std::filesystem::exists(AssetDownFileRecord::IndexFile()));  // file:// is not stored
 
+    const std::string gemPath = manager().GetAssetPath(*gem);
+    EXPECT_TRUE(AssetBundleManager::GetAssetBundle(gemPath, "1"));
     manager().ReleaseAssetMemory(AssetType::Prefab, "gem", true);
+    EXPECT_FALSE(AssetBundleManager::GetAssetBundle(gemPath, "1")) << "the bundle cache lets go";
     EXPECT_EQ(gem->m_loadedStatus, AssetStatus::NotReady);
     EXPECT_FALSE(gem->m_assetBundleLoad);
     EXPECT_FALSE(gem->m_mainAsset);
@@ -170,9 +175,35 @@ TEST_F(AssetManagerTest, AStreamRootWithWideCharactersReadsBundlesIntoMemory) {
     WriteBundles(wide / "AssetbundlesWindows");
     platform::SetResourceRoot(wide);
     StartUp();
+    std::vector<int> answers;
+    manager().GetAssetData(AssetType::Prefab, "gem", [&](AssetData&) { answers.push_back(1); });
+    manager().GetAssetData(AssetType::Prefab, "gem", [&](AssetData&) { answers.push_back(2); });
+    ASSERT_TRUE(FramesUntil([&] { return answers.size() == 2; }));
+    Frames(3);
+    EXPECT_EQ(answers, (std::vector<int>{1, 2})) << "the second waits for the first's read";
     AssetData* gem = Load(AssetType::Prefab, "gem");
     ASSERT_TRUE(gem);
     EXPECT_TRUE(gem->m_mainAsset);
+
+    // Past 1 GiB a bundle is not read into memory (a sparse file: it takes no disk).
+    const std::filesystem::path huge = wide / "AssetbundlesWindows/Prefab/huge.u3d";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, (std::uintmax_t(1) << 30) + 1);
+    int calls = 0;
+    manager().GetAssetData(AssetType::Prefab, "huge", [&](AssetData&) { ++calls; });
+    Frames(3);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "资源不存在, assetPath = " + huge.string()));
+}
+
+TEST_F(AssetManagerTest, AServerRecordWithoutAServerIsReportedAndAnsweredWithoutABundle) {
+    StartUp();
+    AssetData* remote = Load(AssetType::Prefab, "remote");
+    ASSERT_TRUE(remote);
+    EXPECT_FALSE(remote->m_assetBundleLoad);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "WWW加载路径错误，strAssetPath = : AssetbundlesWindows/Prefab/remote.u3d"));
 }
 
 TEST_F(AssetManagerTest, UnknownKeysAndBadCatalogsAreReported) {
@@ -211,6 +242,48 @@ TEST_F(AssetManagerTest, UnknownKeysAndBadCatalogsAreReported) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.line)) << c.text;
         EXPECT_TRUE(manager().m_dicAssetData.empty()) << c.text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssetCatalog, AnAssetTypeFromDefaultToRoleIsTakenAndOthersRefuseTheCatalog) {
+    struct Case {
+        long long type;
+        bool taken;
+    };
+    for (Case c : {Case{-1, false}, Case{0, true}, Case{10, true}, Case{11, false}}) {
+        std::string text = "{\"prefab\": " +
+                           Records(R"([{"m_strAssetPath": "coin", "m_assetType": )" +
+                                   std::to_string(c.type) + "}]") +
+                           "}";
+        std::vector<std::string> repeated;
+        auto catalog = ParseAssetDataCatalog(text, repeated);
+        EXPECT_EQ(catalog.Ok(), c.taken) << c.type;
+        if (catalog.Ok()) {
+            ASSERT_EQ(catalog.Value().size(), 1u) << c.type;
+            EXPECT_EQ(catalog.Value().begin()->second->m_assetType, static_cast<AssetType>(c.type));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AssetManagerTest, TheConfigurationFileIsThreeFoldersAboveTheBundles) {
+    platform::SetResourceRoot(resources.Path() / "a" / "b");
+    WriteFile(resources.Path() / "Config.txt", std::string_view("config text"));
+    manager().InitAssetBundlePath();
+    std::string read;
+    bool done = false;
+    manager().LoadConfigData([&](const std::string& text) {
+        read = text;
+        done = true;
+    });
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    EXPECT_EQ(read, "config text");
 }
 
 }  // namespace

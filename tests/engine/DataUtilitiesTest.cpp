@@ -32,7 +32,15 @@ TEST(ReadOnlyDictionary, ReadsThroughAndRefusesEveryChange) {
     std::vector<std::pair<std::string, int>> copy(3);
     view.CopyTo(copy, 1);
     EXPECT_EQ(copy[2], (std::pair<std::string, int>{"b", 2}));
-    EXPECT_THROW(view.CopyTo(copy, 2), std::out_of_range);
+    EXPECT_EQ(copy[1], (std::pair<std::string, int>{"a", 1}));
+    for (std::size_t index : {2u, 4u}) {
+        try {
+            view.CopyTo(copy, index);
+            ADD_FAILURE() << index;
+        } catch (const std::out_of_range& error) {
+            EXPECT_STREQ(error.what(), "the array is too small for the dictionary");
+        }
+    }
     EXPECT_TRUE(view.IsReadOnly());
 
     const std::vector<std::function<void()>> changes = {

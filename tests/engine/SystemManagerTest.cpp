@@ -248,6 +248,14 @@ TEST(SubstitutionTables, LoadRefusesPairsThatAreNotInversePermutations) {
     for (const auto& settings : refused)
         EXPECT_THROW(Engine::SubstitutionTables::Load(settings), Engine::SubstitutionTableError);
     EXPECT_NO_THROW(Engine::SubstitutionTables::Load(with(identity, identity)));
+    auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    EXPECT_NO_THROW(Engine::SubstitutionTables::Load(
+        with(lower(HexOf(Rotation(7))), lower(HexOf(Rotation(-7))))))
+        << "hex digits in either case";
 
     // The shipped pair passes the check.
     auto shipped = platform::Settings::Load(std::filesystem::path(CT_SOURCE_DIR) / "resources",
@@ -287,6 +295,25 @@ TEST_F(SystemManagerTest, WebPidRefusals) {
     LogCapture capture;
     EXPECT_EQ(SM::EncryptWebPID(1), "");
     EXPECT_FALSE(SM::DecryptWebPID(token, id));
+
+    struct Keys {
+        long long start, step;
+        bool taken;
+    };
+    for (Keys k : {Keys{0, 0, true}, Keys{255, 255, true}, Keys{256, 1, false}, Keys{1, 256, false},
+                   Keys{-1, 1, false}, Keys{1, -1, false}}) {
+        platform::Settings::SetCurrent(
+            platform::Settings(nlohmann::json{{"web_pid_sign", "TOKEN"},
+                                              {"web_pid_key_start", k.start},
+                                              {"web_pid_key_step", k.step}}));
+        std::string made = SM::EncryptWebPID(9);
+        EXPECT_EQ(!made.empty(), k.taken) << k.start << " " << k.step;
+        std::int32_t back = 0;
+        if (k.taken) {
+            EXPECT_TRUE(SM::DecryptWebPID(made, back));
+            EXPECT_EQ(back, 9);
+        }
+    }
 }
 
 TEST(GbkTables, FollowCodePage936) {
@@ -326,13 +353,15 @@ TEST(SystemManager, GbkConversions) {
               "\xE4\xB8\xAD\xE6\x96\x87");
     EXPECT_EQ(SM::ShotArrayToString(std::vector<std::uint16_t>{0xD0D6}), "\xE4\xB8\xAD");
 
-    Bytes tooLong(SM::MAX_CHAR_COUNT + 1, 'a');
+    constexpr std::size_t kLimit = 100000;  // characters a conversion takes
+    EXPECT_EQ(SM::GBK_To_UTF16(Bytes(kLimit, 'a')).size(), 2 * kLimit + 1);
+    Bytes tooLong(kLimit + 1, 'a');
     EXPECT_THAT(SM::GBK_To_UTF16(tooLong), IsEmpty());
     EXPECT_EQ(SM::GBKArrayToString(tooLong), "");
-    std::vector<std::uint16_t> manyUnits(SM::MAX_CHAR_COUNT + 1, 'a');
+    std::vector<std::uint16_t> manyUnits(kLimit + 1, 'a');
     EXPECT_THAT(SM::UTF16_To_GBK(manyUnits), IsEmpty());
-    manyUnits[SM::MAX_CHAR_COUNT] = 0;  // counted up to the 0 unit
-    EXPECT_EQ(SM::UTF16_To_GBK(manyUnits).size(), SM::MAX_CHAR_COUNT + 1);
+    manyUnits[kLimit] = 0;  // counted up to the 0 unit
+    EXPECT_EQ(SM::UTF16_To_GBK(manyUnits).size(), kLimit + 1);
 }
 
 TEST(SystemManager, MissingInputWarnsAndAnswersEmpty) {
@@ -412,4 +441,40 @@ TEST(SystemManager, StampsCountFromTheEpochTakenIntoTheLocalZone) {
 
 TEST(SystemManager, IsNotAMobilePlatformHere) {
     EXPECT_FALSE(SM::CheckIsMobilePlatform());
+}
+
+// Every byte up to count, across the eight-byte runs and the tail, and none after it.
+TEST(SystemManager, ResDataXorsExactlyTheFirstCountBytes) {
+    for (std::size_t count : {0u, 1u, 7u, 8u, 9u, 16u, 21u, 40u}) {
+        std::vector<std::uint8_t> bytes(24);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>(i * 7);
+        SM::EncryptResData(bytes, count, 0xA5);
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            std::uint8_t plain = static_cast<std::uint8_t>(i * 7);
+            EXPECT_EQ(bytes[i], i < count ? plain ^ 0xA5 : plain) << count << " at " << i;
+        }
+        SM::DecryptResData(bytes, count, 0xA5);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            EXPECT_EQ(bytes[i], static_cast<std::uint8_t>(i * 7)) << count << " at " << i;
+    }
+}
+
+TEST(SystemManager, TheBundleKeyIsAByteSetting) {
+    struct Case {
+        nlohmann::json settings;
+        std::optional<std::uint8_t> key;
+    };
+    const Case cases[] = {
+        {nlohmann::json::object(), std::nullopt},
+        {{{"bundle_key_byte", -1}}, std::nullopt},
+        {{{"bundle_key_byte", 0}}, 0},
+        {{{"bundle_key_byte", 255}}, 255},
+        {{{"bundle_key_byte", 256}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        platform::Settings::SetCurrent(platform::Settings(c.settings));
+        EXPECT_EQ(SM::BundleKeyByte(), c.key) << c.settings.dump();
+    }
+    platform::Settings::SetCurrent(platform::Settings());
 }

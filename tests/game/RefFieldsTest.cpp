@@ -88,8 +88,9 @@ TEST(RefFieldsTest, EveryFieldAFileCanPointAtAnObjectIsVisitedForCopies) {
         }
     }
     // Each form of reference reached a field: an object, a component, an event's bound call.
-    for (const char* known : {"ScrollContent.content", "Toggle.group", "Button.onClick",
-                              "EventTrigger.onDrag", "LoadView.mSlider"})
+    for (const char* known :
+         {"ScrollContent.content", "Toggle.group", "Button.onClick", "EventTrigger.onDrag",
+          "LoadView.mSlider", "HelpView.m_Point", "ShowTips.m_showText"})
         EXPECT_TRUE(pointing.contains(known)) << known;
 }
 

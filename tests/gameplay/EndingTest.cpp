@@ -105,6 +105,7 @@ TEST_F(Ending, TheWinBlastComesHalfASecondIntoThePullBackAndThrowsTheTowerApart)
     ASSERT_EQ(blasts().size(), 1u);
     EXPECT_EQ(blasts()[0]->LocalPosition(), glm::vec3(0, screen->m_moveY, 0));
     EXPECT_EQ(blasts()[0]->LocalScale(), glm::vec3(2.5f));
+    EXPECT_EQ(blasts()[0]->LocalRotation(), glm::quat(1, 0, 0, 0)) << "as the template has it";
     Run(0.5f);
     // Thrown: moved away, or already fallen through the catch volume.
     int thrown = 0;

@@ -42,6 +42,7 @@ TEST_F(LevelBuild, TheCameraStartsAtTheTowerAndTheHudSlidesInAsTheFirstBallComes
     EXPECT_EQ(y(screen->m_btnTool[0]), 200 - 300);
     EXPECT_EQ(y(screen->m_btnTool[1]), 200 - 300);
     EXPECT_FALSE(Shown(screen->m_ballNumTxt));
+    EXPECT_FALSE(Shown(screen->m_ballChangeSp)) << "no ball to swap yet";
     EXPECT_EQ(TextOf(screen->m_nowLvTxt), "2");
     EXPECT_EQ(Game().m_ballNum, 20);
     EXPECT_EQ(screen->m_Camera->LocalPosition(), glm::vec3(0, 2.5f, -23));
@@ -49,6 +50,7 @@ TEST_F(LevelBuild, TheCameraStartsAtTheTowerAndTheHudSlidesInAsTheFirstBallComes
     Run(0.48f);
     EXPECT_FALSE(screen->m_isStartGame);
     EXPECT_FALSE(screen->m_ballNow);
+    EXPECT_FALSE(Shown(screen->m_ballChangeSp));
     EXPECT_EQ(y(screen->m_backBtn), -60 + 150);
     Run(0.03f);
     EXPECT_TRUE(screen->m_isStartGame);

@@ -5,7 +5,6 @@
 #include "gamescreen/ShotPath.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/UiRect.h"
-#include "playfield/ChainFeel.h"
 #include "playfield/TrapAnimalView.h"
 #include "playfield/TrapView.h"
 #include "support/NamedCases.h"
@@ -31,6 +30,18 @@ struct Shooting : GameTest {
             if (auto* popup = child->GetGameObject().GetComponent<ScoreTxtView>())
                 found.push_back(popup);
         return found;
+    }
+    // How often a path of heights turns from falling to rising or back.
+    static int Turns(const std::vector<float>& heights) {
+        int turns = 0, way = 0;
+        for (std::size_t i = 1; i < heights.size(); ++i) {
+            float step = heights[i] - heights[i - 1];
+            int now = step > 1e-4f ? 1 : step < -1e-4f ? -1 : 0;
+            if (now == 0) continue;
+            turns += way != 0 && now != way;
+            way = now;
+        }
+        return turns;
     }
     // The colours whose animals in the tower play their animation now.
     std::set<int> MovingAnimals() const {
@@ -102,11 +113,11 @@ TEST_F(Shooting, AChainOfTenOrMorePraisesTheShotAtItsStartWithTheTipsInTurn) {
     PlayLevel(1);
     glm::vec3 at = screen->m_trapBg->Position() + glm::vec3(0, 2, -7);  // the tower's face
     std::size_t before = PopUps().size();
-    screen->chainBroken(ChainFeel::kPraiseFrom - 1, at);
+    screen->chainBroken(9, at);
     EXPECT_EQ(PopUps().size(), before) << "a chain of 9 goes unpraised";
     for (std::size_t k = 0; k < AppConst::m_Tips.size() + 1; ++k) {
         SCOPED_TRACE(k);
-        screen->chainBroken(ChainFeel::kPraiseFrom + int(k), at);
+        screen->chainBroken(10 + int(k), at);
         std::vector<ScoreTxtView*> popups = PopUps();
         ASSERT_EQ(popups.size(), before + k + 1);
         EXPECT_EQ(TextOf(popups.back()->m_txt), AppConst::m_Tips[k % AppConst::m_Tips.size()]);
@@ -161,8 +172,10 @@ TEST_F(Shooting, ATapAtTheCentrePushesStraightAheadAndUp) {
     Tap("0 0");
     ASSERT_TRUE(RunUntil([&] { return glm::length(body->Velocity()) > 0; }, 0.1f));
     // Set upright in the world as it leaves, so every shot looks the same in flight.
-    EXPECT_NEAR(std::abs(glm::dot(ball->GetTransform().Rotation(), glm::quat(1, 0, 0, 0))), 1.0f,
-                1e-6f);
+    glm::quat upright = ball->GetTransform().Rotation();
+    for (float part : {upright.x, upright.y, upright.z})
+        EXPECT_NEAR(part, 0.0f, 1e-6f);
+    EXPECT_NEAR(std::abs(upright.w), 1.0f, 1e-6f);
     // One default-mode push of F over a 0.02 s step on a ball of mass 1, plus a step of gravity,
     // in the screen's (the camera's) axes.
     glm::quat toScreen = glm::inverse(screen->m_Camera->Rotation());
@@ -188,6 +201,7 @@ TEST_F(Shooting, TheQueueLoadsSwapsAndRefusesShotsWhileBallsMove) {
     EXPECT_EQ(first->GetTransform().LocalScale(), glm::vec3(1));
     EXPECT_EQ(second->GetTransform().LocalPosition(), glm::vec3(1, 0, 0));
     EXPECT_EQ(second->GetTransform().LocalScale(), glm::vec3(0.5f));
+    EXPECT_EQ(BallOf(second)->m_colorInd, secondInd) << "the next ball wears the next colour";
     EXPECT_EQ(TextOf(screen->m_ballNumTxt), "15");
     EXPECT_EQ(Game().m_ballNum, 14);
 
@@ -209,10 +223,18 @@ TEST_F(Shooting, TheQueueLoadsSwapsAndRefusesShotsWhileBallsMove) {
     EXPECT_EQ(Game().m_ballNum, 14);
     EXPECT_EQ(screen->m_ballNow.Get(), second);
     EXPECT_EQ(screen->m_ballInd, secondInd);
+    EXPECT_EQ(first->GetTransform().LocalPosition(), glm::vec3(1, 0, 0)) << "gone behind";
     EXPECT_EQ(MovingAnimals(), std::set<int>{secondInd}) << "the loaded colour's animals stir";
     EXPECT_FALSE(screen->m_isChange);
     Tap(kSwap);
-    Run(0.6f);
+    std::vector<float> forward, back;  // heights frame by frame
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+        forward.push_back(first->GetTransform().LocalPosition().y);
+        back.push_back(second->GetTransform().LocalPosition().y);
+    }
+    EXPECT_EQ(Turns(forward), 1) << "the ball coming forward dips once";
+    EXPECT_EQ(Turns(back), 1) << "the one going back rises once";
     EXPECT_EQ(screen->m_ballNow.Get(), first);
     EXPECT_EQ(screen->m_ballNext.Get(), second);
     EXPECT_EQ(screen->m_ballInd, firstInd);
@@ -225,15 +247,24 @@ TEST_F(Shooting, TheQueueLoadsSwapsAndRefusesShotsWhileBallsMove) {
     Run(0.03f);
     EXPECT_EQ(screen->m_ballNow.Get(), second);
     EXPECT_TRUE(screen->m_isChange);
+    EXPECT_FALSE(Shown(screen->m_ballNumTxt)) << "the count waits for the ball";
     EXPECT_EQ(TextOf(screen->m_ballNumTxt), "14");
     EXPECT_EQ(Game().m_ballNum, 13);
     Tap("0 0");
-    Run(0.12f);
+    std::vector<float> loading;
+    for (int frame = 0; frame < 12; ++frame) {
+        Frame();
+        loading.push_back(second->GetTransform().LocalPosition().y);
+    }
     EXPECT_LT(second->GetTransform().LocalPosition().y, -0.8f) << "one dip of 1, at mid-load";
     float growing = second->GetTransform().LocalScale().x;
     EXPECT_GT(growing, 0.6f);
     EXPECT_LT(growing, 0.9f) << "from the half size behind to full size";
-    Run(0.13f);
+    for (int frame = 0; frame < 13; ++frame) {
+        Frame();
+        loading.push_back(second->GetTransform().LocalPosition().y);
+    }
+    EXPECT_EQ(Turns(loading), 1) << "one dip";
     EXPECT_EQ(Game().m_ballNum, 13);
     EXPECT_TRUE(screen->m_isChange);
     Run(0.05f);

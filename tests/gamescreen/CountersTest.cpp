@@ -152,14 +152,16 @@ TEST_F(CounterPanels, ACatchFreesItsAnimalWithoutAPointAndIsCountedApartUntilThe
     EXPECT_EQ(screen->m_caughtNum, 1);
     screen->catchTrap(6);  // not a colour: nothing counted
     EXPECT_EQ(screen->m_caughtNum, 1);
+    screen->catchTrap(0);  // the first colour, though none of this level's
+    EXPECT_EQ(screen->m_caughtNum, 2);
     for (int i = 0; i < 58; ++i)
         screen->breakTrap(1);
     for (int i = 0; i < 60; ++i)
         screen->catchTrap(4);
     EXPECT_TRUE(screen->m_isEnd) << "the catch that reaches the last target wins";
-    EXPECT_EQ(screen->m_caughtNum, 61);
+    EXPECT_EQ(screen->m_caughtNum, 62);
     screen->catchTrap(4);
-    EXPECT_EQ(screen->m_caughtNum, 61) << "after the end nothing is counted";
+    EXPECT_EQ(screen->m_caughtNum, 62) << "after the end nothing is counted";
     EXPECT_EQ(screen->m_scoreVal, 0);
 }
 
@@ -268,7 +270,8 @@ TEST_F(Counters, AWinTakesTheBestScoreAgainOnceTheBurstThatWonHasPaidOut) {
         int bestAtWin;
         int bestAfter;  // once the burst is in and three later points have come
     };
-    for (Case c : {Case{"a single point", 1, 1, 1}, Case{"a burst of ten", 10, 1, 10}}) {
+    for (Case c : {Case{"a single point", 1, 1, 1}, Case{"a burst of two", 2, 1, 2},
+                   Case{"a burst of ten", 10, 1, 10}}) {
         SCOPED_TRACE(c.what);
         platform::SceneLoading::Replace(std::make_unique<platform::Scene>("Scores"));
         platform::FrameLoop loop;

@@ -1,6 +1,7 @@
 // The message layer against a loopback game server: frames to handlers, requests to the wire,
 // the connect time-out, reconnects and the lost-connection tip.
 #include "NetFixture.h"
+#include "net/transport/TipsPopup.h"
 
 #include <asio.hpp>
 
@@ -94,6 +95,18 @@ TEST_F(ConnectionTest, TcpRequestsWaitForTheConnectionThenGoOutFramed) {
     std::string body = MakePing(1, "hi")->SerializeAsString();
     std::vector<std::uint8_t> expected = {
         0, static_cast<std::uint8_t>(body.size()), 0, 0, 0, 0, 0, 0x01, 0x2C};
+    expected.insert(expected.end(), body.begin(), body.end());
+    EXPECT_EQ(server.WaitForBytes(expected.size()), expected);
+}
+
+TEST_F(ConnectionTest, AnObjectOfATypeRegisteredUnderIdZeroGoesOut) {
+    Connect();
+    Proto::ProtoDic::Clear();
+    Proto::ProtoDic::AddSendProto(0, *MakePing(1, ""));
+    net().SendTcpMessage(*MakePing(1, "x"));
+    std::string body = MakePing(1, "x")->SerializeAsString();
+    std::vector<std::uint8_t> expected = {
+        0, static_cast<std::uint8_t>(body.size()), 0, 0, 0, 0, 0, 0, 0};
     expected.insert(expected.end(), body.begin(), body.end());
     EXPECT_EQ(server.WaitForBytes(expected.size()), expected);
 }
@@ -239,3 +252,20 @@ TEST_F(ConnectionTest, TheHeartbeatRunsOnlyInSceneOne) {
         EXPECT_FALSE(manager->m_IsReconnect) << scene;
     }
 }
+
+namespace {
+
+TEST(TipsPopup, WithoutAPopupInstalledATipIsLoggedAndNoCallbackRuns) {
+    Net::Hooks saved = Net::Hooks::Installed();
+    Net::Hooks::Installed().tipsPopup = nullptr;
+    platform::LogCapture log;
+    bool ran = false;
+    Net::ShowTipsPopup(
+        "网络连接已断开", [&] { ran = true; }, [&] { ran = true; });
+    EXPECT_EQ(log.Texts(platform::LogLevel::Warning),
+              std::vector<std::string>{"tips popup: 网络连接已断开"});
+    EXPECT_FALSE(ran);
+    Net::Hooks::Installed() = saved;
+}
+
+}  // namespace

@@ -78,13 +78,18 @@ TEST_F(WithSettings, DecryptRefusesBadInput) {
 
 TEST(EncryptionAlgorithm, MissingOrShortKeyIsAnErrorThatDoesNotShowTheKey) {
     platform::Settings::SetCurrent(platform::Settings());
-    EXPECT_THROW(Crypto::myEncrypt("x"), Net::CipherError);
+    try {
+        Crypto::myEncrypt("x");
+        FAIL();
+    } catch (const Net::CipherError& e) {
+        EXPECT_STREQ(e.what(), "the setting cipher_key is missing");
+    }
     platform::Settings::SetCurrent(platform::Settings(nlohmann::json{{"cipher_key", "short-key"}}));
     try {
         Crypto::myEncrypt("x");
         FAIL();
     } catch (const Net::CipherError& e) {
-        EXPECT_EQ(std::string(e.what()).find("short-key"), std::string::npos);
+        EXPECT_STREQ(e.what(), "the cipher key must be 32 bytes");
     }
     platform::Settings::SetCurrent(platform::Settings());
 }

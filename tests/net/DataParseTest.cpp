@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +81,14 @@ struct Inner {
     bool operator==(const Inner&) const = default;
 };
 DATAPARSE_RECORD(Inner, 4, DATAPARSE_FIELD(Inner, x), DATAPARSE_FIELD(Inner, y))
+
+// A list of records without a count: no element is laid out.
+struct Uncounted {
+    std::int32_t head;
+    std::vector<Inner> list;
+    bool operator==(const Uncounted&) const = default;
+};
+DATAPARSE_RECORD(Uncounted, 4, DATAPARSE_FIELD(Uncounted, head), DATAPARSE_FIELD(Uncounted, list))
 
 struct Outer {
     std::uint8_t k;
@@ -293,14 +303,46 @@ TEST(DataParse, EmptyValuesAndOversizedValues) {
         EXPECT_THAT(capture.Texts(LogLevel::Error),
                     testing::ElementsAre(" 打包错误！！！！   sou is null"));
     }
-    EXPECT_THROW(DataParse::StructToBytes(Grid{0, {}, {1, 2, 3, 4, 5}}), Net::DataParseError);
-    EXPECT_THROW(DataParse::StructToBytes(Grid{0, {{1, 2, 3, 4}}, {}}), Net::DataParseError);
-    EXPECT_THROW(DataParse::StructToBytes(Grid{0, {{1}, {2}, {3}}, {}}), Net::DataParseError);
-    EXPECT_THROW(DataParse::StructToBytes(Outer{0, {}, {{}, {}, {}}, 0}), Net::DataParseError);
-    EXPECT_THROW(DataParse::StructToBytes(Big{}), Net::DataParseError);
+    struct Case {
+        std::function<void()> encode;
+        std::string error;
+    };
+    const Case cases[] = {
+        {[] {
+             DataParse::StructToBytes(Grid{0, {}, {1, 2, 3, 4, 5}});
+         },
+         "DataParse: field name holds 5 elements, its fixed count is 4"},
+        {[] {
+             DataParse::StructToBytes(Grid{0, {{1, 2, 3, 4}}, {}});
+         },
+         "DataParse: field cells holds 4 elements, its fixed count is 3"},
+        {[] {
+             DataParse::StructToBytes(Grid{0, {{1}, {2}, {3}}, {}});
+         },
+         "DataParse: field cells holds 3 elements, its fixed count is 2"},
+        {[] {
+             DataParse::StructToBytes(Outer{0, {}, {{}, {}, {}}, 0});
+         },
+         "DataParse: field list holds 3 elements, its fixed count is 2"},
+        {[] { DataParse::StructToBytes(Big{}); },
+         "DataParse: the encoding reaches 3000 bytes, more than the 2048 a record may take"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.encode();
+            ADD_FAILURE() << "no error, wanted: " << c.error;
+        } catch (const Net::DataParseError& error) {
+            EXPECT_EQ(error.what(), c.error);
+        }
+    }
+    EXPECT_EQ(DataParse::StructToBytes(Grid{9, {{1, 2, 3}, {4}}, {5, 6, 7, 8}}),
+              (Bytes{9, 1, 2, 3, 4, 0, 0, 5, 6, 7, 8, 0}))
+        << "full rows and a full name fit";
 }
 
 TEST(DataParse, EachRecordTypeHasItsOwnLength) {
+    EXPECT_EQ(DataParse::GetStructLength<Uncounted>(), 4);
+    EXPECT_EQ(DataParse::StructToBytes(Uncounted{9, {}}), (Bytes{9, 0, 0, 0}));
     EXPECT_EQ(DataParse::GetStructLength<a::Same>(), 4);
     EXPECT_EQ(DataParse::GetStructLength<b::Same>(), 16);
 }
@@ -314,13 +356,26 @@ TEST(DataParse, ByteHelpers) {
     EXPECT_EQ(des, (Bytes{0, 1, 2, 3, 8, 9}));
     DataParse::MemCpy(des, Bytes{7, 8, 9}, 5, 1, 2);  // does not fit: nothing
     EXPECT_EQ(des, (Bytes{0, 1, 2, 3, 8, 9}));
-    EXPECT_THROW(DataParse::MemCpy(des, Bytes{1, 2}, 5), Net::DataParseError);
+    // The message names the copy, the length, the start and the room.
+    auto errorOf = [](const std::function<void()>& copy) {
+        try {
+            copy();
+        } catch (const Net::DataParseError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(errorOf([&] {
+                  DataParse::MemCpy(des, Bytes{1, 2}, 5);
+              }),
+              "MemCpy destination: 2 bytes at 5 do not fit in 6");
 
     Bytes rest;
     EXPECT_EQ(DataParse::ReceiveData(Bytes{1, 2, 3}, rest, 1), Bytes{1});
     EXPECT_EQ(rest, (Bytes{2, 3}));
     EXPECT_EQ(DataParse::CopyHeadMsgData(Bytes{1, 2, 3}, 2), (Bytes{1, 2}));
-    EXPECT_THROW(DataParse::CopyHeadMsgData(Bytes{1}, 2), Net::DataParseError);
+    EXPECT_EQ(errorOf([] { DataParse::CopyHeadMsgData(Bytes{1}, 2); }),
+              "CopyHeadMsgData: 2 bytes at 0 do not fit in 1");
 
     std::vector<int> flat(6);
     DataParse::TwoArrayToArray<int>({{1, 2, 3}, {4, 5, 6}}, flat, 2, 3);

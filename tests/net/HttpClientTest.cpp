@@ -181,9 +181,9 @@ TEST(HttpUrlConst, AddressesComeFromTheSettings) {
     EXPECT_EQ(Net::HttpUrlConst::Web_GameCenter(), "https://c.test/gc");
     EXPECT_EQ(Net::HttpUrlConst::Web_PayCenter(), "https://c.test/pc");
     EXPECT_EQ(Net::HttpUrlConst::Web_GameTop(), "https://c.test/gt");
-    for (int id : {1001, 2001, 2005, 4001, 4005})
+    for (int id : {1001, 2001, 2002, 2003, 2004, 2005, 4001, 4002, 4003, 4004, 4005})
         EXPECT_EQ(Net::HttpUrlConst::UrlOf(id), "https://main.test:8443/client/request") << id;
-    for (int id : {1000, 1002, 2000, 2006, 3001, 4000, 4006, 110})
+    for (int id : {0, -1, 1000, 1002, 2000, 2006, 3001, 4000, 4006, 110})
         EXPECT_FALSE(Net::HttpUrlConst::UrlOf(id)) << id;
 
     platform::Settings::SetCurrent(platform::Settings());

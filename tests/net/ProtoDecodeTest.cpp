@@ -65,6 +65,8 @@ TEST_F(ProtoDicTest, MapsIdsAndTypesBothWaysPerDirection) {
     }
     ProtoDic::AddRecProto(65535, ping);
     EXPECT_TRUE(ProtoDic::ContainRecProtoId(65535));
+    ProtoDic::AddRecProto(0, ping);
+    EXPECT_TRUE(ProtoDic::ContainRecProtoId(0)) << "0 is a 16-bit id too";
     EXPECT_TRUE(
         log.Contains(LogLevel::Error, "protocol id 65536 refused: the frames carry 16-bit ids"));
 }

@@ -2,6 +2,7 @@
 #include "platform/Log.h"
 
 #include "support/LoopbackFrameServer.h"
+#include "support/ScopedSettings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -200,6 +201,41 @@ TEST_F(SocketClientTest, AFailedConnectIsAnError) {
     EXPECT_EQ(client.Type(), SocketType::ERROR);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "client.OnConnect-----> Connection refused"));
     EXPECT_EQ(events.Lines(), std::vector<std::string>{"started"}) << "the owner's time-out judges";
+}
+
+TEST(SocketClientSettings, TheServerIsTheSettingsOrThisMachineOnPort1155) {
+    struct Case {
+        nlohmann::json settings;
+        std::string address;
+        std::uint16_t port;  // 0: refused with a log line
+    };
+    const Case cases[] = {
+        {nlohmann::json::object(), "127.0.0.1", 1155},
+        {{{"socket_address", "game.test"}, {"socket_port", 1}}, "game.test", 1},
+        {{{"socket_port", 65535}}, "127.0.0.1", 65535},
+        {{{"socket_port", 0}}, "127.0.0.1", 0},
+        {{{"socket_port", 65536}}, "127.0.0.1", 0},
+        {{{"socket_port", -1}}, "127.0.0.1", 0},
+    };
+    for (const Case& c : cases) {
+        testing_support::ScopedSettings settings(c.settings);
+        platform::LogCapture log;
+        EXPECT_EQ(SocketClient::ServerAddress(), c.address) << c.settings.dump();
+        EXPECT_EQ(SocketClient::ServerPort(), c.port) << c.settings.dump();
+        EXPECT_EQ(log.Contains(LogLevel::Error, "setting socket_port is not a port number"),
+                  c.port == 0)
+            << c.settings.dump();
+    }
+}
+
+TEST_F(SocketClientTest, SendConnectGoesToTheConfiguredServer) {
+    testing_support::ScopedSettings settings(
+        {{"socket_address", "127.0.0.1"}, {"socket_port", server.Port()}});
+    client.Init();
+    client.SendConnect();
+    EXPECT_EQ(events.Wait(2), (std::vector<std::string>{"started", "connected"}));
+    EXPECT_TRUE(server.WaitForPeer());
+    EXPECT_EQ(client.Type(), SocketType::CONNECTED);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/storage/Settings.h"
 #include "platform/web/WebRequest.h"
+#include "platform/web/detail/RequestRules.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RuntimeFixture.h"
 #include "support/ScopedSettings.h"
@@ -14,6 +15,7 @@
 #include <poll.h>
 
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <thread>
 
@@ -139,6 +141,12 @@ protected:
             response.status = 404;
             response.set_content("no such thing", "text/plain");
         });
+        // /status/N answers with status N.
+        server.Routes().Get(R"(/status/(\d+))",
+                            [](const httplib::Request& request, httplib::Response& response) {
+                                response.status = std::stoi(request.matches[1]);
+                                response.set_content("status body", "text/plain");
+                            });
         server.Routes().Post(
             "/echo", [](const httplib::Request& request, httplib::Response& response) {
                 response.set_content(request.get_header_value("X-Token") + "|" + request.body,
@@ -150,6 +158,12 @@ protected:
         server.Routes().Get("/to-small", [](const httplib::Request&, httplib::Response& r) {
             r.set_redirect("/small.txt");
         });
+        // /hop/N sends the client N redirects before /small.txt.
+        server.Routes().Get(
+            R"(/hop/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+                int left = std::stoi(request.matches[1]);
+                response.set_redirect(left > 1 ? "/hop/" + std::to_string(left - 1) : "/small.txt");
+            });
         server.Routes().Get("/chunked", [](const httplib::Request&, httplib::Response& response) {
             response.set_chunked_content_provider("application/octet-stream",
                                                   [](std::size_t offset, httplib::DataSink& sink) {
@@ -189,6 +203,53 @@ protected:
     LoopbackHttpServer server;
 };
 
+// Each limit's own setting, its default when the setting is missing or below 1.
+TEST(WebRequestSettings, EachLimitHasItsSettingAndADefault) {
+    using web_detail::TimeOuts;
+    struct Case {
+        nlohmann::json settings;
+        TimeOuts timeOuts;
+        std::size_t maxBytes;
+    };
+    const TimeOuts defaults{15000, 64, 30, 300000};
+    const Case cases[] = {
+        {nlohmann::json::object(), defaults, 64u << 20},
+        {{{"web_connect_timeout_ms", 1},
+          {"web_low_speed_bytes", 2},
+          {"web_low_speed_seconds", 3},
+          {"web_total_timeout_ms", 4},
+          {"download_max_bytes", 5}},
+         {1, 2, 3, 4},
+         5},
+        {{{"web_connect_timeout_ms", 0},
+          {"web_low_speed_bytes", 0},
+          {"web_low_speed_seconds", 0},
+          {"web_total_timeout_ms", 0},
+          {"download_max_bytes", 0}},
+         defaults,
+         64u << 20},
+        {{{"web_connect_timeout_ms", LONG_MAX},
+          {"web_low_speed_bytes", LONG_MAX},
+          {"web_low_speed_seconds", LONG_MAX},
+          {"web_total_timeout_ms", LONG_MAX},
+          {"download_max_bytes", LONG_MAX}},
+         {LONG_MAX, LONG_MAX, LONG_MAX, LONG_MAX},
+         std::size_t(LONG_MAX)},
+        {{{"web_connect_timeout_ms", -1},
+          {"web_low_speed_bytes", -2},
+          {"web_low_speed_seconds", -3},
+          {"web_total_timeout_ms", -4},
+          {"download_max_bytes", -5}},
+         defaults,
+         64u << 20},
+    };
+    for (const Case& c : cases) {
+        ScopedSettings settings(c.settings);
+        EXPECT_EQ(web_detail::CurrentTimeOuts(), c.timeOuts) << c.settings.dump();
+        EXPECT_EQ(web_detail::MaxBytes(), c.maxBytes) << c.settings.dump();
+    }
+}
+
 TEST_F(WebRequests, FetchesHttpAndFileUrlsWhole) {
     struct Case {
         std::string url;
@@ -217,6 +278,17 @@ TEST_F(WebRequests, PostsItsBodyAndHeaders) {
                                  {{"X-Token", "t-42"}, {"Content-Type", "application/json"}}));
     EXPECT_EQ(request->error(), "");
     EXPECT_EQ(request->text(), R"(t-42|{"a":1})");
+    const std::string binary("a\0b\xFF", 4);
+    auto bytes = Fetched(WebRequest::Post(server.Url("/echo"), binary, {{"X-Token", "bin"}}));
+    EXPECT_EQ(bytes->text(), "bin|" + binary) << "a body is sent whole, NUL bytes too";
+}
+
+TEST_F(WebRequests, AFileUrlIsDecodedIntoItsPath) {
+    folder.Write("with space%.txt", "spaced");
+    auto request =
+        Fetched(WebRequest::Get("file://" + (folder.Path() / "with%20space%25.txt").string()));
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->text(), "spaced");
 }
 
 TEST_F(WebRequests, FailuresAreDoneWithTheirReason) {
@@ -231,6 +303,7 @@ TEST_F(WebRequests, FailuresAreDoneWithTheirReason) {
         {server.Url("/missing"), {}, "HTTP/1.1 404 Not Found", false},
         {"file://" + (folder.Path() / "absent.bin").string(), {}, "Couldn't open file", false},
         {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", {}, "Failed to connect", false},
+        {"HTTPS://127.0.0.1:" + std::to_string(closedPort) + "/x", {}, "Failed to connect", false},
         {server.Url("/to-file"), {}, "Protocol \"file\" not supported", false},
         {"ftp://127.0.0.1/x", {}, "unsupported URL (needs http://, https:// or file://)", true},
         {"assets/bundle.u3d", {}, "unsupported URL", true},
@@ -247,6 +320,37 @@ TEST_F(WebRequests, FailuresAreDoneWithTheirReason) {
     EXPECT_EQ(missing->responseCode(), 404);
     EXPECT_EQ(missing->text(), "no such thing");  // an error body is still readable
     EXPECT_EQ(server.Hits("/small.txt"), 0);      // the refused header never went out
+}
+
+TEST_F(WebRequests, AStatusFrom400OnFailsWithItsStatusLineAndKeepsTheBody) {
+    struct Case {
+        int status;
+        std::string error;
+    };
+    const Case cases[] = {
+        {200, ""},
+        {226, ""},
+        {399, ""},
+        {400, "HTTP/1.1 400 Bad Request"},
+        {500, "HTTP/1.1 500 Internal Server Error"},
+    };
+    for (const Case& c : cases) {
+        auto request = Fetched(WebRequest::Get(server.Url("/status/" + std::to_string(c.status))));
+        EXPECT_EQ(request->error(), c.error) << c.status;
+        EXPECT_EQ(request->failed(), !c.error.empty()) << c.status;
+        EXPECT_EQ(request->responseCode(), c.status);
+        EXPECT_EQ(request->text(), "status body") << c.status;
+    }
+}
+
+TEST_F(WebRequests, TenRedirectsAreFollowedAndTheEleventhFails) {
+    auto ten = Fetched(WebRequest::Get(server.Url("/hop/10")));
+    EXPECT_EQ(ten->error(), "");
+    EXPECT_EQ(ten->text(), "hello");
+    auto eleven = Fetched(WebRequest::Get(server.Url("/hop/11")));
+    EXPECT_TRUE(eleven->failed());
+    EXPECT_THAT(eleven->error(), ::testing::StartsWith("Maximum (10) redirects followed"));
+    EXPECT_EQ(server.Hits("/small.txt"), 1);
 }
 
 TEST_F(WebRequests, TheSizeLimitSettingBoundsEveryResponse) {

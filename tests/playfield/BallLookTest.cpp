@@ -63,3 +63,11 @@ TEST_F(BallLook, AWaitingBallLetsCellsPassAndAFiredOneReacts) {
         EXPECT_EQ(static_cast<bool>(alive), !fired);
     }
 }
+
+TEST_F(BallLook, ABallStartsSquareToWhatHoldsItHoweverItWasPlaced) {
+    BallView& ball = NewBall(*this);
+    platform::Transform& root = *ball.GetTransform().Parent();
+    root.SetLocalEulerAngles({10, 20, 30});
+    Frame();
+    EXPECT_EQ(root.LocalRotation(), glm::quat(1, 0, 0, 0));
+}

@@ -3,6 +3,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "playfield/BallView.h"
 #include "playfield/PlantView.h"
+#include "rules/AppConst.h"
 #include "support/NamedCases.h"
 
 using Balls = PlayfieldTest;
@@ -234,6 +235,8 @@ TEST_P(BallSounds, TwoContactsInOneFramePlayOneBallSoundButEveryBombContactItsOw
     for (TrapView* cell : {cells[0], cells[1]})
         ball.onColl(*cell->GetGameObject().GetComponent<platform::BoxCollider>());
     EXPECT_EQ(Sounds(), c.sounds);
+    Run(1.0f);  // each clip is shorter
+    EXPECT_TRUE(Sounds().empty()) << "played once, not looping";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,6 +246,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{"ColourBall", false, true, false, {"smash"}},
                       SoundCase{"BombBall", true, false, false, {"tnt", "tnt"}}),
     testsupport::ByName());
+
+TEST_F(Balls, TwoBallsMeetingTheTowerTogetherAreBothHeard) {
+    StartTower(1);
+    std::vector<TrapView*> cells = Cells(4);
+    for (TrapView* cell : {cells[0], cells[2]}) {
+        BallView& ball =
+            Fire(*this, {0, 0, -20}, cell->GetTransform().Position(), (cell->m_colorInd + 1) % 6);
+        ball.onColl(*cell->GetGameObject().GetComponent<platform::BoxCollider>());
+    }
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"change", "change"}));
+    int playing = 0;
+    for (const auto& sound : Engine::AudioController::Instance().PlayerList())
+        playing += sound && sound->IsPlaying();
+    EXPECT_EQ(playing, 2) << "the second does not cut the first short";
+}
 
 TEST_F(Balls, AShotOfAnotherColourShovesTheCellVisiblyAndTheTowerStandsStillAgain) {
     StartTower(1, 0, 3.0f);
@@ -290,3 +308,29 @@ TEST_F(Balls, AShotAtTheRingsRimKnocksACellOffAndTheCatchCountsItOnce) {
     Run(3.0f);
     EXPECT_EQ(Freed(), 1);
 }
+
+// The test layout (true) holds each started floor still until the first bomb lets the tower go;
+// the shipped one (false) frees it at once.
+struct Layouts : PlayfieldTest, ::testing::WithParamInterface<bool> {};
+
+TEST_P(Layouts, StartedFloorsStandFreeOrHeldAndOnlyTheTestLayoutHearsOfTheFirstBomb) {
+    const bool test = GetParam();
+    AppConst::m_isTest = test;
+    StartTower(1, 0, 0.1f);
+    ASSERT_TRUE(Floor(0).m_isStart);
+    EXPECT_FLOAT_EQ(Floor(0).GetTransform().LocalPosition().y, test ? 176.3f : 30.1f)
+        << "the test layout's first floor stands higher";
+    for (TrapView* cell : Cells(0)) {
+        const auto* body = cell->GetGameObject().GetComponent<platform::Rigidbody>();
+        EXPECT_EQ(body->IsKinematic(), test) << cell->GetGameObject().Name();
+        EXPECT_EQ(body->UseGravity(), !test);
+    }
+    BallView& ball = Fire(*this, {0, 0, -20}, Cells(0)[0]->GetTransform().Position(), 0);
+    ball.m_isBump = true;
+    ball.onColl(*Cells(0)[0]->GetGameObject().GetComponent<platform::BoxCollider>());
+    EXPECT_EQ(screen.m_tests, test ? 1 : 0);
+    AppConst::m_isTest = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Balls, Layouts, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Test" : "Shipped"; });

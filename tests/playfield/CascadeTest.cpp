@@ -169,6 +169,10 @@ TEST_F(Cascades, OnlyWhatStoodOnTheBrokenCellLetsGoOfItsLock) {
         glm::vec3 top = glm::cross(body->AngularVelocity(), glm::vec3(0.0f, 1.0f, 0.0f));
         EXPECT_GT(glm::dot(body->Velocity(), out), 2.0f);
         EXPECT_GT(glm::dot(top, out), 2.0f);
+        // At 3 rad/s about the level line across its way out: a tip, no spin.
+        EXPECT_LT(glm::distance(body->AngularVelocity(),
+                                glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), out) * 3.0f),
+                  1e-3f);
     }
 }
 

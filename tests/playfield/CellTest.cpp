@@ -1,5 +1,6 @@
 #include "PlayfieldFixture.h"
 
+#include "platform/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "playfield/BallView.h"
@@ -97,9 +98,18 @@ TEST_F(TrapCells, AHitOnASevenCellGroupBreaksSevenFreesSevenAndScoresSeven) {
     EXPECT_EQ(screen.m_scoreVal, 7);
     for (TrapView* cell : AllCells())
         EXPECT_FALSE(cell->m_isDel);
+
+    // A search that breaks nothing neither buzzes nor counts as a chain.
+    TrapView* other = Cells(4).back();
+    EXPECT_EQ(other->search((other->m_colorInd + 1) % 6, 0), 0);
+    EXPECT_EQ(Shocks().size(), 1u);
+    EXPECT_EQ(screen.m_chains.size(), 1u);
 }
 
-TEST_F(TrapCells, FiveNeighboursGetCountsOneToFiveAndTheFifthHasNoFeatherBurst) {
+// The break searched from the cell, or set off by a ball of its colour hitting it.
+struct StarBreak : PlayfieldTest, ::testing::WithParamInterface<bool> {};
+
+TEST_P(StarBreak, FiveNeighboursGetCountsOneToFiveAndTheFifthHasNoFeatherBurst) {
     StartTower(1);
     std::vector<TrapView*> floor = Cells(2);
     for (TrapView* cell : AllCells()) {
@@ -113,7 +123,14 @@ TEST_F(TrapCells, FiveNeighboursGetCountsOneToFiveAndTheFifthHasNoFeatherBurst) 
         hit->m_list.emplace_back(floor[i]);
         floor[i]->m_list.emplace_back(hit);
     }
-    hit->search(3, 0);
+    if (GetParam()) {
+        auto prefab = platform::Resources::Load<platform::Prefab>("Prefab/Ball/bullet_01");
+        auto* ball = platform::Instantiate(prefab->Root()).GetComponentInChildren<BallView>();
+        ball->setColor(3);
+        ball->onColl(*hit->GetGameObject().GetComponent<platform::BoxCollider>());
+    } else {
+        hit->search(3, 0);
+    }
     EXPECT_EQ(screen.m_aniNum[3], 6);
     EXPECT_EQ(EffectCount("featherblast"), 5);
     Run(2.9f);
@@ -121,6 +138,9 @@ TEST_F(TrapCells, FiveNeighboursGetCountsOneToFiveAndTheFifthHasNoFeatherBurst) 
     Run(0.2f);
     EXPECT_EQ(EffectCount("featherblast"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(TrapCells, StarBreak, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "HitByABall" : "Searched"; });
 
 TEST_F(TrapCells, ALightningCellSweepsItsColourOnStartedFloorsAndScoresOnlyItself) {
     StartTower(1);
@@ -199,12 +219,23 @@ TEST_F(TrapCells, RecolouringToTheLoadedColourAnimatesTheNewAnimal) {
     Run(0.52f);
     EXPECT_EQ(cell->m_TrapAnimalView->m_Animator->m_speed, 1.0f);
     EXPECT_EQ(cell->m_TrapAnimalView->m_Animator->GetGameObject().Name(), "Idle");
+    const platform::Transform& animal = cell->m_TrapAnimalView->GetTransform();
+    EXPECT_EQ(animal.Parent(), &cell->GetTransform());
+    EXPECT_EQ(animal.LocalPosition(), glm::vec3(0.0f)) << "seated square in its cell";
+    EXPECT_EQ(animal.LocalRotation(), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(animal.LocalScale(), glm::vec3(1.0f));
 }
 
 TEST_F(TrapCells, ARecolouringOfARemovedCellDoesNothingAndStillRemovesItsEffect) {
     StartTower(1);
     TrapView* cell = Cells(2)[3];
     cell->changeCcolor((cell->m_colorInd + 1) % 6);
+    ASSERT_EQ(EffectCount("changecolor"), 1);
+    for (platform::Transform* effect : screen.m_effBg->Children()) {
+        EXPECT_EQ(effect->GetGameObject().Name(), "changecolor");
+        EXPECT_EQ(effect->LocalScale(), glm::vec3(2.2f));
+        EXPECT_EQ(effect->Position(), cell->GetTransform().Position());
+    }
     cell->lightClear();
     Run(1.9f);
     EXPECT_EQ(EffectCount("changecolor"), 1) << "the effect stays 2 s";
@@ -219,9 +250,32 @@ TEST_F(TrapCells, ANewerRecolouringReplacesAPendingOne) {
     cell->changeCcolor(first);
     Run(0.2f);
     cell->changeCcolor(second);
-    Run(0.6f);
+    for (int frame = 0; frame < 30; ++frame) {  // 0.6 s: past when the first was due
+        Frame();
+        ASSERT_NE(cell->m_colorInd, first) << "the first never lands, frame " << frame;
+    }
     EXPECT_EQ(cell->m_colorInd, second);
     EXPECT_EQ(cell->GetGameObject().GetComponentsInChildren<TrapAnimalView>(true).size(), 1u);
+}
+
+TEST_F(TrapCells, ARecolouringToNoneOfTheSixColoursIsRefusedWithAWarning) {
+    StartTower(1);
+    TrapView* cell = Cells(2)[3];
+    const int colour = cell->m_colorInd;
+    for (int ind : {-1, 6}) {
+        SCOPED_TRACE(ind);
+        platform::LogCapture log;
+        cell->changeCcolor(ind);
+        Run(0.6f);
+        EXPECT_EQ(cell->m_colorInd, colour);
+        EXPECT_TRUE(cell->m_TrapAnimalView) << "the animal stays";
+        EXPECT_EQ(EffectCount("changecolor"), 0);
+        EXPECT_EQ(log.Texts(platform::LogLevel::Warning),
+                  std::vector<std::string>{"changeCcolor: colour index " + std::to_string(ind) +
+                                           " is not one of the six colours"});
+    }
+    cell->changeCcolor(5);
+    EXPECT_EQ(EffectCount("changecolor"), 1) << "the last of the six is one";
 }
 
 TEST_F(TrapCells, ABoosterCellCanChangeKind) {
@@ -267,6 +321,8 @@ TEST_F(TrapCells, ABombCellPushesTheTowerApartAndOnlyTheCatchCounts) {
     EXPECT_EQ(Sounds(), std::vector<std::string>{"tnt"});
     EXPECT_EQ(EffectCount("BombEff"), 1);
     Run(2.0f);
+    std::vector<std::string> playing = Sounds();
+    EXPECT_EQ(std::count(playing.begin(), playing.end(), "tnt"), 0) << "played once, not looping";
     EXPECT_GT(Freed(), 20);
     EXPECT_EQ(screen.m_scoreVal, 1);
 }

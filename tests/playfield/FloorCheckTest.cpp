@@ -39,6 +39,8 @@ TEST_F(FloorChecks, EveryShippedFloorTemplatePasses) {
         SCOPED_TRACE(row.m_name);
         EXPECT_EQ(FloorTemplatesFault(TowerLayout::SplitFloorNames(row.m_name)), "");
     }
+    EXPECT_EQ(FloorTemplatesFault({"trapGroupB", "trapGroupZ", "trapGroupC"}),
+              "trapGroupZ: it cannot be loaded");
 }
 
 TEST_F(FloorChecks, AFloorWithoutCellsOrWithSensorsReachingNothingIsNamed) {
@@ -58,6 +60,8 @@ TEST_F(FloorChecks, AFloorWithoutCellsOrWithSensorsReachingNothingIsNamed) {
          {2.9f, 4.4f, 2.0f},
          "the neighbour sensor of cell trap0 reaches no other cell"},
         {"sensors just touching", 12, 3.0f, {3.0f, 4.4f, 2.0f}, ""},
+        {"small sensors just touching", 12, 1.5f, {1.5f, 1.5f, 1.5f}, ""},
+        {"flat sensors", 12, 3.0f, {3.0f, 4.4f, 0.0f}, "cell trap0 has no neighbour sensor"},
         {"sensors taller than a floor", 12, 3.0f, {1.0f, 4.6f, 2.0f}, ""},
     };
     for (const Case& c : cases) {
@@ -67,6 +71,12 @@ TEST_F(FloorChecks, AFloorWithoutCellsOrWithSensorsReachingNothingIsNamed) {
         platform::Destroy(floor);
         Frame();
     }
+    // A cell the template keeps switched off is checked too.
+    platform::GameObject& floor = MakeFloor(*this, 12, 3.0f, {3.0f, 4.4f, 2.0f});
+    platform::GameObject& off = Make("trap12", &floor);
+    off.AddComponent<TrapView>();
+    off.SetActive(false);
+    EXPECT_EQ(FloorTemplateFault(floor), "cell trap12 has no neighbour sensor");
 }
 
 // The shipped resources, but for one floor template that holds no cell; back to the shipped ones

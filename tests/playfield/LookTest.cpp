@@ -159,3 +159,64 @@ TEST_F(Looks, EveryFloorsCellWedgeCoversTheBoxTheBallCollidesWith) {
         }
     }
 }
+
+TEST_F(Looks, AnAnimalHopsOncePerFiveEighthsOfASecondAndAHitShakesAndDiesDown) {
+    // Seconds into the motion, at speed 1 and 2: the idle hop rises 0.14, leans 6 degrees and
+    // squashes by 5 %, once every 0.625 s; the hit swings 18 degrees four times a second and
+    // dies down over each second.
+    struct Case {
+        const char* motion;
+        float speed;
+        float seconds;
+    };
+    const float pi = 3.14159265f;
+    for (Case c : {Case{"Idle", 1, 0.16f}, Case{"Idle", 1, 0.3f}, Case{"Idle", 1, 0.62f},
+                   Case{"Idle", 2, 0.16f}, Case{"Hit", 1, 0.06f}, Case{"Hit", 1, 1.06f}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.motion << " at speed " << c.speed << ", " << c.seconds << " s");
+        auto& object = Make(c.motion);
+        object.GetTransform().SetLocalPosition({0, 1, 0});
+        auto& motion = object.AddComponent<AnimalAnimator>();
+        EXPECT_EQ(motion.m_speed, 1.0f);
+        motion.m_speed = c.speed;
+        Run(c.seconds);
+        const float t = c.seconds * c.speed;
+        const platform::Transform& pose = object.GetTransform();
+        float lean = glm::degrees(2 * std::asin(pose.LocalRotation().z));
+        if (std::string(c.motion) == "Hit") {
+            EXPECT_EQ(pose.LocalPosition(), glm::vec3(0, 1, 0));
+            EXPECT_NEAR(lean, 18 * std::sin(t * 8 * pi) * std::exp(-3 * std::fmod(t, 1.0f)), 0.01f);
+        } else {
+            float along = pi * t / 0.625f;
+            EXPECT_NEAR(pose.LocalPosition().y, 1 + 0.14f * std::abs(std::sin(along)), 1e-4f);
+            EXPECT_NEAR(lean, 6 * std::sin(along), 0.01f);
+            EXPECT_NEAR(pose.LocalScale().x, 1 + 0.05f * std::cos(2 * along), 1e-4f);
+            EXPECT_NEAR(pose.LocalScale().y, 1 - 0.05f * std::cos(2 * along), 1e-4f);
+        }
+        platform::Destroy(object);
+        Frame();
+    }
+}
+
+TEST_F(Looks, PartsATemplateLeavesUnsetTakeTheirDefaults) {
+    auto prefab = platform::Prefab::Read("Prefab/Defaults", R"({"name": "Root", "children": [
+        {"name": "cell", "components": [{"type": "MeshRenderer", "color": [0, 0, 0, 1]}],
+         "children": [
+            {"name": "animal", "components": [{"type": "TrapAnimalView"}, {"type": "CellSkin"}]}]},
+        {"name": "tower", "components": [{"type": "TrapGroupView"}]}]})",
+                                         platform::ComponentRegistry::Global());
+    ASSERT_TRUE(prefab.Ok()) << prefab.Error();
+    platform::GameObject& copy = platform::Instantiate(prefab.Value()->Root());
+    const platform::Transform& root = copy.GetTransform();
+    auto& animal = *root.Find("cell/animal")->GetGameObject().GetComponent<TrapAnimalView>();
+    EXPECT_EQ(animal.m_ind, 0) << "the first kind";
+    const std::vector<std::string> idleThenHit{"Idle", "Hit"};
+    for (const auto* names : {&animal.m_aniName_1, &animal.m_aniName_2, &animal.m_aniName_3,
+                              &animal.m_aniName_4, &animal.m_aniName_5, &animal.m_aniName_6})
+        EXPECT_EQ(*names, idleThenHit);
+    // An animal without a colour of its own paints its cell white as it comes.
+    auto* mesh = root.Find("cell")->GetGameObject().GetComponent<platform::MeshRenderer>();
+    EXPECT_EQ(mesh->m_color, glm::vec4(1));
+    EXPECT_EQ(root.Find("tower")->GetGameObject().GetComponent<TrapGroupView>()->m_trapInd, 0)
+        << "the first row of towers";
+}

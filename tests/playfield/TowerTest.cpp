@@ -5,6 +5,8 @@
 #include "playfield/TrapViewfw.h"
 #include "rules/AppConst.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -77,16 +79,24 @@ TEST_F(Tower, EveryTemplateRowBuildsItsFloorsAndTurnsThemByItsPattern) {
 }
 
 TEST_F(Tower, ReportsItsCellsPerColourOnce) {
-    BuildTower(1, 0);
-    std::set<int> pool(GameManager::Instance().m_colorData.begin(),
-                       GameManager::Instance().m_colorData.end());
-    ASSERT_EQ(screen.m_floors.size(), 1u);
-    std::array<int, 6> built{};
-    for (TrapView* cell : AllCells())
-        ++built.at(cell->m_colorInd);
-    EXPECT_EQ(screen.m_floors[0], built);
-    for (int c = 0; c < 6; ++c)
-        EXPECT_EQ(built[c] > 0, pool.count(c) == 1) << c;
+    // Level 16 has the first colour in its pool, level 1 not.
+    for (int level : {1, 16}) {
+        SCOPED_TRACE(level);
+        screen.m_floors.clear();
+        BuildTower(level, 0);
+        std::set<int> pool(GameManager::Instance().m_colorData.begin(),
+                           GameManager::Instance().m_colorData.end());
+        ASSERT_EQ(screen.m_floors.size(), 1u);
+        std::array<int, 6> built{};
+        for (TrapView* cell : AllCells())
+            ++built.at(cell->m_colorInd);
+        EXPECT_EQ(screen.m_floors[0], built);
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(built[c] > 0, pool.count(c) == 1) << c;
+        EXPECT_EQ(pool.count(0), level == 16 ? 1u : 0u);
+        platform::Destroy(tower->GetGameObject());
+        Frame();
+    }
 }
 
 TEST_F(Tower, TwoNameRowsAlternateAndTheAddedFloorContinues) {
@@ -140,6 +150,42 @@ TEST_F(Tower, ForcedToolCellsSpendTheirBudgetAtBuild) {
         for (TrapView* cell : AllCells())
             afterStart += cell->m_toolInd != 0;
         EXPECT_EQ(afterStart, 1);
+        platform::Destroy(tower->GetGameObject());
+        Frame();
+    }
+}
+
+TEST_F(Tower, EachStartedFloorDrawsItsToolCellsWhileTheBudgetLasts) {
+    struct Case {
+        int bombs, lightnings;
+    };
+    // Full budgets three times over, so that the draws reach every cell, the first too.
+    for (Case c : {Case{9, 0}, Case{2, 0}, Case{9, 0}, Case{0, 9}, Case{0, 3}, Case{0, 9},
+                   Case{9, 0}, Case{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.bombs << " bombs, " << c.lightnings << " lightnings");
+        BuildTower(1);
+        for (TrapView* cell : AllCells())
+            cell->setToolTp(0);
+        tower->m_tool1num = c.bombs;
+        tower->m_tool2num = c.lightnings;
+        tower->m_tool1pval = tower->m_tool2pval = 100;  // every floor's draw hits
+        Frame();
+        tower->addEnd();
+        // Nine floors start; each takes one while there is budget for it.
+        std::array<int, 3> marked{};
+        for (int f = 0; f < 10; ++f) {
+            std::array<int, 3> here{};
+            for (TrapView* cell : Cells(f))
+                ++here.at(static_cast<std::size_t>(cell->m_toolInd));
+            EXPECT_EQ(here[1], f < std::min(c.bombs, 9) ? 1 : 0) << "floor " << f;
+            EXPECT_EQ(here[2], f < std::min(c.lightnings, 9) ? 1 : 0) << "floor " << f;
+            for (int k : {1, 2})
+                marked[k] += here[k];
+        }
+        EXPECT_EQ(marked[1], std::min(c.bombs, 9));
+        EXPECT_EQ(marked[2], std::min(c.lightnings, 9));
+        EXPECT_EQ(tower->m_tool1num, std::max(0, c.bombs - 9)) << "the budget spent";
+        EXPECT_EQ(tower->m_tool2num, std::max(0, c.lightnings - 9));
         platform::Destroy(tower->GetGameObject());
         Frame();
     }
@@ -237,4 +283,22 @@ TEST_F(Tower, AFloorClearAtItsFirstPollReportsItselfAfterATenthOfASecond) {
     Run(0.06f);
     EXPECT_EQ(tower->m_floors.size(), 11u);
     EXPECT_FALSE(tower->m_floors[9]) << "no cells left: removed at the same poll";
+}
+
+TEST_F(Tower, ItsLayersMeetOnlyWhereThePlayNeedsThem) {
+    BuildTower(1, 0);
+    using namespace TowerLayout;
+    // Parts meet only parts; balls pass balls and the catch volume; floors pass floors and the
+    // catch volume; the catch volume passes itself. Every other pair meets.
+    auto ignored = [](int a, int b) {
+        auto is = [&](int x, int y) { return (a == x && b == y) || (a == y && b == x); };
+        if ((a == kPartLayer) != (b == kPartLayer)) return true;
+        return is(kBallLayer, kBallLayer) || is(kBallLayer, kCatchLayer) ||
+               is(kFloorLayer, kCatchLayer) || is(kFloorLayer, kFloorLayer) ||
+               is(kCatchLayer, kCatchLayer);
+    };
+    for (int a = 0; a < 32; ++a)
+        for (int b = 0; b < 32; ++b)
+            EXPECT_EQ(platform::Physics::GetIgnoreLayerCollision(a, b), ignored(a, b))
+                << "layers " << a << " and " << b;
 }

@@ -7,6 +7,9 @@
 #include "platform/ui/UiRect.h"
 #include "services/RecordingPluginBridge.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using testing::ElementsAre;
@@ -54,6 +57,9 @@ TEST_F(FailAndMenu, TheReviveOfferRunsFiveSecondsWithNoThanksFromTwo) {
     Run(0.2f);
     EXPECT_THAT(FailButtons(), ElementsAre(false, false, true, true, true));
     EXPECT_FLOAT_EQ(FailPanel().m_sp->GetFillAmount(), 0.0f);
+    FailPanel().showView();
+    EXPECT_THAT(FailButtons(), ElementsAre(true, false, false, false, false))
+        << "a new offer starts afresh";
 }
 
 TEST_F(FailAndMenu, NoThanksSwitchesToTheChoiceAtOnceAndTheTimerIsDone) {
@@ -161,6 +167,55 @@ TEST_F(FailAndMenu, TheCountersOfThePresentColoursShowThroughoutTheFailScreen) {
     EXPECT_THAT(counters(), expected);
 }
 
+TEST_F(FailAndMenu, TheFailCountersOfFourColoursFromTheFirstStandCentredInARow) {
+    UserInfo returning;
+    returning.m_missInd = 16;  // four colours
+    returning.m_stepInd = 1;
+    StoreRecord(returning);
+    platform::Random::Seed(1);
+    Launch();
+    Play();
+    ASSERT_GT(screen->m_aniNumMax[0], 0) << "the first colour is one of them";
+    Lose();
+    FailView& fail = FailPanel();
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < fail.m_counters.size(); ++i)
+        if (fail.m_counters[i]->GetGameObject().ActiveInHierarchy())
+            shown.push_back(std::to_string(i) + " at " +
+                            std::to_string(int(fail.m_counters[i]->LocalPosition().x)) + ": " +
+                            fail.m_counterTxts[i]->m_text);
+    EXPECT_THAT(
+        shown, ElementsAre("0 at -150: 0/60", "1 at -50: 0/60", "2 at 50: 0/60", "3 at 150: 0/60"));
+}
+
+TEST_F(FailAndMenu, EveryPanelPopsInFromASpeckOverThreeTenthsOverreachingALittle) {
+    Launch();
+    struct Case {
+        const char* panel;
+        std::function<void()> show;
+        platform::GameObject* body;
+    };
+    const Case cases[] = {
+        {"fail", [&] { FailPanel().showView(); }, FailPanel().m_obj.Get()},
+        {"win", [&] { WinPanel().showEf(); }, WinPanel().m_obj.Get()},
+        {"shop", [&] { menu->m_ShopView->showView(); }, menu->m_ShopView->m_obj.Get()},
+        {"rating", [&] { menu->m_skipView->showView(); }, menu->m_skipView->m_obj.Get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        ASSERT_NE(c.body, nullptr);
+        c.show();
+        EXPECT_FLOAT_EQ(c.body->GetTransform().LocalScale().x, 0.01f);
+        float largest = 0;
+        for (int frame = 0; frame < 30; ++frame) {  // 0.3 s
+            Run(0.01f);
+            largest = std::max(largest, c.body->GetTransform().LocalScale().x);
+        }
+        EXPECT_GT(largest, 1.05f);
+        EXPECT_FLOAT_EQ(c.body->GetTransform().LocalScale().x, 1.0f);
+    }
+}
+
 TEST_F(FailAndMenu, RetryPlaysTheSameLevelAgainAtOnceWithAFreshBallCount) {
     UserInfo returning;
     returning.m_stepInd = 1;
@@ -215,9 +270,12 @@ TEST_F(FailAndMenu, TheFailRewardAddsTheDrawnBoosterAndGoesBackToTheMenu) {
     Run(5.05f);
     int kind = FailPanel().m_ind;
     int before = kind == 0 ? User().m_tool1Nums : User().m_tool2Nums;
+    EXPECT_EQ(FailPanel().m_rwIcon->m_sprite.path,
+              kind == 0 ? "Texture/Ui/Game/boom_ball" : "Texture/Ui/Game/Color_ball");
     Tap(tap::kFailReward);
     EXPECT_EQ(kind == 0 ? User().m_tool1Nums : User().m_tool2Nums, before + 1);
     EXPECT_THAT(Sent("showRwAd"), ElementsAre("3"));
+    EXPECT_THAT(Sent("UseTools"), testing::Contains("失败奖励"));
     Run(0.1f);
     EXPECT_TRUE(menu->GetGameObject().ActiveSelf());
 }

@@ -97,6 +97,18 @@ TEST_F(Pager, ADragOfFiveOrLessSnapsBackInTwoTenthsAndTurnsNoPage) {
     EXPECT_THAT(pages, testing::IsEmpty());
     Swipe(-5.5f);
     EXPECT_EQ(pager->CurIndex, 2) << "just past the threshold turns";
+    Seconds(0.32f);
+
+    // A long drag whose first step went straight up says no way to turn.
+    platform::PointerEventData event;
+    event.position = {360, 640};
+    event.delta = {0, 1};
+    pager->OnBeginDrag(event);
+    event.position.x = 260;
+    pager->OnEndDrag(event);
+    Seconds(0.32f);
+    EXPECT_EQ(pager->CurIndex, 2);
+    EXPECT_FLOAT_EQ(X(), 466);
 }
 
 TEST_F(Pager, TheEndsHold) {

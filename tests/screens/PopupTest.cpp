@@ -94,7 +94,10 @@ TEST_F(Popups, CloseShrinksTheBodyFadesItsImagesDropsItsTextsAndThenClearsTheMas
     EXPECT_FLOAT_EQ(body.GetComponent<platform::Image>()->m_color.a, 0.0f);
     EXPECT_TRUE(body.GetComponentsInChildren<platform::Text>(true).empty());
     EXPECT_GT(mask.m_color.a, 0.5f);  // the mask clears only after the body
-    Seconds(0.2f);
+    Seconds(0.1f);
+    EXPECT_GT(mask.m_color.a, 0.1f) << "over 0.23 s";
+    EXPECT_LT(mask.m_color.a, 0.6f);
+    Seconds(0.1f);
     EXPECT_LT(mask.m_color.a, 0.1f);
 }
 
@@ -147,6 +150,23 @@ TEST_F(Popups, TipsDialogShowsItsTextAndWiresSureAndCloseOnlyWithSure) {
     ButtonIn(bare, "Body/close").m_onClick.Invoke();
     EXPECT_EQ(sure, 1);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Popups, TheTipsDialogsMaskDarkensFromClearToSevenTenthsBlackOverAQuarterSecond) {
+    Layer().SetActive(true);  // as when another popup is up
+    GameObject& tips = *Pop().popTipsDialog(
+        "x", [] {}, [] {});
+    const glm::vec4& mask = tips.GetComponent<platform::Image>()->m_color;
+    EXPECT_EQ(mask, glm::vec4(0.0f)) << "clear black";
+    for (int frame = 0; frame < 14; ++frame) {  // 0.28 s
+        Frame();
+        EXPECT_EQ(glm::vec3(mask), glm::vec3(0.0f)) << "black throughout, frame " << frame;
+        if (frame == 6) {
+            EXPECT_GT(mask.a, 0.1f) << "darkening";
+            EXPECT_LT(mask.a, 0.6f);
+        }
+    }
+    EXPECT_FLOAT_EQ(mask.a, 0.7f);
 }
 
 TEST_F(Popups, LoadingIndicatorOpensAndClosesUnderItsCanvasOnly) {

@@ -2,10 +2,12 @@
 // selected skin index from the record that is no skin.
 #include "ScreensFixture.h"
 
+#include "engine/loading/ResourcesLoad.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/ui/Text.h"
 #include "screens/ShopView.h"
+#include "screens/Skins.h"
 
 #include <gmock/gmock.h>
 
@@ -83,6 +85,13 @@ TEST_F(Shop, EverySkinHasItsSky) {
     for (int skin : {1, 2, 0, 3}) {
         shop->selectInd(skin);
         EXPECT_EQ(Sky(), skies[skin]);
+    }
+    // And its banner, a picture that is there.
+    const char* banners[] = {"Texture/Ui/scene/sence1", "Texture/Ui/scene/sence3",
+                             "Texture/Ui/scene/sence2", "Texture/Ui/scene/sence4"};
+    for (int skin = 0; skin < kSkinCount; ++skin) {
+        EXPECT_STREQ(kSkinBanners[skin], banners[skin]);
+        EXPECT_TRUE(ResourcesLoad::Load<platform::Sprite>(kSkinBanners[skin])) << skin;
     }
 }
 

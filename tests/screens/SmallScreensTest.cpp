@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiMethods.h"
 #include "screens/HelpView.h"
 #include "screens/PublicView.h"
 #include "screens/ShowTips.h"
@@ -21,12 +22,15 @@ using platform::GameObject;
 // Notes the stored record at the moment the store is opened.
 class StoreBridge : public PluginBridge {
 public:
-    void Call(std::string_view method, const PluginArgs&, const std::function<void()>&) override {
+    void Call(std::string_view method, const PluginArgs& args,
+              const std::function<void()>&) override {
         methods.emplace_back(method);
+        if (method == "UseTools") events.push_back(std::get<std::string>(args.at(0)));
         if (method == "skipMarket")
             recordAtStore = platform::Preferences::Current().GetString("SaveData", "");
     }
     std::vector<std::string> methods;
+    std::vector<std::string> events;  // the usage events sent
     std::string recordAtStore;
 };
 
@@ -44,6 +48,7 @@ TEST_F(SmallScreens, RatingSavesTheFollowedPromptBeforeTheStoreOpensAndHidesTheD
     skip.clickSkip();
     EXPECT_FALSE(dialog.ActiveSelf());
     EXPECT_THAT(store.methods, testing::ElementsAre("UseTools", "skipMarket"));
+    EXPECT_THAT(store.events, testing::ElementsAre("评分跳转"));
     EXPECT_THAT(store.recordAtStore, testing::HasSubstr("\"m_isClickSkip\":true"));
 }
 
@@ -99,7 +104,10 @@ TEST_F(SmallScreens, HelpDotsMarkThePageShownAndBackRemovesTheWholePopup) {
             paths.push_back(dot->m_sprite.path);
         return paths;
     };
-    help.onChangePage(1);
+    // As the help template's pager and Back button call them, by name.
+    auto page = platform::UiMethods::Bind(help, "HelpView", "onChangePage", 1);
+    ASSERT_TRUE(page.Ok()) << page.Error();
+    page.Value().call(help);
     EXPECT_THAT(dots(),
                 testing::ElementsAre(HelpView::kDotOff, HelpView::kDotOn, HelpView::kDotOff));
     EXPECT_GT(help.m_Point[1]->m_sprite.width, 0) << "the picture exists";
@@ -108,7 +116,9 @@ TEST_F(SmallScreens, HelpDotsMarkThePageShownAndBackRemovesTheWholePopup) {
         EXPECT_THAT(dots(), testing::Each(std::string(HelpView::kDotOff))) << outside;
     }
     platform::Ref<GameObject> root = popup;
-    help.ClickBack();
+    auto back = platform::UiMethods::Bind(help, "HelpView", "ClickBack", std::nullopt);
+    ASSERT_TRUE(back.Ok()) << back.Error();
+    back.Value().call(help);
     Frame();
     EXPECT_FALSE(root);
 }

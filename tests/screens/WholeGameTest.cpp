@@ -37,7 +37,14 @@ TEST_F(WholeGame, PlayStartsTheLevelAndSlidesTheTopButtonsAndCloudsAway) {
     Launch();
     float sysY = menu->m_sysBtn->LocalPosition().y, skipY = menu->m_skipBtn->LocalPosition().y;
     float cloudX = menu->m_cloud1->LocalPosition().x;
-    Play();
+    Tap(tap::kPlay);
+    Run(0.2f);  // on their way for half a second
+    for (float y : {menu->m_sysBtn->LocalPosition().y, menu->m_shopBtn->LocalPosition().y})
+        EXPECT_TRUE(y > sysY + 1 && y < sysY + 149) << y;
+    EXPECT_GT(menu->m_skipBtn->LocalPosition().y, skipY + 1);
+    EXPECT_LT(menu->m_skipBtn->LocalPosition().y, skipY + 249);
+    Run(0.4f);
+    ASSERT_TRUE(screen->m_isStartGame);
     EXPECT_FALSE(menu->GetGameObject().ActiveSelf());
     EXPECT_TRUE(screen->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(menu->m_sysBtn->LocalPosition().y, sysY + 150);
@@ -52,19 +59,23 @@ TEST_F(WholeGame, PlayStartsTheLevelAndSlidesTheTopButtonsAndCloudsAway) {
 
 TEST_F(WholeGame, MenuButtonsClickAndAWinPlaysItsOwnSound) {
     Launch();
+    auto clicks = [] {
+        int playing = 0;
+        for (const auto& sound : Engine::AudioController::Instance().PlayerList())
+            playing += sound && sound->Name() == "click" && sound->IsPlaying();
+        return playing;
+    };
     Tap(tap::kSettings);
     EXPECT_THAT(Sounds(), testing::Contains("click")) << "the settings button";
     Tap(tap::kSettings);
+    EXPECT_EQ(clicks(), 2) << "a click does not cut the one before short";
     Run(0.2f);  // the settings clicks are over
-    auto clicking = [] {
-        for (const auto& sound : Engine::AudioController::Instance().PlayerList())
-            if (sound && sound->Name() == "click" && sound->IsPlaying()) return true;
-        return false;
-    };
-    EXPECT_FALSE(clicking());
+    EXPECT_EQ(clicks(), 0) << "each once, not looping";
+    Tap(tap::kSettings);
     Tap(tap::kPlay);
-    EXPECT_TRUE(clicking()) << "the play button";
+    EXPECT_EQ(clicks(), 2) << "the play button's beside the settings button's";
     Run(0.6f);
+    EXPECT_EQ(clicks(), 0);
     ASSERT_TRUE(screen->m_isStartGame);
     Win();
     EXPECT_THAT(Sounds(), testing::Contains("win"));
@@ -196,6 +207,8 @@ TEST_F(WholeGame, TheWinRewardAddsTheDrawnBoosterAndGoesOn) {
     }
     EXPECT_THAT(Sent("showRwAd"), testing::Each(std::string("3")));
     EXPECT_THAT(Sent("showIntAd"), IsEmpty()) << "the reward shows no interstitial";
+    std::vector<std::string> events = Sent("UseTools");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "胜利奖励"), 4) << "each reward's event";
 }
 
 TEST_F(WholeGame, AClosedOrFailedRewardAdGrantsNothingAndLeavesTheWinScreenOpen) {

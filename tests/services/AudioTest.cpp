@@ -235,6 +235,41 @@ TEST_F(AudioTest, AskingForThePlayingMusicDoesNotRestartIt) {
     EXPECT_EQ(starts, 2) << "a stopped music player plays again";
 }
 
+TEST_F(AudioTest, TheMusicVolumeChangesPlayingMusicInPlaceAndRestartsStoppedMusic) {
+    int starts = 0;
+    platform::AudioDevice::Install(std::make_unique<CountingDevice>(starts));
+    Ref<AudioObject> music = AudioManager::PlayBGM("bgm1");
+    AudioManager::SetBGMVolume(0.4f);
+    EXPECT_EQ(starts, 1) << "playing music is not started again";
+    EXPECT_FLOAT_EQ(VolumeOf(music), 0.4f);
+    music->m_asAudioSoure->Stop();
+    AudioManager::SetBGMVolume(0.7f);
+    EXPECT_EQ(starts, 2);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_FLOAT_EQ(VolumeOf(music), 0.7f);
+}
+
+// Looping effects share the effects' cache and its clean-up; music has a cache of its own that
+// is never cleaned, and filling it leaves the effects alone.
+TEST_F(AudioTest, ALoopingEffectCleansTheEffectCacheAndMusicLeavesItAlone) {
+    for (int i = 0; i < 12; ++i) {
+        Effect("e" + std::to_string(i));
+        clock.Advance(1'000);
+    }
+    auto& effects = AudioController::Instance().EffectCache();
+    ASSERT_EQ(effects.size(), 11u) << "the twelfth effect dropped the oldest";
+    for (int i = 0; i < 13; ++i)
+        AudioManager::PlayBGM("m" + std::to_string(i));
+    EXPECT_EQ(AudioController::Instance().SceneCache().size(), 13u);
+    EXPECT_EQ(effects.size(), 11u);
+    EXPECT_EQ(effects.front().m_strID, "e1");
+
+    AudioManager::PlayLoopAudio("loop");
+    EXPECT_EQ(effects.size(), 11u);
+    EXPECT_EQ(effects.front().m_strID, "e2");
+    EXPECT_EQ(effects.back().m_strID, "loop");
+}
+
 TEST_F(AudioTest, MissingClipIsCachedEmptyAndPlaysSilently) {
     Ref<AudioObject> audio = Effect("no-such-sound");
     ASSERT_TRUE(audio);
@@ -294,10 +329,26 @@ TEST_F(AudioTest, ConfiguredRowsPlayAfterTheirDelayAndRefuseUnknownTypes) {
     AudioManager::StopAudio(row);
     EXPECT_FALSE(AudioManager::IsPlaying(row));
 
+    Engine::AudioResourceData late{"late", "Audio/tnt", 2, 1.0f};
+    AudioManager::PlayAudio(late);
+    Seconds(1.6);
+    EXPECT_TRUE(AudioManager::IsPlaying(late)) << "0.7 s of sound from 1 s on";
+    Seconds(0.2);
+    EXPECT_FALSE(AudioManager::IsPlaying(late));
+
+    Engine::AudioResourceData now{"now", "Audio/tnt", 2};  // no delay given
+    AudioManager::PlayAudio(now);
+    Seconds(0.74);
+    EXPECT_FALSE(AudioManager::IsPlaying(now)) << "a row without a delay plays at once";
+
     Engine::AudioResourceData bad{"odd", "Audio/tnt", 7};
+    Engine::AudioResourceData untyped{"plain", "Audio/tnt"};
     platform::LogCapture log;
     AudioManager::PlayAudio(bad);
+    AudioManager::PlayAudio(untyped);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "type:7no find: id: odd"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "type:0no find: id: plain"))
+        << "a row without a type has none";
     EXPECT_EQ(Listed(), 0u);
 }
 
@@ -346,8 +397,13 @@ TEST_F(AudioTest, TheControlAnswersTheBusOnceAttachedAndFallsSilentWhenRemoved) 
         }
     }
 
+    bus.TriggerEvent(EventKey(PUBLIC_EVENT_TYPE::COMMON_BUTTON_CLICK), {});
+    bus.TriggerEvent(EventKey(PUBLIC_EVENT_TYPE::COMMON_CLOSEBUTTON_CLICK), {});
+    ASSERT_EQ(Listed(), 2u);
+    Seconds(3);
+    EXPECT_EQ(Listed(), 0u) << "a click sounds once";
+
     control.RemoveEventListener();
-    AudioController::Instance().ClearSceneAudio();
     bus.TriggerEvent(EventKey(PUBLIC_EVENT_TYPE::COMMON_BUTTON_CLICK), {});
     bus.TriggerEvent(EventKey(PUBLIC_EVENT_TYPE::COMMON_CLOSEBUTTON_CLICK), {});
     EXPECT_EQ(Listed(), 0u);

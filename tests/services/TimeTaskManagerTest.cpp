@@ -79,6 +79,22 @@ TEST_F(TimeTaskManagerTest, RepeatingTaskGoesToTheBackAndCatchesUpWithinOneTick)
     EXPECT_THAT(runs, ElementsAre("repeat", "once", "repeat", "repeat", "repeat"));
 }
 
+TEST_F(TimeTaskManagerTest, AnIntervalAboveZeroRepeatsAndNoneRunsOnce) {
+    struct Case {
+        int interval;
+        std::size_t runsIn5Ms;
+    };
+    for (Case c : {Case{-5, 1}, Case{0, 1}, Case{1, 6}, Case{2, 3}}) {
+        runs.clear();
+        TimeTaskManager::Depose();
+        manager().Tick();
+        manager().AddTimer(0, c.interval, Record("task"));
+        clock.Advance(5);
+        manager().Tick();
+        EXPECT_EQ(runs.size(), c.runsIn5Ms) << "interval " << c.interval;
+    }
+}
+
 TEST_F(TimeTaskManagerTest, StartIsCountedFromTheCurrentTick) {
     clock.Advance(1000);
     manager().Tick();
@@ -93,7 +109,7 @@ TEST_F(TimeTaskManagerTest, StartIsCountedFromTheCurrentTick) {
 
 TEST_F(TimeTaskManagerTest, IdsCountUpByOneAndATaskWithoutAnActionRunsAsNothing) {
     std::uint32_t first = manager().AddTimer(0, 0, nullptr);
-    EXPECT_GE(first, 1u);
+    EXPECT_EQ(first, 1u) << "a fresh manager counts from 1";
     EXPECT_EQ(manager().AddTimer(0, 0, nullptr), first + 1);
     manager().AddTimer(0, 0, Record("after"));
     manager().Tick();

@@ -102,13 +102,13 @@ bool AssetDownFileRecord::HasCache(std::string_view url, std::string_view code) 
     platform::Result<fs::path> saved = GetCacheDataSavePath(url);
     std::error_code ignored;
     if (!saved.Ok() || !fs::exists(saved.Value(), ignored)) return false;
-    const fs::path* file = &saved.Value();
+    const fs::path& file = saved.Value();
     std::string name = getRecordName(url).Value();
     for (auto entry = m_lstCacheData.begin(); entry != m_lstCacheData.end(); ++entry) {
         if (entry->m_strName != name) continue;
         if (entry->m_strCode == code) return true;
         m_lstCacheData.erase(entry);
-        fs::remove(*file, ignored);
+        fs::remove(file, ignored);
         return false;
     }
     return false;

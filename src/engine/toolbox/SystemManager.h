@@ -65,8 +65,8 @@ std::optional<std::uint8_t> BundleKeyByte();
 // when the table settings are refused and std::out_of_range for a range outside bytes.
 std::uint8_t EncryptData(std::span<std::uint8_t> bytes, std::size_t start, std::size_t nLen);
 // Undoes EncryptData; true when the checksum matches.
-bool DecryptData(std::span<std::uint8_t> bytes, std::size_t start, std::size_t nLen,
-                 std::uint8_t checksum);
+[[nodiscard]] bool DecryptData(std::span<std::uint8_t> bytes, std::size_t start, std::size_t nLen,
+                               std::uint8_t checksum);
 
 // --- User-id token (settings "web_pid_sign", "web_pid_key_start", "web_pid_key_step") ---
 
@@ -75,7 +75,7 @@ bool DecryptData(std::span<std::uint8_t> bytes, std::size_t start, std::size_t n
 std::string EncryptWebPID(std::int32_t userId);
 // True when the token carries the sign; userId is 0 for tokens under 10 characters or with a
 // character that is not a hexadecimal digit.
-bool DecryptWebPID(std::string_view token, std::int32_t& userId);
+[[nodiscard]] bool DecryptWebPID(std::string_view token, std::int32_t& userId);
 
 // --- GBK (code page 936) ---
 

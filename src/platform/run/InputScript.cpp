@@ -31,44 +31,49 @@ class Reader {
 public:
     Reader(float dt, glm::vec2 screen) : m_dt(dt), m_screen(screen) {}
 
-    // One line; false with the reason in error.
-    bool Line(const std::vector<std::string>& words, std::string& error) {
+    // One line; fails with the reason.
+    Result<void> Line(const std::vector<std::string>& words) {
         m_words = &words;
         m_next = 0;
-        int frame = 0;
-        if (!When(frame, error)) return false;
+        Result<int> frame = When();
+        if (!frame.Ok()) return Fail(frame.Error());
+        const int first = frame.Value();
         std::string command = Word();
         if (command == "tap") {
-            glm::vec2 at;
-            if (!Point(at, error) || !End(error)) return false;
-            if (!Room(2, error)) return false;
-            Add(frame, Kind::PointerDown, at);
-            Add(frame + 1, Kind::PointerUp, at);
+            Result<glm::vec2> at = Point();
+            if (!at.Ok()) return Fail(at.Error());
+            if (Result<void> room = EndWithRoom(2); !room.Ok()) return room;
+            Add(first, Kind::PointerDown, at.Value());
+            Add(first + 1, Kind::PointerUp, at.Value());
         } else if (command == "drag") {
-            glm::vec2 from, to;
-            float seconds = 0;
-            if (!Point(from, error) || !Point(to, error) || !Seconds(seconds, error) || !End(error))
-                return false;
+            Result<glm::vec2> from = Point();
+            if (!from.Ok()) return Fail(from.Error());
+            Result<glm::vec2> to = Point();
+            if (!to.Ok()) return Fail(to.Error());
+            Result<float> seconds = Seconds();
+            if (!seconds.Ok()) return Fail(seconds.Error());
+            if (Result<void> end = End(); !end.Ok()) return end;
             // In double: a long drag's frame count need not fit an int.
-            double steps = std::max(1.0, std::round(static_cast<double>(seconds) / m_dt));
-            if (frame + steps + 1 > kInputScriptMaxFrame)
-                return Refuse("the drag ends too late", error);
-            if (!Room(static_cast<std::size_t>(steps) + 2, error)) return false;
-            Add(frame, Kind::PointerDown, from);
+            double steps = std::max(1.0, std::round(static_cast<double>(seconds.Value()) / m_dt));
+            if (first + steps + 1 > kInputScriptMaxFrame) return Fail("the drag ends too late");
+            if (Result<void> room = Room(static_cast<std::size_t>(steps) + 2); !room.Ok())
+                return room;
+            Add(first, Kind::PointerDown, from.Value());
             int last = static_cast<int>(steps);
             for (int k = 1; k <= last; ++k)
-                Add(frame + k, Kind::PointerMove,
-                    from + (to - from) * (static_cast<float>(k) / static_cast<float>(last)));
-            Add(frame + last + 1, Kind::PointerUp, to);
+                Add(first + k, Kind::PointerMove,
+                    from.Value() + (to.Value() - from.Value()) *
+                                       (static_cast<float>(k) / static_cast<float>(last)));
+            Add(first + last + 1, Kind::PointerUp, to.Value());
         } else if (command == "back") {
-            if (!End(error) || !Room(1, error)) return false;
-            Add(frame, Kind::Back, glm::vec2(0.0f));
+            if (Result<void> room = EndWithRoom(1); !room.Ok()) return room;
+            Add(first, Kind::Back, glm::vec2(0.0f));
         } else if (command.empty()) {
-            return Refuse("a command (tap, drag, back) must follow the time", error);
+            return Fail("a command (tap, drag, back) must follow the time");
         } else {
-            return Refuse("unknown command \"" + command + "\"", error);
+            return Fail("unknown command \"" + command + "\"");
         }
-        return true;
+        return {};
     }
 
     InputScript Take() { return std::move(m_script); }
@@ -76,60 +81,59 @@ public:
 private:
     std::string Word() { return m_next < m_words->size() ? (*m_words)[m_next++] : std::string(); }
 
-    static bool Refuse(std::string why, std::string& error) {
-        error = std::move(why);
-        return false;
-    }
-
-    bool When(int& frame, std::string& error) {
+    Result<int> When() {
         std::string kind = Word();
         std::string value = Word();
         if (kind == "at") {
             float seconds = 0;
             if (!ReadFloat(value, seconds) || seconds < 0)
-                return Refuse("\"at\" needs seconds of 0 or more, got \"" + value + "\"", error);
+                return Fail("\"at\" needs seconds of 0 or more, got \"" + value + "\"");
             double at = std::round(static_cast<double>(seconds) / m_dt);
-            if (at > kInputScriptMaxFrame) return Refuse("the time is too late", error);
-            frame = static_cast<int>(at);
-        } else if (kind == "frame") {
-            if (!ParseNumber(value, frame) || frame < 0)
-                return Refuse("\"frame\" needs a frame number of 0 or more, got \"" + value + "\"",
-                              error);
-            if (frame > kInputScriptMaxFrame) return Refuse("the frame is too late", error);
-        } else {
-            return Refuse("a line starts with \"at SECONDS\" or \"frame N\"", error);
+            if (at > kInputScriptMaxFrame) return Fail("the time is too late");
+            return static_cast<int>(at);
         }
-        return true;
+        if (kind == "frame") {
+            int frame = 0;
+            if (!ParseNumber(value, frame) || frame < 0)
+                return Fail("\"frame\" needs a frame number of 0 or more, got \"" + value + "\"");
+            if (frame > kInputScriptMaxFrame) return Fail("the frame is too late");
+            return frame;
+        }
+        return Fail("a line starts with \"at SECONDS\" or \"frame N\"");
     }
 
-    bool Point(glm::vec2& out, std::string& error) {
+    Result<glm::vec2> Point() {
         std::string x = Word(), y = Word();
         glm::vec2 canvas;
         if (!ReadFloat(x, canvas.x) || !ReadFloat(y, canvas.y))
-            return Refuse("a position is two numbers, got \"" + x + " " + y + "\"", error);
-        out = CanvasToScreen(CanvasScaling{}, m_screen, canvas);
-        return true;
+            return Fail("a position is two numbers, got \"" + x + " " + y + "\"");
+        return CanvasToScreen(CanvasScaling{}, m_screen, canvas);
     }
 
-    bool Seconds(float& out, std::string& error) {
+    Result<float> Seconds() {
         std::string word = Word();
-        if (!ReadFloat(word, out) || out < 0)
-            return Refuse("a duration is seconds of 0 or more, got \"" + word + "\"", error);
-        return true;
+        float seconds = 0;
+        if (!ReadFloat(word, seconds) || seconds < 0)
+            return Fail("a duration is seconds of 0 or more, got \"" + word + "\"");
+        return seconds;
     }
 
-    bool End(std::string& error) {
-        if (m_next == m_words->size()) return true;
-        return Refuse("unexpected \"" + (*m_words)[m_next] + "\"", error);
+    Result<void> End() {
+        if (m_next == m_words->size()) return {};
+        return Fail("unexpected \"" + (*m_words)[m_next] + "\"");
     }
 
-    bool Room(std::size_t events, std::string& error) {
+    Result<void> Room(std::size_t events) {
         if (m_events + events > kInputScriptMaxEvents)
-            return Refuse(
-                "the script holds more than " + std::to_string(kInputScriptMaxEvents) + " events",
-                error);
+            return Fail("the script holds more than " + std::to_string(kInputScriptMaxEvents) +
+                        " events");
         m_events += events;
-        return true;
+        return {};
+    }
+
+    Result<void> EndWithRoom(std::size_t events) {
+        if (Result<void> end = End(); !end.Ok()) return end;
+        return Room(events);
     }
 
     void Add(int frame, Kind kind, glm::vec2 position) {
@@ -159,8 +163,8 @@ Result<InputScript> ParseInputScript(std::string_view text, float dt, glm::vec2 
         ++number;
         std::vector<std::string> words = Words(line);
         if (words.empty()) continue;
-        std::string why;
-        if (!reader.Line(words, why)) return Fail("line " + std::to_string(number) + ": " + why);
+        if (Result<void> read = reader.Line(words); !read.Ok())
+            return Fail("line " + std::to_string(number) + ": " + read.Error());
     }
     return reader.Take();
 }

@@ -54,35 +54,35 @@ inline std::string TypeName(const nlohmann::ordered_json& json) {
     return json.type_name();
 }
 
-// Reads json into out; on a mismatch returns a message naming the member path. With repairs, a
+// Reads json into out; a mismatch fails with a message naming the member path. With repairs, a
 // record's bad member keeps the value it had and an integer out of range is clamped, each noted
 // in repairs; a list is read whole or not at all.
 template <class T>
-std::string Read(const nlohmann::ordered_json& json, T& out, const std::string& path,
-                 std::vector<std::string>* repairs = nullptr) {
+Result<void> Read(const nlohmann::ordered_json& json, T& out, const std::string& path,
+                  std::vector<std::string>* repairs = nullptr) {
     auto wrong = [&](std::string_view expected) {
-        return (path.empty() ? std::string("record") : path) + ": expected " +
-               std::string(expected) + ", found " + TypeName(json);
+        return Fail((path.empty() ? std::string("record") : path) + ": expected " +
+                    std::string(expected) + ", found " + TypeName(json));
     };
     if constexpr (kDescribed<T>) {
         if (!json.is_object()) return wrong("an object");
-        std::string error;
+        Result<void> outcome;
         using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
         boost::mp11::mp_for_each<Members>([&](auto member) {
-            if (!error.empty()) return;
+            if (!outcome.Ok()) return;
             auto it = json.find(member.name);
             if (it == json.end()) return;
-            std::string wrongMember =
+            Result<void> read =
                 Read(*it, out.*member.pointer,
                      path.empty() ? member.name : path + "." + member.name, repairs);
-            if (wrongMember.empty()) return;
+            if (read.Ok()) return;
             if (repairs) {
-                repairs->push_back(wrongMember + "; kept " + Write(out.*member.pointer).dump());
+                repairs->push_back(read.Error() + "; kept " + Write(out.*member.pointer).dump());
             } else {
-                error = wrongMember;
+                outcome = read;
             }
         });
-        return error;
+        return outcome;
     } else if constexpr (IsVector<T>::value) {
         // A null array reads as empty: refusing it would throw away the whole record.
         if (json.is_null()) {
@@ -92,8 +92,8 @@ std::string Read(const nlohmann::ordered_json& json, T& out, const std::string& 
         if (!json.is_array()) return wrong("an array");
         T items(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
-            std::string error = Read(json[i], items[i], path + "[" + std::to_string(i) + "]");
-            if (!error.empty()) return error;
+            Result<void> read = Read(json[i], items[i], path + "[" + std::to_string(i) + "]");
+            if (!read.Ok()) return read;
         }
         out = std::move(items);
         return {};
@@ -157,8 +157,7 @@ Result<void> ReadJsonRecord(std::string_view text, T& record) {
     auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded()) return Fail("not JSON text");
     T copy = record;
-    std::string error = json_record_detail::Read(json, copy, "");
-    if (!error.empty()) return Fail(std::move(error));
+    if (Result<void> read = json_record_detail::Read(json, copy, ""); !read.Ok()) return read;
     record = std::move(copy);
     return {};
 }
@@ -173,9 +172,7 @@ Result<void> RepairJsonRecord(std::string_view text, T& record, std::vector<std:
                   "describe the record with BOOST_DESCRIBE_STRUCT");
     auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded()) return Fail("not JSON text");
-    std::string error = json_record_detail::Read(json, record, "", &repairs);
-    if (!error.empty()) return Fail(std::move(error));
-    return {};
+    return json_record_detail::Read(json, record, "", &repairs);
 }
 
 // Reads text holding a JSON list of records into rows, with the same rules as ReadJsonRecord for
@@ -188,8 +185,7 @@ Result<void> ReadJsonRecordList(std::string_view text, std::vector<T>& rows) {
     if (json.is_discarded()) return Fail("not JSON text");
     if (!json.is_array()) return Fail("expected a list of records");
     std::vector<T> copy;
-    std::string error = json_record_detail::Read(json, copy, "");
-    if (!error.empty()) return Fail(std::move(error));
+    if (Result<void> read = json_record_detail::Read(json, copy, ""); !read.Ok()) return read;
     rows = std::move(copy);
     return {};
 }

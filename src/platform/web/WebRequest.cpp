@@ -1,6 +1,5 @@
 #include "platform/web/WebRequest.h"
 
-#include "platform/storage/Settings.h"
 #include "platform/web/detail/CurlLibrary.h"
 #include "platform/web/detail/RequestRules.h"
 
@@ -10,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -28,35 +26,16 @@ constexpr int kRoundsPerFrame = 64;
 // it has data, so the budget is kept by pausing a transfer that reaches it until the next frame.
 constexpr std::size_t kFrameBudgetBytes = std::size_t(kRoundsPerFrame) * kReadBufferBytes;
 
-// Time-outs, settable: a server that accepts and never answers, or answers a byte at a time,
-// must not keep a caller waiting for ever.
-struct TimeOuts {
-    long connectMs;
-    long lowSpeedBytes;    // a transfer slower than this many bytes a second ...
-    long lowSpeedSeconds;  // ... for this long fails
-    long totalMs;
-};
-
-long Setting(const char* key, long fallback) {
-    long long value = Settings::Current().GetInt(key, fallback);
-    return value > 0 && value <= LONG_MAX ? static_cast<long>(value) : fallback;
-}
-
-TimeOuts CurrentTimeOuts() {
-    return {.connectMs = Setting("web_connect_timeout_ms", 15000),
-            .lowSpeedBytes = Setting("web_low_speed_bytes", 64),
-            .lowSpeedSeconds = Setting("web_low_speed_seconds", 30),
-            .totalMs = Setting("web_total_timeout_ms", 300000)};
-}
-
 // The one multi handle. Never freed: requests held by process-wide objects may outlive main.
 struct Multi {
     // Opens libcurl and the handle for the first request.
-    bool Open(std::string& error) {
-        if (curl) return true;
-        curl = web_detail::OpenCurl(error);
-        if (curl) handle = curl->multi_init();
-        return curl;
+    Result<void> Open() {
+        if (curl) return {};
+        Result<const web_detail::CurlCalls*> opened = web_detail::OpenCurl();
+        if (!opened.Ok()) return Fail(opened.Error());
+        curl = opened.Value();
+        handle = curl->multi_init();
+        return {};
     }
     const web_detail::CurlCalls* curl = nullptr;
     CURLM* handle = nullptr;
@@ -94,7 +73,7 @@ std::optional<std::string> FilePath(const std::string& url) {
 
 struct WebRequest::Transfer {
     Transfer(WebRequest& request, WebRequestDef& def)
-        : owner(request), limit(web_detail::MaxBytes()), timeOuts(CurrentTimeOuts()) {
+        : owner(request), limit(web_detail::MaxBytes()), timeOuts(web_detail::CurrentTimeOuts()) {
         // libcurl reads a whole file in one go and cannot pause it, so files are read here, a
         // frame's budget at a time.
         if (web_detail::SchemeOf(request.m_url) == "file") {
@@ -272,7 +251,7 @@ struct WebRequest::Transfer {
     curl_slist* headers = nullptr;
     std::string body;
     std::size_t limit;
-    TimeOuts timeOuts;
+    web_detail::TimeOuts timeOuts;
     std::string statusLine;
     bool overLimit = false;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -287,8 +266,8 @@ std::shared_ptr<WebRequest> WebRequest::Send(WebRequestDef def) {
         request->Finish(std::move(refused));
         return request;
     }
-    if (std::string missing; !TheMulti().Open(missing)) {
-        request->Finish("web requests need libcurl: " + missing);
+    if (Result<void> opened = TheMulti().Open(); !opened.Ok()) {
+        request->Finish("web requests need libcurl: " + opened.Error());
         return request;
     }
     request->m_transfer = std::make_unique<Transfer>(*request, def);

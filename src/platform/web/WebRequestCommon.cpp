@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace web_detail {
 namespace {
 
 constexpr long long kDefaultMaxBytes = 64ll << 20;
+
+long Setting(const char* key, long fallback) {
+    long long value = Settings::Current().GetInt(key, fallback);
+    return value > 0 && value <= LONG_MAX ? static_cast<long>(value) : fallback;
+}
 
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
@@ -42,6 +48,13 @@ std::string RefusalOf(const WebRequestDef& def) {
 std::size_t MaxBytes() {
     long long limit = Settings::Current().GetInt("download_max_bytes", kDefaultMaxBytes);
     return static_cast<std::size_t>(limit > 0 ? limit : kDefaultMaxBytes);
+}
+
+TimeOuts CurrentTimeOuts() {
+    return {.connectMs = Setting("web_connect_timeout_ms", 15000),
+            .lowSpeedBytes = Setting("web_low_speed_bytes", 64),
+            .lowSpeedSeconds = Setting("web_low_speed_seconds", 30),
+            .totalMs = Setting("web_total_timeout_ms", 300000)};
 }
 
 }  // namespace web_detail

@@ -1,16 +1,15 @@
 #include "platform/audio/detail/MixerAudioDevice.h"
 
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 #include "platform/resources/AudioClip.h"
 #include "platform/storage/ReadWholeFile.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 namespace platform {
 namespace {
@@ -58,27 +57,20 @@ Result<void> LoadMixer() {
     return {};
 #else
     constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        return Fail(why ? why : kLibrary);
-    }
+    Result<SharedLibrary> opened = SharedLibrary::Open(kLibrary);
+    if (!opened.Ok()) return Fail(opened.Error());
+    SharedLibrary& library = opened.Value();
     static MixerCalls calls;
-    std::string missing;
-    auto bind = [&](auto& call, const char* name) {
-        call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
-        if (!call && missing.empty()) missing = std::string(kLibrary) + " has no " + name;
-    };
-    bind(calls.OpenAudio, "Mix_OpenAudio");
-    bind(calls.CloseAudio, "Mix_CloseAudio");
-    bind(calls.AllocateChannels, "Mix_AllocateChannels");
-    bind(calls.LoadWAV_RW, "Mix_LoadWAV_RW");
-    bind(calls.FreeChunk, "Mix_FreeChunk");
-    bind(calls.PlayChannelTimed, "Mix_PlayChannelTimed");
-    bind(calls.HaltChannel, "Mix_HaltChannel");
-    bind(calls.Playing, "Mix_Playing");
-    bind(calls.Volume, "Mix_Volume");
-    if (!missing.empty()) return Fail(std::move(missing));
+    library.Bind(calls.OpenAudio, "Mix_OpenAudio");
+    library.Bind(calls.CloseAudio, "Mix_CloseAudio");
+    library.Bind(calls.AllocateChannels, "Mix_AllocateChannels");
+    library.Bind(calls.LoadWAV_RW, "Mix_LoadWAV_RW");
+    library.Bind(calls.FreeChunk, "Mix_FreeChunk");
+    library.Bind(calls.PlayChannelTimed, "Mix_PlayChannelTimed");
+    library.Bind(calls.HaltChannel, "Mix_HaltChannel");
+    library.Bind(calls.Playing, "Mix_Playing");
+    library.Bind(calls.Volume, "Mix_Volume");
+    if (Result<void> bound = library.Bound(); !bound.Ok()) return Fail(bound.Error());
     g_mixer = &calls;
     return {};
 #endif

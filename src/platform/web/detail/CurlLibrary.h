@@ -3,6 +3,8 @@
 // fetch anything.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <curl/curl.h>
 
 #include <string>
@@ -31,8 +33,8 @@ struct CurlCalls {
     decltype(&curl_free) free;
 };
 
-// libcurl opened and initialised on the first call, the same calls after that; null, with the
-// reason, when it cannot be opened or lacks a call.
-const CurlCalls* OpenCurl(std::string& error);
+// libcurl opened and initialised on the first call, the same calls after that; fails with the
+// reason when it cannot be opened or lacks a call.
+Result<const CurlCalls*> OpenCurl();
 
 }  // namespace platform::web_detail

@@ -1,5 +1,5 @@
 // What every web request backend (libcurl on the desktop, the browser's fetch) checks the same
-// way before it starts a transfer.
+// way before it starts a transfer, and the limits it reads from the settings.
 #pragma once
 
 #include "platform/web/WebRequest.h"
@@ -17,5 +17,18 @@ std::string SchemeOf(std::string_view url);
 std::string RefusalOf(const WebRequestDef& def);
 // The most bytes one response may bring (setting download_max_bytes).
 std::size_t MaxBytes();
+
+// Time-outs, settable: a server that accepts and never answers, or answers a byte at a time,
+// must not keep a caller waiting for ever.
+struct TimeOuts {
+    long connectMs;
+    long lowSpeedBytes;    // a transfer slower than this many bytes a second ...
+    long lowSpeedSeconds;  // ... for this long fails
+    long totalMs;
+    bool operator==(const TimeOuts&) const = default;
+};
+// The settings web_connect_timeout_ms, web_low_speed_bytes, web_low_speed_seconds and
+// web_total_timeout_ms; each one below 1 or missing gives its default.
+TimeOuts CurrentTimeOuts();
 
 }  // namespace platform::web_detail
