@@ -77,6 +77,9 @@ TEST_F(ImageDownloadTest, WeChatShowsNothingForAFailedPicture) {
     cache->SetAsyncImage(server.Url("/none.png"), image);
     Frames(20);
     EXPECT_TRUE(FramesUntil([&] { return log.Texts(platform::LogLevel::Error).size() == 2; }));
+    EXPECT_TRUE(log.Contains(
+        platform::LogLevel::Error,
+        "picture " + server.Url("/none.png") + " not fetched: HTTP/1.1 404 Not Found"));
     EXPECT_EQ(WeChatImageDownload::spriteCnt, 0);
     EXPECT_FALSE(image.m_sprite.texture);
 }

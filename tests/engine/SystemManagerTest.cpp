@@ -353,13 +353,15 @@ TEST(SystemManager, GbkConversions) {
               "\xE4\xB8\xAD\xE6\x96\x87");
     EXPECT_EQ(SM::ShotArrayToString(std::vector<std::uint16_t>{0xD0D6}), "\xE4\xB8\xAD");
 
-    Bytes tooLong(SM::MAX_CHAR_COUNT + 1, 'a');
+    constexpr std::size_t kLimit = 100000;  // characters a conversion takes
+    EXPECT_EQ(SM::GBK_To_UTF16(Bytes(kLimit, 'a')).size(), 2 * kLimit + 1);
+    Bytes tooLong(kLimit + 1, 'a');
     EXPECT_THAT(SM::GBK_To_UTF16(tooLong), IsEmpty());
     EXPECT_EQ(SM::GBKArrayToString(tooLong), "");
-    std::vector<std::uint16_t> manyUnits(SM::MAX_CHAR_COUNT + 1, 'a');
+    std::vector<std::uint16_t> manyUnits(kLimit + 1, 'a');
     EXPECT_THAT(SM::UTF16_To_GBK(manyUnits), IsEmpty());
-    manyUnits[SM::MAX_CHAR_COUNT] = 0;  // counted up to the 0 unit
-    EXPECT_EQ(SM::UTF16_To_GBK(manyUnits).size(), SM::MAX_CHAR_COUNT + 1);
+    manyUnits[kLimit] = 0;  // counted up to the 0 unit
+    EXPECT_EQ(SM::UTF16_To_GBK(manyUnits).size(), kLimit + 1);
 }
 
 TEST(SystemManager, MissingInputWarnsAndAnswersEmpty) {
@@ -456,4 +458,23 @@ TEST(SystemManager, ResDataXorsExactlyTheFirstCountBytes) {
         for (std::size_t i = 0; i < bytes.size(); ++i)
             EXPECT_EQ(bytes[i], static_cast<std::uint8_t>(i * 7)) << count << " at " << i;
     }
+}
+
+TEST(SystemManager, TheBundleKeyIsAByteSetting) {
+    struct Case {
+        nlohmann::json settings;
+        std::optional<std::uint8_t> key;
+    };
+    const Case cases[] = {
+        {nlohmann::json::object(), std::nullopt},
+        {{{"bundle_key_byte", -1}}, std::nullopt},
+        {{{"bundle_key_byte", 0}}, 0},
+        {{{"bundle_key_byte", 255}}, 255},
+        {{{"bundle_key_byte", 256}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        platform::Settings::SetCurrent(platform::Settings(c.settings));
+        EXPECT_EQ(SM::BundleKeyByte(), c.key) << c.settings.dump();
+    }
+    platform::Settings::SetCurrent(platform::Settings());
 }

@@ -82,6 +82,14 @@ struct Inner {
 };
 DATAPARSE_RECORD(Inner, 4, DATAPARSE_FIELD(Inner, x), DATAPARSE_FIELD(Inner, y))
 
+// A list of records without a count: no element is laid out.
+struct Uncounted {
+    std::int32_t head;
+    std::vector<Inner> list;
+    bool operator==(const Uncounted&) const = default;
+};
+DATAPARSE_RECORD(Uncounted, 4, DATAPARSE_FIELD(Uncounted, head), DATAPARSE_FIELD(Uncounted, list))
+
 struct Outer {
     std::uint8_t k;
     Inner in;
@@ -333,6 +341,8 @@ TEST(DataParse, EmptyValuesAndOversizedValues) {
 }
 
 TEST(DataParse, EachRecordTypeHasItsOwnLength) {
+    EXPECT_EQ(DataParse::GetStructLength<Uncounted>(), 4);
+    EXPECT_EQ(DataParse::StructToBytes(Uncounted{9, {}}), (Bytes{9, 0, 0, 0}));
     EXPECT_EQ(DataParse::GetStructLength<a::Same>(), 4);
     EXPECT_EQ(DataParse::GetStructLength<b::Same>(), 16);
 }
