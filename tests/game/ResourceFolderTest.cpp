@@ -23,7 +23,7 @@ TEST(ResourceFolderTest, EveryTemplateAndSceneLoads) {
         std::string path = entry.path().lexically_relative(root).replace_extension().string();
         auto kind = extension == ".prefab" ? platform::ResourceKind::Template
                                            : platform::ResourceKind::Scene;
-        platform::Resources::Result result = platform::Resources::TryLoad(path, kind);
+        platform::Resources::Entry result = platform::Resources::TryLoad(path, kind);
         EXPECT_TRUE(result.asset) << result.error;
         ++checked;
     }

@@ -285,7 +285,7 @@ TEST_F(TemplatesTest, EveryRefusalNamesTheFileAndThePlaceAndLoadsAsNull) {
         Resources::Clear();
         Write("Bad/file.prefab", refusal.text);
         LogCapture capture;
-        Resources::Result result = Resources::TryLoad("Bad/file");
+        Resources::Entry result = Resources::TryLoad("Bad/file");
         EXPECT_FALSE(result.asset);
         EXPECT_THAT(result.error, HasSubstr("Bad/file.prefab: "));
         for (const char* mention : refusal.mentions)
@@ -306,7 +306,7 @@ TEST_F(TemplatesTest, SceneRefusalsNameThePlaceToo) {
     for (const auto& [text, mentions] : cases) {
         Resources::Clear();
         Write("Scenes/Bad.scene", text);
-        Resources::Result result = Resources::TryLoad("Scenes/Bad", ResourceKind::Scene);
+        Resources::Entry result = Resources::TryLoad("Scenes/Bad", ResourceKind::Scene);
         EXPECT_FALSE(result.asset) << text;
         for (const char* mention : mentions)
             EXPECT_THAT(result.error, HasSubstr(mention));
@@ -334,7 +334,7 @@ TEST_F(TemplatesTest, DeeplyNestedObjectsAreRefusedWithoutCrashing) {
         SCOPED_TRACE(mention);
         Resources::Clear();
         Write("Bad/deep.prefab", text);
-        Resources::Result result = Resources::TryLoad("Bad/deep");
+        Resources::Entry result = Resources::TryLoad("Bad/deep");
         EXPECT_FALSE(result.asset);
         EXPECT_THAT(result.error, HasSubstr(mention));
     }

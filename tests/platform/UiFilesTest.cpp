@@ -64,7 +64,7 @@ protected:
                        64 * 4);
     }
 
-    Resources::Result Load(const std::string& text) {
+    Resources::Entry Load(const std::string& text) {
         std::filesystem::create_directories(folder.Path() / "Prefab/Ui");
         folder.Write("Prefab/Ui/Panel.prefab", text);
         Resources::Clear();

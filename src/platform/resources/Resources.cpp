@@ -12,8 +12,8 @@ namespace {
 
 // Never freed: cached templates own scene objects, which must not die after the object table
 // and the scheduler at exit.
-std::map<std::string, Resources::Result, std::less<>>& Cache() {
-    static auto* cache = new std::map<std::string, Resources::Result, std::less<>>();
+std::map<std::string, Resources::Entry, std::less<>>& Cache() {
+    static auto* cache = new std::map<std::string, Resources::Entry, std::less<>>();
     return *cache;
 }
 
@@ -22,17 +22,17 @@ constexpr std::uintmax_t kMaxResourceBytes = 256ull << 20;
 
 }  // namespace
 
-Resources::Result Resources::TryLoad(std::string_view path, std::optional<ResourceKind> kind) {
+Resources::Entry Resources::TryLoad(std::string_view path, std::optional<ResourceKind> kind) {
     std::optional<std::filesystem::path> file = kind ? FindResourceFile(ResourceRoot(), path, *kind)
                                                      : FindResourceFile(ResourceRoot(), path);
     if (!file) return {};
     std::string key = file->string();
     auto cached = Cache().find(key);
     if (cached != Cache().end()) return cached->second;
-    Result result;
+    Entry result;
     FileRead read = ReadWholeFile(*file, kMaxResourceBytes);
     if (read.status == FileRead::Status::Read) {
-        platform::Result<std::shared_ptr<Asset>> asset =
+        Result<std::shared_ptr<Asset>> asset =
             ReadAsset(std::string(path), *KindOfExtension(file->extension().string()), *file,
                       std::move(read.text));
         if (asset.Ok())

@@ -41,7 +41,8 @@ struct AssetKind<TextAsset> : std::integral_constant<ResourceKind, ResourceKind:
 
 class Resources {
 public:
-    struct Result {
+    // What the cache keeps per path.
+    struct Entry {
         std::shared_ptr<Asset> asset;  // null when missing or refused
         std::string error;             // why it was refused; empty when missing
     };
@@ -55,7 +56,7 @@ public:
     }
 
     // Like Load, with the reason of a refusal.
-    static Result TryLoad(std::string_view path, std::optional<ResourceKind> kind = std::nullopt);
+    static Entry TryLoad(std::string_view path, std::optional<ResourceKind> kind = std::nullopt);
 
     // Forgets every cached asset (assets still held elsewhere stay valid).
     static void Clear();

@@ -11,7 +11,7 @@ namespace platform {
 
 std::unique_ptr<Scene> LoadSceneFile(std::string_view name) {
     std::string path = "Scenes/" + std::string(name);
-    Resources::Result loaded = Resources::TryLoad(path, ResourceKind::Scene);
+    Resources::Entry loaded = Resources::TryLoad(path, ResourceKind::Scene);
     const std::string file = (ResourceRoot() / (path + ".scene")).string();
     if (!loaded.asset) {
         if (loaded.error.empty()) Log::Error("no scene \"{}\": no file {}", name, file);
