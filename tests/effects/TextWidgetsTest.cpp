@@ -76,6 +76,17 @@ TEST_F(TextWidgets, LinkWithoutATextDoesNothing) {
     EXPECT_EQ(link.GetComponent<platform::Button>(), nullptr);
 }
 
+TEST_F(TextWidgets, ALinkWithoutABoxGetsAnUnderlineWithoutOneToo) {
+    auto& link = Make("link");
+    link.AddComponent<platform::Text>().m_text = "___";
+    link.AddComponent<LinkButton>();
+    Frames(51);
+    ASSERT_EQ(link.GetTransform().ChildCount(), 1);
+    auto& line = link.GetTransform().Children()[0]->GetGameObject();
+    ASSERT_NE(line.GetComponent<platform::UiRect>(), nullptr);
+    EXPECT_EQ(line.GetComponent<platform::UiRect>()->m_size, glm::vec2(0.0f));
+}
+
 TEST_F(TextWidgets, BubbleGrowsOnlyPastOneHundredEightyOfContent) {
     struct Case {
         float content;

@@ -271,4 +271,15 @@ TEST_F(Shooting, TheQueueLoadsSwapsAndRefusesShotsWhileBallsMove) {
     EXPECT_FALSE(screen->m_isChange);
     EXPECT_TRUE(Shown(screen->m_ballNumTxt));
     EXPECT_EQ(second->GetTransform().LocalScale(), glm::vec3(1));
+
+    // Each new ball behind wears the colour drawn for it.
+    std::set<int> drawn;
+    for (int shot = 0; shot < 6; ++shot) {
+        ASSERT_TRUE(screen->m_ballNext);
+        EXPECT_EQ(BallOf(screen->m_ballNext.Get())->m_colorInd, screen->m_ballNextInd);
+        drawn.insert(screen->m_ballNextInd);
+        Tap(kSky);
+        Run(0.4f);
+    }
+    EXPECT_GT(drawn.size(), 1u) << "both colours came";
 }

@@ -203,6 +203,9 @@ TEST_F(Looks, PartsATemplateLeavesUnsetTakeTheirDefaults) {
         {"name": "cell", "components": [{"type": "MeshRenderer", "color": [0, 0, 0, 1]}],
          "children": [
             {"name": "animal", "components": [{"type": "TrapAnimalView"}, {"type": "CellSkin"}]}]},
+        {"name": "named", "components": [{"type": "TrapAnimalView", "m_ind": 4,
+            "m_aniName_1": ["a"], "m_aniName_2": ["b"], "m_aniName_3": ["c"],
+            "m_aniName_4": ["d"], "m_aniName_5": ["e"], "m_aniName_6": ["f"]}]},
         {"name": "tower", "components": [{"type": "TrapGroupView"}]}]})",
                                          platform::ComponentRegistry::Global());
     ASSERT_TRUE(prefab.Ok()) << prefab.Error();
@@ -217,6 +220,13 @@ TEST_F(Looks, PartsATemplateLeavesUnsetTakeTheirDefaults) {
     // An animal without a colour of its own paints its cell white as it comes.
     auto* mesh = root.Find("cell")->GetGameObject().GetComponent<platform::MeshRenderer>();
     EXPECT_EQ(mesh->m_color, glm::vec4(1));
+    // A template that names them gets its own.
+    auto& named = *root.Find("named")->GetGameObject().GetComponent<TrapAnimalView>();
+    EXPECT_EQ(named.m_ind, 4);
+    EXPECT_EQ((std::vector<std::vector<std::string>>{named.m_aniName_1, named.m_aniName_2,
+                                                     named.m_aniName_3, named.m_aniName_4,
+                                                     named.m_aniName_5, named.m_aniName_6}),
+              (std::vector<std::vector<std::string>>{{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}}));
     EXPECT_EQ(root.Find("tower")->GetGameObject().GetComponent<TrapGroupView>()->m_trapInd, 0)
         << "the first row of towers";
 }

@@ -2,6 +2,8 @@
 // a swipe during a page move is ignored, and the dots and the page listener follow.
 #include "ScreensFixture.h"
 
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Prefab.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "screens/ScrollViewListener.h"
@@ -54,6 +56,20 @@ protected:
     ScrollViewListener* pager = nullptr;
     std::vector<int> pages;
 };
+
+TEST_F(Pager, ATemplateSetsTheDragThresholdAndTheLastPage) {
+    auto prefab = platform::Prefab::Read(
+        "Prefab/Pager",
+        R"({"name": "View", "components": [{"type": "ScrollViewListener", "DragMinValue": 12,
+                                            "MaxIndex": 3}]})",
+        platform::ComponentRegistry::Global());
+    ASSERT_TRUE(prefab.Ok()) << prefab.Error();
+    auto* read = prefab.Value()->Root().GetComponent<ScrollViewListener>();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->DragMinValue, 12.0f);
+    EXPECT_EQ(read->MaxIndex, 3);
+    EXPECT_EQ(pager->DragMinValue, 5.0f) << "five without one";
+}
 
 TEST_F(Pager, StartsOnPageZeroWithItsDotMarked) {
     EXPECT_EQ(pager->CurIndex, 0);

@@ -25,6 +25,7 @@ TEST_F(WholeGame, FirstLaunchShowsTheMenuOverTheFirstLevelAndSavesTheFullDefault
     EXPECT_EQ(TextOf(menu->m_txt), "Highest Score: 0");
     EXPECT_EQ(Sky(), "skybox/def");
     EXPECT_FALSE(menu->m_skipBtn->GetGameObject().ActiveSelf()) << "the menu shows no skip button";
+    EXPECT_TRUE(Active("Canvas/PublicView")) << "the top bar over the menu";
     UserInfo expected;
     expected.m_stepInd = 1;
     EXPECT_EQ(platform::WriteJsonRecord(Stored()), platform::WriteJsonRecord(expected));
