@@ -336,7 +336,12 @@ def case_touch_and_back(browser, server, native):
 
 def reloaded(browser, started):
     """Waits for the page that replaced the one started at `started` to present frames."""
-    wait_for("the reload", lambda: browser.evaluate("performance.timeOrigin") != started, 60)
+    def replaced():
+        try:
+            return browser.evaluate("performance.timeOrigin") != started
+        except AssertionError:  # asked while the old page went away
+            return False
+    wait_for("the reload", replaced, 60)
     browser.wait_for_frames(3)
 
 
@@ -367,9 +372,8 @@ def case_reload_mid_save(browser, server, _native):
             # The last reload waits for the store, which must then hold the new record.
             wait_for("the store", lambda: browser.state("saves") > 0 and
                      not browser.state("storing"), 60)
-            browser.evaluate("location.reload()")
-        else:
-            browser.evaluate("setTimeout(() => location.reload(), %d); 0" % delay)
+        # After the call returns: a reload during it would end the call with an error.
+        browser.evaluate("setTimeout(() => location.reload(), %d); 0" % (delay or 0))
         reloaded(browser, started)
         after = stored_round(browser)
         assert after in (before, number), "round %d: %r stored, %r before" % (number, after,
