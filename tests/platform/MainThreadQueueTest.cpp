@@ -57,6 +57,7 @@ TEST(RunDetached, RunsOnAThreadOrOnALaterFrameOfTheLoop) {
             EXPECT_EQ(log.Texts(LogLevel::Error),
                       std::vector<std::string>{"work handed off the frame loop failed: bust"});
         }
+        ASSERT_EQ(where.wait_for(std::chrono::seconds(10)), std::future_status::ready);
         EXPECT_EQ(where.get() == caller, !threads);
     }
 }
