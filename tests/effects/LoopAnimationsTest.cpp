@@ -161,6 +161,7 @@ TEST_F(LoopAnimations, TurnAboutYWaitsWhenNotAuto) {
     glm::vec3 x = glm::mat3_cast(t.LocalRotation()) * glm::vec3(1, 0, 0);
     EXPECT_NEAR(glm::degrees(std::atan2(-x.z, x.x)), 90.0f, 4.0f);
     EXPECT_NEAR(x.y, 0.0f, 1e-5f) << "about y only";
+    EXPECT_NEAR(std::abs(glm::axis(t.LocalRotation()).y), 1.0f, 1e-4f) << "about y only";
 }
 
 TEST_F(LoopAnimations, ScaleBreathesToOnePointOneAndBack) {
