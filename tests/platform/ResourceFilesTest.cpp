@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -234,26 +235,32 @@ TEST(PictureLimitTest, PicturesOverThePixelOrByteLimitAreRefusedBeforeDecoding) 
 
 // A picture opened from a resource file is decoded only when its pixels are first asked for,
 // into the same pixels as one read at once.
-TEST(PictureLimitTest, AnOpenedShippedPictureDecodesToWhatReadingItGives) {
+// Calls check with the path and bytes of every shipped picture; there are some.
+void ForEachShippedPicture(
+    const std::function<void(const std::string& path, const std::string& bytes)>& check) {
     int shipped = 0;
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(testing_support::kShippedResources)) {
         if (entry.path().extension() != ".png") continue;
         std::ifstream in(entry.path(), std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        auto readFile = Texture::Read(entry.path().string(), bytes);
-        auto openFile = Texture::Open(entry.path().string(), bytes);
-        ASSERT_TRUE(readFile.Ok() && openFile.Ok())
-            << entry.path() << readFile.Error() << openFile.Error();
-        const auto& read = readFile.Value();
-        const auto& opened = openFile.Value();
-        EXPECT_EQ(opened->Width(), read->Width()) << entry.path();
-        EXPECT_EQ(opened->Height(), read->Height()) << entry.path();
-        EXPECT_EQ(opened->Pixels(), read->Pixels()) << entry.path();
-        EXPECT_EQ(opened->EncodePng(), read->EncodePng()) << entry.path();
+        check(entry.path().string(), std::string((std::istreambuf_iterator<char>(in)), {}));
         ++shipped;
     }
     EXPECT_GT(shipped, 0);
+}
+
+TEST(PictureLimitTest, AnOpenedShippedPictureDecodesToWhatReadingItGives) {
+    ForEachShippedPicture([](const std::string& path, const std::string& bytes) {
+        auto readFile = Texture::Read(path, bytes);
+        auto openFile = Texture::Open(path, bytes);
+        ASSERT_TRUE(readFile.Ok() && openFile.Ok()) << path << readFile.Error() << openFile.Error();
+        const auto& read = readFile.Value();
+        const auto& opened = openFile.Value();
+        EXPECT_EQ(opened->Width(), read->Width()) << path;
+        EXPECT_EQ(opened->Height(), read->Height()) << path;
+        EXPECT_EQ(opened->Pixels(), read->Pixels()) << path;
+        EXPECT_EQ(opened->EncodePng(), read->EncodePng()) << path;
+    });
 }
 
 // Data cut short behind a whole header: reading refuses it at once; opening finds out when the
@@ -280,17 +287,10 @@ TEST(PictureLimitTest, AnOpenedPictureWhoseDataDoesNotDecodeHasNoPixels) {
 
 TEST(PictureLimitTest, TheDefaultLimitsTakeEveryShippedPictureAndRefuseAHugeOne) {
     testing_support::ScopedSettings settings(nlohmann::json::object());
-    int shipped = 0;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(testing_support::kShippedResources)) {
-        if (entry.path().extension() != ".png") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        auto picture = Texture::Read(entry.path().string(), bytes);
-        EXPECT_TRUE(picture.Ok()) << entry.path() << picture.Error();
-        ++shipped;
-    }
-    EXPECT_GT(shipped, 0);
+    ForEachShippedPicture([](const std::string& path, const std::string& bytes) {
+        auto picture = Texture::Read(path, bytes);
+        EXPECT_TRUE(picture.Ok()) << path << picture.Error();
+    });
     auto huge = Texture::Read("huge", WithDeclaredSize(PngBytes(1, 1), 2049, 2048));
     EXPECT_FALSE(huge.Ok());
     EXPECT_EQ(huge.Error(),
